@@ -1,0 +1,31 @@
+#include "astro/Ephemeris.h"
+#include "cli/CliCommand.h"
+
+#include <QJsonArray>
+#include <QJsonObject>
+
+static QString ArgbText(quint32 color)
+{
+    return QStringLiteral("#%1").arg(color, 8, 16, QLatin1Char('0')).toUpper();
+}
+
+static const CliCommand ephemerisCommand(
+    "ephemeris", "ephemeris --utc 2024-05-11T00:00:00Z", [](const CliArgs &args) {
+        args.allowOnly({"--utc"});
+        const TDateTime t = args.utc("--utc");
+        TOrbitalTable table{};
+        const double obliquity = ComputeEphemeris(t, table);
+        QJsonArray bodies;
+        for (const TOrbital_Elements &b : table) {
+            bodies.append(QJsonObject{{"name", b.Name},
+                                      {"ra", b.RA},
+                                      {"dec", b.DEC},
+                                      {"distance_au", b.DISTANCE},
+                                      {"fov_deg", b.FOV},
+                                      {"phase", b.Phase},
+                                      {"elong", b.ELONG},
+                                      {"mv", b.Mv},
+                                      {"color", ArgbText(b.Color)}});
+        }
+        return QJsonObject{{"utc", FormatIsoUtc(t)}, {"obliquity", obliquity}, {"bodies", bodies}};
+    });
