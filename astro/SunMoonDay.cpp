@@ -35,24 +35,26 @@ std::optional<TCrossing> Crossing(const TScanElevations &e, TDateTime d0, int p,
     return TCrossing{Frac(Finite((level - b) / s)), s > 0};
 }
 
+THorizontal CheckedHorizontal(const TOrbital_Elements &body, double latitude, double longitude,
+                              TDateTime t)
+{
+    const THorizontal h = HorizontalFromEquatorial(body.RA, body.DEC, latitude, longitude, t);
+    Finite(h.Azimuth);
+    Finite(h.Elevation);
+    return h;
+}
+
 struct TPositions {
     THorizontal Sun, Moon;
     double MoonPhase;
 };
 
+// One ephemeris computation serves both bodies at t.
 TPositions PositionsAt(TDateTime t, double latitude, double longitude, TOrbitalTable &table)
 {
     ComputeEphemeris(t, table);
-    TPositions p;
-    for (const int body : {BodySun, BodyMoon}) {
-        const THorizontal h = HorizontalFromEquatorial(table[body].RA, table[body].DEC,
-                                                       latitude, longitude, t);
-        Finite(h.Azimuth);
-        Finite(h.Elevation);
-        (body == BodySun ? p.Sun : p.Moon) = h;
-    }
-    p.MoonPhase = table[BodyMoon].Phase;
-    return p;
+    return {CheckedHorizontal(table[BodySun], latitude, longitude, t),
+            CheckedHorizontal(table[BodyMoon], latitude, longitude, t), table[BodyMoon].Phase};
 }
 
 } // namespace
