@@ -1,0 +1,96 @@
+#include "catalog/StarCatalog.h"
+#include "cli/CliCommand.h"
+
+#include <QJsonArray>
+#include <QJsonObject>
+#include <set>
+
+namespace {
+
+QJsonObject Summary(const TStars &stars, const TAsterisms &figures)
+{
+    std::set<int> distinct;
+    for (const Stars_rec &star : stars)
+        distinct.insert(star.Info.hd);
+    int nodes = 0;
+    int penUps = 0;
+    for (const AST_REC &figure : figures) {
+        nodes += figure.Size();
+        penUps += int(std::count_if(figure.Data.begin(), figure.Data.end(),
+                                    [](const AST_DATA &node) { return node.HD == 0; }));
+    }
+    return QJsonObject{{"stars", StarCount(stars)},
+                       {"distinct_stars", int(distinct.size())},
+                       {"figures", AsterismCount(figures)},
+                       {"nodes", nodes},
+                       {"pen_ups", penUps}};
+}
+
+QJsonObject StarJson(const TStars &stars, const TAsterisms &figures, int hd)
+{
+    const Stars_rec *star = FindStar(stars, hd);
+    if (!star)
+        throw CliFailure(QString("no star with HD %1 in the catalog").arg(hd).toStdString());
+    QJsonArray names;
+    for (const AST_REC &figure : figures)
+        if (AsterismHasStar(hd, figure.Data))
+            names.append(figure.Name);
+    const BSCrec &s = star->Info;
+    return QJsonObject{{"hd", s.hd},
+                       {"bs", s.bs},
+                       {"ar", s.ar},
+                       {"de", s.de},
+                       {"pmar", s.pmar},
+                       {"pmde", s.pmde},
+                       {"mv", s.mv},
+                       {"b_v", s.b_v},
+                       {"cons", s.cons},
+                       {"flam", s.flam},
+                       {"bayer", s.bayer},
+                       {"sp", s.sp},
+                       {"color", QString("#%1").arg(star->Color, 8, 16, QChar('0')).toUpper()},
+                       {"figures", names}};
+}
+
+// The figure named exactly so, else the one whose name matches without the trailing blanks.
+const AST_REC &FindFigure(const TAsterisms &figures, const QString &name)
+{
+    for (const AST_REC &figure : figures)
+        if (figure.Name == name)
+            return figure;
+    for (const AST_REC &figure : figures)
+        if (figure.Name.trimmed().compare(name.trimmed(), Qt::CaseInsensitive) == 0)
+            return figure;
+    throw CliFailure(QString("no figure named \"%1\"").arg(name).toStdString());
+}
+
+QJsonObject FigureJson(const AST_REC &figure)
+{
+    QJsonArray hd;
+    for (const AST_DATA &node : figure.Data)
+        hd.append(node.HD);
+    return QJsonObject{{"name", figure.Name},
+                       {"name_no", figure.Name_NO},
+                       {"name_en", figure.Name_EN},
+                       {"www", figure.www},
+                       {"size", figure.Size()},
+                       {"hd", hd}};
+}
+
+const CliCommand catalogCommand(
+    "catalog", "catalog [--hd 8890 | --figure \"Crux \"]", [](const CliArgs &args) -> QJsonValue {
+        args.allowOnly({"--hd", "--figure"});
+        if (args.has("--hd") && args.has("--figure"))
+            throw CliUsageError("give either --hd or --figure");
+        TStars stars;
+        TAsterisms figures;
+        BuildStarList(stars);
+        BuildAsterisms(figures);
+        if (args.has("--hd"))
+            return StarJson(stars, figures, args.integer("--hd"));
+        if (args.has("--figure"))
+            return FigureJson(FindFigure(figures, args.text("--figure")));
+        return Summary(stars, figures);
+    });
+
+} // namespace
