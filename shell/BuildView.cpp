@@ -1,0 +1,223 @@
+// The window's tabs, stages and the view elements of the shell, on the 320 x 480 design canvas.
+#include "shell/TForm1.h"
+
+#include "shell/view/ButtonArt.h"
+#include "shell/view/Stage.h"
+#include "shell/view/ViewItems.h"
+
+#include <QSlider>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QTimer>
+#include <QVBoxLayout>
+
+namespace {
+
+constexpr qreal ButtonSize = 40;
+constexpr qreal ButtonPitch = 44;
+constexpr Qt::Alignment BottomLeft = Qt::AlignLeft | Qt::AlignBottom;
+constexpr Qt::Alignment BottomRight = Qt::AlignRight | Qt::AlignBottom;
+
+TTextItem *AddText(TStage *stage, const QString &name, QRectF place, qreal fontPixels,
+                   Qt::Alignment anchor = Qt::AlignLeft | Qt::AlignTop)
+{
+    auto *text = stage->Add(new TTextItem(name, place.size(), fontPixels));
+    text->SetDesignPlace(place.topLeft(), anchor);
+    text->setZValue(10);
+    return text;
+}
+
+TImageItem *AddButton(QGraphicsItem *column, const QString &name, TButtonGlyph glyph, int slot)
+{
+    auto *button = new TImageItem(name, {ButtonSize, ButtonSize}, column);
+    button->SetImage(DrawButtonPicture(glyph));
+    button->setPos(2, 2 + slot * ButtonPitch);
+    button->setOpacity(0.5);
+    button->SetInteractive(true);
+    return button;
+}
+
+TImageItem *AddButton(TStage *stage, const QString &name, TButtonGlyph glyph, QRectF place,
+                      Qt::Alignment anchor)
+{
+    auto *button = stage->Add(new TImageItem(name, place.size()));
+    button->SetImage(DrawButtonPicture(glyph));
+    button->SetDesignPlace(place.topLeft(), anchor);
+    button->setOpacity(0.5);
+    button->SetInteractive(true);
+    button->setZValue(20);
+    return button;
+}
+
+// A button column along the right edge; FormResize keeps it there.
+TViewItem *AddColumn(TStage *stage, const QString &name, int count)
+{
+    auto *column = stage->Add(new TViewItem(name, {ButtonPitch, 4 + count * ButtonPitch}));
+    column->setZValue(20);
+    return column;
+}
+
+QSlider *AddTimeSlider(TStage *stage, const QString &name)
+{
+    auto *slider = new QSlider(Qt::Horizontal, stage);
+    slider->setObjectName(name);
+    slider->setRange(0, 86399);
+    slider->setTickInterval(900);
+    slider->setTickPosition(QSlider::TicksBelow);
+    slider->setSingleStep(60);
+    slider->setPageStep(900);
+    slider->setStyleSheet(
+        "QSlider { background: transparent; }"
+        "QSlider::groove:horizontal { height: 4px; background: rgba(255,255,255,90); border-radius: 2px; }"
+        "QSlider::sub-page:horizontal { background: rgba(76,178,249,200); border-radius: 2px; }"
+        "QSlider::handle:horizontal { width: 16px; margin: -7px 0; border-radius: 8px;"
+        " background: white; border: 2px solid rgb(76,178,249); }");
+    return slider;
+}
+
+} // namespace
+
+TStage *TForm1::Stage(int tab) const
+{
+    return m_stages.at(tab);
+}
+
+void TForm1::BuildWindow()
+{
+    auto *layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    TabControl1 = new QTabWidget(this);
+    TabControl1->setObjectName("TabControl1");
+    TabControl1->setDocumentMode(true);
+    TabControl1->tabBar()->setExpanding(true);
+    TabControl1->tabBar()->setDrawBase(false);
+    TabControl1->setStyleSheet(
+        "QTabWidget::pane { border: 0; }"
+        "QTabBar { background: #0b1020; }"
+        "QTabBar::tab { height: 49px; min-width: 40px; padding: 0 4px; color: #c8d4e8;"
+        " background: #0b1020; border: 0; font-weight: bold; }"
+        "QTabBar::tab:selected { color: white; border-bottom: 3px solid #4cb2f9; }"
+        "QTabBar::tab:disabled { color: #505868; }");
+    layout->addWidget(TabControl1);
+
+    struct TabInfo { const char *item, *caption, *stage; };
+    static const TabInfo tabs[8] = {
+        {"TabItem3", "", "SettingsStage"}, {"TabItem1", "3D", "Viewport3D1"},
+        {"TabItem5", "SKY", "SkyStage"},   {"TabItem7", "SUN", "SunStage"},
+        {"TabItem6", "FCST", "ForecastStage"}, {"TabItem8", "QUIZ", "QuizStage"},
+        {"TabItem2", "x", "UnusedStage"},  {"TabItem4", "?", "HelpStage"}};
+    for (int i = 0; i < 8; ++i) {
+        auto *page = new QWidget;
+        page->setObjectName(tabs[i].item);
+        auto *pageLayout = new QVBoxLayout(page);
+        pageLayout->setContentsMargins(0, 0, 0, 0);
+        m_stages[i] = new TStage(tabs[i].stage, i == 1, page);
+        pageLayout->addWidget(m_stages[i]);
+        TabControl1->addTab(page, tabs[i].caption);
+    }
+    TabControl1->setTabVisible(0, false);
+    TabControl1->setTabVisible(6, false);
+    TabControl1->setCurrentIndex(1);
+    Viewport3D1 = m_stages[1];
+
+    Timer1 = new QTimer(this);
+    Timer1->setObjectName("Timer1");
+    Timer1->setInterval(1000);
+    connect(Timer1, &QTimer::timeout, this, &TForm1::Timer1Timer);
+
+    BuildTab3D();
+    BuildTabSky();
+    BuildTabSun();
+    BuildTabForecast();
+    BuildMessageLines();
+    SetSoundOn(true);
+}
+
+void TForm1::BuildTab3D()
+{
+    TStage *stage = Viewport3D1;
+    Text2 = AddText(stage, "Text2", {36, 2, 230, 18}, 14);
+    Text2->SetBold(true);
+    Text3 = AddText(stage, "Text3", {36, 20, 230, 32}, 11);
+    HintText = AddText(stage, "HintText", {60, 200, 200, 40}, 13);
+    HintText->setVisible(false);
+
+    amenu = AddColumn(stage, "amenu", 7);
+    amenu->setVisible(false);
+    AddButton(amenu, "Image1", TButtonGlyph::Home, 0);
+    Image2 = AddButton(amenu, "Image2", TButtonGlyph::Link, 1);
+    AddButton(amenu, "Image3", TButtonGlyph::ZoomIn, 2);
+    AddButton(amenu, "Image4", TButtonGlyph::ZoomOut, 3);
+    Image34 = AddButton(amenu, "Image34", TButtonGlyph::Laser, 4);
+    Image16 = AddButton(amenu, "Image16", TButtonGlyph::Rocket, 5);
+    Image16->setVisible(false);
+    Image24 = AddButton(amenu, "Image24", TButtonGlyph::SoundOn, 6);
+    Image15 = AddButton(amenu, "Image15", TButtonGlyph::SoundOff, 6);
+
+    Image19 = AddButton(stage, "Image19", TButtonGlyph::Quiz, {136, 60, 48, 48}, Qt::AlignHCenter | Qt::AlignTop);
+    Image19->setVisible(false);
+
+    Text15 = AddText(stage, "Text15", {36, 414, 44, 28}, 14, BottomLeft);
+    Text15->SetBold(true);
+    TimeOfDay1 = AddTimeSlider(stage, "TimeOfDay1");
+    Image29 = AddButton(stage, "Image29", TButtonGlyph::Now, {274, 410, 36, 36}, BottomRight);
+
+    Image45 = AddButton(stage, "Image45", TButtonGlyph::Ticker, {34, 456, 22, 22}, BottomLeft);
+    Text1 = AddText(stage, "Text1", {60, 456, 224, 22}, 11, BottomLeft);
+    Text1->setOpacity(0.8);
+}
+
+void TForm1::BuildTabSky()
+{
+    TStage *stage = Stage(2);
+    Rectangle2 = stage->Add(new TRectItem("Rectangle2", {320, 480}, QColor(0xFF101830)));
+    Rectangle2->setZValue(-10);
+    RecText2 = AddText(stage, "RecText2", {36, 2, 230, 32}, 11);
+
+    Menu2 = AddColumn(stage, "Menu2", 8);
+    AddButton(Menu2, "Image28", TButtonGlyph::Home, 0);
+    Image22 = AddButton(Menu2, "Image22", TButtonGlyph::Link, 1);
+    AddButton(Menu2, "Image21", TButtonGlyph::ZoomIn, 2);
+    AddButton(Menu2, "Image20", TButtonGlyph::ZoomOut, 3);
+    AddButton(Menu2, "Image12", TButtonGlyph::Reset, 4);
+    AddButton(Menu2, "Image52", TButtonGlyph::Lines, 5);
+    Image17 = AddButton(Menu2, "Image17", TButtonGlyph::Rocket, 6);
+    Image17->setVisible(false);
+    Image26 = AddButton(Menu2, "Image26", TButtonGlyph::SoundOn, 7);
+    Image18 = AddButton(Menu2, "Image18", TButtonGlyph::SoundOff, 7);
+
+    Rectext6 = stage->Add(new TTextItem("Rectext6", {}, 12));
+    Rectext6->SetAutoSize(true);
+    Rectext6->SetBackground(QColor(0xFF303438));
+    Rectext6->SetText("-Sky conditions -");
+    Rectext6->setRotation(-90);
+    Rectext6->setZValue(10);
+
+    Text16 = AddText(stage, "Text16", {36, 414, 44, 28}, 14, BottomLeft);
+    Text16->SetBold(true);
+    TimeOfDay2 = AddTimeSlider(stage, "TimeOfDay2");
+    Image30 = AddButton(stage, "Image30", TButtonGlyph::Now, {274, 410, 36, 36}, BottomRight);
+
+    RecText5 = AddText(stage, "RecText5", {36, 456, 248, 22}, 11, BottomLeft);
+    RecText5->setOpacity(0.8);
+}
+
+void TForm1::BuildTabSun()
+{
+    TStage *stage = Stage(3);
+    Image66 = stage->Add(new TImageItem("Image66", {320, 240}));
+    Image66->setOpacity(0);
+    Image59 = stage->Add(new TImageItem("Image59", {320, 480}));
+    Image59->setZValue(1);
+    Rectangle9 = AddColumn(stage, "Rectangle9", 1);
+    Image67 = AddButton(Rectangle9, "Image67", TButtonGlyph::Weather, 0);
+}
+
+void TForm1::BuildTabForecast()
+{
+    TStage *stage = Stage(4);
+    Rectangle10 = AddColumn(stage, "Rectangle10", 1);
+    Image68 = AddButton(Rectangle10, "Image68", TButtonGlyph::Forecast, 0);
+    Text17 = AddText(stage, "Text17", {8, 456, 276, 22}, 11, BottomLeft);
+    Text17->setOpacity(0.8);
+}

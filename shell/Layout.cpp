@@ -1,0 +1,196 @@
+// Window layout: the scale factors, the placement of the overlays, and the tab change.
+#include "shell/Layout.h"
+
+#include "shell/TForm1.h"
+#include "shell/core/ProgramFormat.h"
+#include "shell/view/Stage.h"
+#include "shell/view/ViewItems.h"
+
+#include <QGraphicsScene>
+#include <QScreen>
+#include <QSlider>
+#include <QTabWidget>
+#include <algorithm>
+
+TLayoutFactors ComputeLayoutFactors(double cw, double ch)
+{
+    TLayoutFactors f;
+    f.ScaleX = cw / DesignWidth;
+    f.ScaleY = ch / DesignHeight;
+    f.SoftScaleX = f.ScaleX <= 1 ? 1 : 0.9 * f.ScaleX;
+    f.SoftScaleY = f.ScaleY <= 1 ? 1 : 0.9 * f.ScaleY;
+    f.MenuScale = std::min(f.ScaleX, f.ScaleY);
+    f.WidgetScale = std::min(f.SoftScaleX, f.SoftScaleY);
+    return f;
+}
+
+namespace {
+
+// Scales an item and keeps the corner it is anchored by at the same relative place of the
+// stage as on the design canvas.
+void PlaceAsLaidOut(TViewItem *item, QSizeF stage)
+{
+    const Qt::Alignment a = item->Anchor();
+    const double fx = a & Qt::AlignRight ? 1 : a & Qt::AlignHCenter ? 0.5 : 0;
+    const double fy = a & Qt::AlignBottom ? 1 : a & Qt::AlignVCenter ? 0.5 : 0;
+    const QPointF corner(item->DesignPos().x() + fx * item->Width(), item->DesignPos().y() + fy * item->Height());
+    const QPointF placed(corner.x() * stage.width() / DesignWidth, corner.y() * stage.height() / DesignHeight);
+    item->setPos(placed.x() - fx * item->AbsoluteWidth(), placed.y() - fy * item->AbsoluteHeight());
+}
+
+void ScaleAll(const TForm1 &form, std::initializer_list<const char *> names, double factor)
+{
+    for (const char *name : names)
+        if (TViewItem *item = form.Element(name))
+            item->setScale(factor);
+}
+
+void PlaceAtRightEdge(TViewItem *column, double factor, double stageWidth)
+{
+    column->setScale(factor);
+    column->setPos(stageWidth - column->AbsoluteWidth(), 0);
+}
+
+// A rotated vertical text centred along the left edge of a strip of the given height.
+void CentreAlongLeftEdge(TTextItem *text, double fontPixels, double height)
+{
+    text->SetFontPixels(fontPixels);
+    text->setPos(0, text->Width() + (height - text->Width()) * 0.5);
+}
+
+// The slider of a tab fills the room between its time text and its "Now" button.
+void PlaceSlider(QSlider *slider, const TViewItem *time, const TViewItem *now)
+{
+    const double left = time->x() + time->AbsoluteWidth() + 4;
+    const double right = now->x() - 4;
+    const double centre = time->y() + time->AbsoluteHeight() / 2;
+    slider->setGeometry(int(left), int(centre - 14), std::max(40, int(right - left)), 28);
+}
+
+} // namespace
+
+void TForm1::PlaceOverlays(TStage *stage)
+{
+    const QSizeF size = stage->size();
+    for (QGraphicsItem *item : stage->scene()->items())
+        if (auto *view = qobject_cast<TViewItem *>(item->toGraphicsObject()); view && !view->parentItem() && view->HasDesignPlace())
+            PlaceAsLaidOut(view, size);
+}
+
+void TForm1::FormResize()
+{
+    const TLayoutFactors reset;
+    ScaleX = reset.ScaleX, ScaleY = reset.ScaleY, SoftScaleX = reset.SoftScaleX;
+    SoftScaleY = reset.SoftScaleY, MenuScale = reset.MenuScale, WidgetScale = reset.WidgetScale;
+    if (StartPhase < 0)
+        return;
+
+    if (const QScreen *screen = this->screen())
+        ScreenScale = screen->devicePixelRatio();
+
+    const TLayoutFactors f = ComputeLayoutFactors(width(), height());
+    ScaleX = f.ScaleX, ScaleY = f.ScaleY, SoftScaleX = f.SoftScaleX;
+    SoftScaleY = f.SoftScaleY, MenuScale = f.MenuScale, WidgetScale = f.WidgetScale;
+
+    for (TStage *stage : m_stages)
+        stage->setUpdatesEnabled(false);
+
+    // 3D
+    const QSizeF view = Viewport3D1->size();
+    ScaleAll(*this, {"Image10", "Text1", "Text2", "Text3", "Rectangle5", "HintText", "Image19"}, WidgetScale);
+    PlaceOverlays(Viewport3D1);
+    PlaceAtRightEdge(amenu, MenuScale, view.width());
+    Image19->setPos(view.width() / 2 - Image19->AbsoluteWidth() / 2,
+                    Text2->AbsoluteHeight() + Text3->AbsoluteHeight() + Image19->AbsoluteHeight() / 2);
+    CentreAlongLeftEdge(Text10, 12 * ScaleY, view.height());
+    Rectangle3->setScale(ScaleY);
+    Rectangle3->SetHeight(view.height() / ScaleY);
+    Rectangle3->setPos(0, 0);
+    Rectangle13->setScale(ScaleY);
+    Rectangle13->SetWidth(view.width() / ScaleY);
+    Rectangle13->setPos(0, view.height() - Rectangle13->AbsoluteHeight());
+    PlaceSlider(TimeOfDay1, Text15, Image29);
+
+    // SKY
+    TStage *sky = Stage(2);
+    ScaleAll(*this, {"ArcDial1", "Image13a", "Image62", "Image63", "Image64", "RecText1", "RecText2",
+                     "RecText4", "RecText5", "Rectangle6", "Rectangle1", "Rectangle4"}, WidgetScale);
+    Rectangle2->SetSize(sky->size());
+    PlaceOverlays(sky);
+    PlaceAtRightEdge(Menu2, MenuScale, sky->width());
+    CentreAlongLeftEdge(Rectext6, 12 * ScaleY, Rectangle2->Height());
+    PlaceSlider(TimeOfDay2, Text16, Image30);
+
+    // FCST
+    PlaceAtRightEdge(Rectangle10, MenuScale, Stage(4)->width());
+    PlaceOverlays(Stage(4));
+
+    // SUN
+    Image59->SetSize(Stage(3)->size());
+    Image66->setPos(0.15555555555555556 * Image59->Width(), 0.1037037037037037 * Image59->Height());
+    Image66->SetSize({0.7111111111111111 * Image59->Width(), 0.35555555555555557 * Image59->Height()});
+    PlaceAtRightEdge(Rectangle9, MenuScale, Stage(3)->width());
+
+    // ? and QUIZ
+    ScaleAll(*this, {"Label56"}, WidgetScale);
+    ScaleAll(*this, {"ScaledLayout1"}, MenuScale);
+    for (int tab : {0, 5, 7})
+        PlaceOverlays(Stage(tab));
+
+    for (TStage *stage : m_stages)
+        stage->setUpdatesEnabled(true);
+
+    setWindowTitle("Velkaro Skyfarer " + FormatInteger(Viewport3D1->width()) + "x" +
+                   FormatInteger(Viewport3D1->height()));
+    Image12Click(nullptr);
+}
+
+void TForm1::TabControl1Change()
+{
+    if (StartPhase <= 0)
+        return;
+    Image2->setOpacity(0.5);
+    Image22->setOpacity(0.5);
+    Image67->setOpacity(1);
+    Image68->setOpacity(1);
+
+    switch (TabControl1->currentIndex()) {
+    case 1:
+        RebuildOvals();
+        MakeOvalIcon();
+        Viewport3D1->viewport()->update();
+        break;
+    case 0:
+    case 2:
+        if (!StarCatalogLoaded) {
+            ShowStatus("Installs BSC5 data ...please wait");
+            LoadStarCatalog();
+        }
+        if (StarCatalogLoaded)
+            MakeSkyView();
+        MakeOvalSkyImage();
+        MakePerezAllskyImage();
+        break;
+    case 3:
+        ComputeSunMoonDay();
+        break;
+    case 4:
+        if (TabControl1->isTabEnabled(4) && ForecastValid)
+            Make3DayKpPlot();
+        break;
+    case 7:
+        if (!HelpLoaded)
+            LoadHELP();
+        break;
+    default:
+        break;
+    }
+
+    HintText->setVisible(false);
+    GestureActive = false;
+    Image19->setVisible(false);
+    if (TabControl1->currentIndex() == 0)
+        if (auto *pages = Element<QTabWidget>("TabControl2"))
+            pages->setCurrentIndex(0);
+}
+

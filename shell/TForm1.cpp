@@ -1,0 +1,210 @@
+#include "shell/TForm1.h"
+
+#include "astro/TimeAngle.h"
+#include "shell/Clock.h"
+#include "shell/core/ProgramFormat.h"
+#include "shell/view/Stage.h"
+#include "shell/view/ViewItems.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QDir>
+#include <QKeyEvent>
+#include <QScreen>
+#include <QShortcut>
+#include <QSlider>
+#include <QTabWidget>
+#include <QThread>
+#include <QTimer>
+
+TForm1::TForm1(TFormOptions options, QWidget *parent)
+    : QWidget(parent), Options(std::move(options)),
+      m_clock(Options.Clock ? Options.Clock : std::make_shared<TSystemClock>())
+{
+    setObjectName("Form1");
+    setWindowTitle("Velkaro Skyfarer");
+    setMinimumSize(320, 480 + 49);
+    resize(320, 480 + 49);
+    DataFolder = Options.DataFolder.isEmpty() ? DefaultDataFolder() : Options.DataFolder;
+
+    BuildWindow();
+    CreateSiteElements();
+    CreateSunElements();
+    CreateForecastElements();
+    CreateSkyElements();
+    CreateSceneElements();
+    CreateQuizElements();
+    CreateHelpElements();
+    ConnectButtons();
+    InstallHoverFeedback();
+
+    // The desktop's way to quit runs the same orderly shutdown as the close button.
+    auto *quit = new QShortcut(QKeySequence::Quit, this);
+    connect(quit, &QShortcut::activated, this, &QWidget::close);
+
+    FormCreate();
+}
+
+TForm1::~TForm1()
+{
+    FormDestroy();
+}
+
+TDateTime TForm1::ReadClock()
+{
+    const QDateTime now = m_clock->NowUtc();
+    UtcOffsetHours = m_clock->UtcOffsetSeconds(now) / 3600;
+    return FromQDateTime(now);
+}
+
+void TForm1::FormCreate()
+{
+    auto *app = qobject_cast<QGuiApplication *>(QCoreApplication::instance());
+    connect(app, &QGuiApplication::applicationStateChanged, this,
+            [this, previous = Qt::ApplicationInactive](Qt::ApplicationState state) mutable {
+                switch (state) {
+                case Qt::ApplicationActive:
+                    ApplicationEventHandler(TApplicationEvent::BecameActive);
+                    break;
+                case Qt::ApplicationInactive:
+                    ApplicationEventHandler(previous == Qt::ApplicationActive
+                                                ? TApplicationEvent::WillBecomeInactive
+                                                : TApplicationEvent::WillBecomeForeground);
+                    break;
+                case Qt::ApplicationHidden:
+                case Qt::ApplicationSuspended:
+                    ApplicationEventHandler(TApplicationEvent::EnteredBackground);
+                    break;
+                }
+                previous = state;
+            });
+    connect(app, &QCoreApplication::aboutToQuit, this,
+            [this] { ApplicationEventHandler(TApplicationEvent::WillTerminate); });
+    QTimer::singleShot(0, this, [this] { ApplicationEventHandler(TApplicationEvent::FinishedLaunching); });
+
+    ScreenScale = 1;
+    if (const QScreen *screen = QGuiApplication::primaryScreen())
+        ScreenScale = screen->devicePixelRatio();
+
+    EncyclopediaLink = EncyclopediaBase() + "/wiki/Aurora";
+    OpenedLinks = {"START"};
+    FillSpeechFacts();
+
+    StartPhase = -1;
+    MagEpoch = 0;
+    GestureActive = false;
+    StarCatalogLoaded = false;
+    HelpLoaded = false;
+    ForecastValid = false;
+    LaserTargetKind = -1;
+    SelectedBody = -1;
+    LaserStarHd = -1;
+
+    DeviceToken = "DeviceToken";
+    CurrentKp = 3;
+    KpAhead = {3, 3, 3};
+    ForecastIssueTime = ParseDate("10.12.1966").value_or(0);
+
+    CreateQuiz();
+    SnapshotFolder = QDir(DataFolder).filePath("Snapshots");
+
+    ViewTime = ReadClock();
+    SetEncyclopediaLinks();
+    ComputeEphemerisStep();
+    SetSlidersToViewTime();
+    ComputeViewTimeValues();
+
+    Text1->SetText("Read settings ...");
+    InstallAndReadDataFiles();
+    if (SoundOn())
+        PlayStartupSound();
+
+    DownloadCount = -1;
+    SnapshotCount = 0;
+    SetupSkyColorModel();
+
+    CreateVoice();
+    QuizesListBoxChange();
+    TabControl1->setTabPosition(QTabWidget::North);
+}
+
+void TForm1::FormActivate()
+{
+    if (StartPhase >= 0)
+        return;
+    Viewport3D1->setUpdatesEnabled(false);
+    StartPhase = 0;
+    InstallTextures();
+    PrepareScene();
+    PlaceBodies();
+    Viewport3D1->setUpdatesEnabled(true);
+
+    TabControl1->setTabEnabled(4, false);
+    TabControl1->setTabVisible(7, true);
+    for (const char *name : {"amenu", "Image7", "Image9", "Image10", "Image13"})
+        if (auto *item = Element(name))
+            item->setVisible(true);
+
+    MakeCompass();
+    MakeCompassHorizon();
+    FormResize();
+    Timer1->start();
+}
+
+bool TForm1::FormCloseQuery()
+{
+    Text1->SetText("Save settings");
+    SaveButtonClick(nullptr);
+    FreeStarList();
+    FreeAsterisms();
+    ReleaseSites();
+    Text1->SetText("Shutdown");
+    SpeakFarewell();
+    WaitSeconds(1);
+    return true;
+}
+
+void TForm1::FormClose()
+{
+}
+
+void TForm1::FormDestroy()
+{
+    WriteScoreSettings();
+    ReleaseQuiz();
+}
+
+void TForm1::WaitSeconds(int n)
+{
+    const qint64 start = m_clock->NowUtc().toSecsSinceEpoch();
+    while (m_clock->NowUtc().toSecsSinceEpoch() - start < n) {
+        QCoreApplication::processEvents();
+        QThread::msleep(250);
+    }
+}
+
+void TForm1::showEvent(QShowEvent *event)
+{
+    QWidget::showEvent(event);
+    FormActivate();
+}
+
+void TForm1::resizeEvent(QResizeEvent *event)
+{
+    QWidget::resizeEvent(event);
+    FormResize();
+}
+
+void TForm1::closeEvent(QCloseEvent *event)
+{
+    Timer1->stop();
+    event->setAccepted(FormCloseQuery());
+    if (event->isAccepted())
+        FormClose();
+}
+
+void TForm1::keyReleaseEvent(QKeyEvent *event)
+{
+    FormKeyUp(event->key(), event->modifiers());
+    QWidget::keyReleaseEvent(event);
+}

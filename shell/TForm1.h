@@ -1,0 +1,316 @@
+#pragma once
+// The one main window. It owns the program state and the view elements, gathers the inputs,
+// calls the models and picture functions, and hands their results to the view elements.
+// Its member functions are defined in the subsystem folders they belong to (files *Form*.cpp);
+// shell/HooksForm.cpp holds those that do nothing yet.
+#include "astro/DateTime.h"
+#include "shell/FormOptions.h"
+
+#include <QMutex>
+#include <QStringList>
+#include <QWidget>
+#include <array>
+
+class QAbstractAnimation;
+class QPropertyAnimation;
+class QSequentialAnimationGroup;
+class QSlider;
+class QTabWidget;
+class QTimer;
+class TClock;
+class TImageItem;
+class TRectItem;
+class TStage;
+class TTextItem;
+class TViewItem;
+
+// A point on the globe in degrees: latitude, east longitude.
+struct TLatLon {
+    double Latitude = 0;
+    double Longitude = 0;
+};
+
+// A laser target point in scene units and its caption.
+struct TLidar {
+    float X = 0, Y = 0, Z = 0;
+    QString target;
+};
+
+// The 3-day Kp series: start of each 3-hour interval (UTC day count) and its Kp.
+struct TKpForecast {
+    std::array<TDateTime, 24> Start{};
+    std::array<double, 24> Kp{};
+};
+
+// Life-cycle events of the application, reported on the status lines.
+enum class TApplicationEvent {
+    FinishedLaunching, BecameActive, WillBecomeInactive, EnteredBackground, WillBecomeForeground,
+    WillTerminate, LowMemory, Other
+};
+
+class TForm1 : public QWidget {
+    Q_OBJECT
+public:
+    explicit TForm1(TFormOptions options = {}, QWidget *parent = nullptr);
+    ~TForm1() override;
+
+    // ===================================================================== window & update cycle
+    void FormCreate();
+    void FormActivate();
+    void Timer1Timer();
+    void UpdateDisplaysNoTimer();
+    void TimeOfDay1Click(QObject *Sender);
+    void TimeOfDay2Click(QObject *Sender);
+    void TimeOfDay1Tracking(QObject *Sender);
+    void TimeOfDay2Tracking(QObject *Sender);
+    void Image29Click(QObject *Sender);
+    void Image30Click(QObject *Sender);
+    bool FormCloseQuery();
+    void FormClose();
+    void FormDestroy();
+    void InitializeViews();
+    void WaitSeconds(int n);
+    // The present moment of the window's clock as a day count; UtcOffsetHours alongside.
+    TDateTime ReadClock();
+    void SetSlidersToViewTime();
+    // ViewJulianDay, GmstDeg and AstDeg from ViewTime, SunRaDeg and the track point.
+    void ComputeViewTimeValues();
+    void ShowClockTexts();
+    void ShowForecastStatus();
+    void RedrawSkyViewIfShowing();
+    bool ShowingTab(int tab) const;
+
+    TFormOptions Options;
+    int StartPhase = -1;
+    TDateTime ViewTime = 0;
+    int UtcOffsetHours = 0;
+    double ViewJulianDay = 0;
+    double GmstDeg = 0;
+    double SunRaDeg = 0;
+    double SunDecDeg = 0;
+    double AstDeg = 0;
+    QString ClockText;
+    int RefreshTickCount = 0;
+    int ForecastTickCount = 0;
+    bool GestureActive = false;
+    double ScreenScale = 1;
+
+    QTimer *Timer1 = nullptr;
+    QSlider *TimeOfDay1 = nullptr;
+    QSlider *TimeOfDay2 = nullptr;
+    TTextItem *Text3 = nullptr;
+    TTextItem *RecText2 = nullptr;
+    TTextItem *Text15 = nullptr;
+    TTextItem *Text16 = nullptr;
+    TTextItem *Text17 = nullptr;
+    TImageItem *Image29 = nullptr;
+    TImageItem *Image30 = nullptr;
+
+    // ===================================================================== layout & message lines
+    void TabControl1Change();
+    void FormResize();
+    void ShowStatus(const QString &text);
+    void ShowInfoLine(const QString &text, double scrollSeconds, double slideSeconds);
+    void ShowForecastTicker();
+    bool ApplicationEventHandler(TApplicationEvent event);
+    void Image24Click(QObject *Sender);
+    void Image26Click(QObject *Sender);
+    void Image15Click(QObject *Sender);
+    void Image18Click(QObject *Sender);
+    void Image17Click(QObject *Sender);
+    void Image19Click(QObject *Sender);
+    void Image22Click(QObject *Sender);
+    void Image45Click(QObject *Sender);
+    // Sound is on exactly when the sound-on buttons Image24 and Image26 are visible.
+    bool SoundOn() const;
+    void SetSoundOn(bool on);
+    // The stage of tab 0 … 7; other subsystems put their view elements on it.
+    TStage *Stage(int tab) const;
+    // A view element or widget by its name.
+    template <class T = TViewItem> T *Element(const QString &name) const { return findChild<T *>(name); }
+
+    double ScaleX = 1, ScaleY = 1, SoftScaleX = 1, SoftScaleY = 1, MenuScale = 1, WidgetScale = 1;
+
+    QTabWidget *TabControl1 = nullptr;
+    TStage *Viewport3D1 = nullptr;
+    TTextItem *Text1 = nullptr;
+    TTextItem *Text2 = nullptr;
+    TTextItem *RecText5 = nullptr;
+    TTextItem *Text7 = nullptr;
+    TTextItem *Text10 = nullptr;
+    TTextItem *Text11 = nullptr;
+    TTextItem *Rectext6 = nullptr;
+    TTextItem *HintText = nullptr;
+    TRectItem *Rectangle2 = nullptr;
+    TRectItem *Rectangle3 = nullptr;
+    TRectItem *Rectangle13 = nullptr;
+    TViewItem *amenu = nullptr;
+    TViewItem *Menu2 = nullptr;
+    TViewItem *Rectangle9 = nullptr;
+    TViewItem *Rectangle10 = nullptr;
+    TImageItem *Image2 = nullptr, *Image15 = nullptr, *Image16 = nullptr, *Image17 = nullptr;
+    TImageItem *Image18 = nullptr, *Image19 = nullptr, *Image22 = nullptr, *Image24 = nullptr;
+    TImageItem *Image26 = nullptr, *Image34 = nullptr, *Image45 = nullptr, *Image59 = nullptr;
+    TImageItem *Image66 = nullptr, *Image67 = nullptr, *Image68 = nullptr;
+    QPropertyAnimation *FloatInfoTextY = nullptr;
+    QSequentialAnimationGroup *FloatInfoTextX = nullptr;
+    QPropertyAnimation *FloatAnimationTextX = nullptr;
+    QSequentialAnimationGroup *FloatAnimationTextY = nullptr;
+
+    void BuildWindow();
+    void BuildTab3D();
+    void BuildTabSky();
+    void BuildTabSun();
+    void BuildTabForecast();
+    void BuildMessageLines();
+    void InstallHoverFeedback();
+    void ConnectButtons();
+    void FloatInfoTextYFinish();
+    void FloatInfoTextXFinish();
+    void FloatAnimationTextXFinish();
+    void FloatAnimationTextYFinish();
+    void PlaceOverlays(TStage *stage);
+
+    // ===================================================================== data files & settings
+    void InstallAndReadDataFiles();
+    void InstallTextures();
+    void SaveButtonClick(QObject *Sender);
+    void WriteScoreSettings();
+
+    QString DataFolder;
+    QString DeviceToken;
+    QString ForecastRationale;
+    QString MessageNote;
+
+    // ===================================================================== sites
+    void CreateSiteElements();
+    void GotoButtonClick(QObject *Sender);
+    void ReleaseSites();
+
+    int HomeSite = 0;      // index of the selected site in the site box
+    TLatLon TrackPoint;    // ground point under the globe's camera
+
+    // ===================================================================== ephemeris & Sun/Moon day
+    void CreateSunElements();
+    void SetEncyclopediaLinks();
+    QString EncyclopediaBase() const;
+    // ComputeEphemeris for ViewTime; SunRaDeg and SunDecDeg from the Sun's entry.
+    void ComputeEphemerisStep();
+    // MoonPhaseName for ViewTime into MoonPhaseText and MoonWaxing.
+    void MoonPhaseNameStep();
+    void ComputeSunMoonDay();
+
+    QString MoonPhaseText;
+    bool MoonWaxing = false;
+
+    // ===================================================================== aurora
+    void InitOvalCoefficients();
+    void BuildMagFrames();
+    void RebuildOvals();
+
+    int MagEpoch = 0;
+    TLatLon MagNorthPole{83.9858, -84.5341};
+    TLatLon MagSouthPole{-74.4459, 125.2976};
+
+    // ===================================================================== forecast & Kp
+    void CreateForecastElements();
+    void GetKp3DayButtonClick(QObject *Sender);
+    bool GetCurrentKp3Day();
+    int Find3DKpIndex(TDateTime aDateTime) const;
+    void KpIndexChange();
+    void ForecastChange();
+    void Make3DayKpPlot();
+
+    TKpForecast KpForecast;
+    double CurrentKp = 3;
+    int CurrentKpIndex = -1;
+    bool ForecastValid = false;
+    TDateTime ForecastIssueTime = 0;
+    std::array<double, 3> KpAhead{3, 3, 3};
+    QString ForecastStatus;
+    int DownloadCount = -1;
+    int DownloadRunCount = 0;
+
+    // ===================================================================== sky view
+    void CreateSkyElements();
+    void SetupSkyColorModel();
+    void MakeSkyView();
+    void MakeOvalIcon();
+    void MakeOvalSkyImage();
+    void MakePerezAllskyImage();
+    void MakeCompass();
+    void MakeCompassHorizon();
+    void Image12Click(QObject *Sender);
+
+    // ===================================================================== catalog
+    void LoadStarCatalog();
+    void FreeStarList();
+    void FreeAsterisms();
+
+    bool StarCatalogLoaded = false;
+
+    // ===================================================================== globe scene & camera
+    void CreateSceneElements();
+    // Materials of the planets, hit testing on, the horizon disk hidden.
+    void PrepareScene();
+    void PlaceBodies();
+    // Constellation sphere with the laser on, star sphere with it off.
+    void ShowStarSpheres(bool laserOn);
+    // The laser target point and its caption on Text1 (LIDAR for a star, LIDAR2 for a body).
+    void ShowLaserTargetLine();
+    void Image16Click(QObject *Sender);
+
+    double OvalRadius = 0.515;
+    double MarkerRadius = 0.515;
+    double TrackMarkerRadius = 0.53;
+    double HorizonRadius = 0.61;
+    double ZoomStep = 1;
+    int LaserTargetKind = -1;
+    int LaserStarHd = -1;
+    int SelectedBody = -1;
+    int LaserBody = 0;
+    TLidar LIDAR;
+    TLidar LIDAR2;
+
+    // ===================================================================== speech
+    void FillSpeechFacts();
+    void CreateVoice();
+    void PlayStartupSound();
+    // Speaks through the voice at once, whatever StartPhase.
+    void SpeakDirect(const QString &txt);
+    void SpeakMessage(const QString &txt);
+    void SpeakMessage2(const QString &txt);
+    void SpeakMessage3(const QString &txt);
+    void SpeakMessage4(const QString &txt);
+    void SpeakFarewell();
+
+    // ===================================================================== quiz
+    void CreateQuizElements();
+    void CreateQuiz();
+    void QuizesListBoxChange();
+    void ReleaseQuiz();
+
+    // ===================================================================== help & links
+    void CreateHelpElements();
+    void Image2Click(QObject *Sender);
+    void LoadHELP();
+    void FormKeyUp(int key, Qt::KeyboardModifiers shift);
+
+    QString EncyclopediaLink;
+    QStringList OpenedLinks;
+    QMutex OpenedLinksLock;
+    QString SnapshotFolder;
+    int SnapshotCount = 0;
+    bool HelpLoaded = false;
+
+protected:
+    void showEvent(QShowEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
+    void closeEvent(QCloseEvent *event) override;
+    void keyReleaseEvent(QKeyEvent *event) override;
+
+private:
+    std::shared_ptr<TClock> m_clock;
+    std::array<TStage *, 8> m_stages{};
+    bool m_settingSliders = false;
+};

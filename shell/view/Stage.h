@@ -1,0 +1,41 @@
+#pragma once
+// One tab's stage: a graphics view on its own scene, whose scene rectangle is the viewport
+// (one scene unit = one layout unit). The background is drawn by a settable renderer; the
+// 3D tab's stage has an OpenGL viewport, so its renderer may draw the 3D scene between
+// beginNativePainting() and endNativePainting() under the 2D items.
+#include <QGraphicsView>
+#include <functional>
+
+class QGraphicsObject;
+
+class TStage : public QGraphicsView {
+    Q_OBJECT
+public:
+    using TBackgroundRenderer = std::function<void(QPainter *, const QRectF &)>;
+
+    TStage(const QString &name, bool openGL, QWidget *parent = nullptr);
+
+    // Puts a top-level item on the stage; the scene becomes its QObject parent, so the window
+    // finds it by name.
+    template <class T> T *Add(T *item)
+    {
+        AddItem(item);
+        return item;
+    }
+    void AddItem(QGraphicsObject *item);
+
+    // Replaces the background drawing; an empty renderer restores the plain dark background.
+    void SetBackgroundRenderer(TBackgroundRenderer renderer);
+    bool IsOpenGL() const { return m_openGL; }
+
+Q_SIGNALS:
+    void resized(QSize size);
+
+protected:
+    void drawBackground(QPainter *painter, const QRectF &rect) override;
+    void resizeEvent(QResizeEvent *event) override;
+
+private:
+    TBackgroundRenderer m_renderer;
+    bool m_openGL;
+};

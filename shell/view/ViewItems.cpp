@@ -1,0 +1,174 @@
+#include "shell/view/ViewItems.h"
+
+#include <QCursor>
+#include <QFontMetricsF>
+#include <QGraphicsSceneMouseEvent>
+#include <QGraphicsSceneWheelEvent>
+#include <QPainter>
+
+TViewItem::TViewItem(const QString &name, QSizeF size, QGraphicsItem *parent)
+    : QGraphicsObject(parent), m_size(size)
+{
+    setObjectName(name);
+    setAcceptedMouseButtons(Qt::NoButton);
+    if (auto *owner = parent ? parent->toGraphicsObject() : nullptr)
+        setParent(owner);
+}
+
+void TViewItem::SetSize(QSizeF size)
+{
+    if (size == m_size)
+        return;
+    prepareGeometryChange();
+    m_size = size;
+    update();
+}
+
+void TViewItem::SetDesignPlace(QPointF pos, Qt::Alignment anchor)
+{
+    m_designPos = pos;
+    m_hasDesignPlace = true;
+    m_anchor = anchor;
+    setPos(pos);
+}
+
+void TViewItem::SetInteractive(bool on)
+{
+    setAcceptedMouseButtons(on ? Qt::AllButtons : Qt::NoButton);
+    setAcceptHoverEvents(on);
+    setCursor(on ? Qt::PointingHandCursor : Qt::ArrowCursor);
+}
+
+void TViewItem::hoverEnterEvent(QGraphicsSceneHoverEvent *)
+{
+    Q_EMIT entered();
+}
+
+void TViewItem::hoverLeaveEvent(QGraphicsSceneHoverEvent *)
+{
+    Q_EMIT left();
+}
+
+void TViewItem::mousePressEvent(QGraphicsSceneMouseEvent *event)
+{
+    event->accept();
+    Q_EMIT pressed(event->pos(), event->button());
+}
+
+void TViewItem::mouseMoveEvent(QGraphicsSceneMouseEvent *event)
+{
+    Q_EMIT moved(event->pos(), event->buttons());
+}
+
+void TViewItem::mouseReleaseEvent(QGraphicsSceneMouseEvent *event)
+{
+    Q_EMIT released(event->pos(), event->button());
+    if (event->button() == Qt::LeftButton && boundingRect().contains(event->pos()))
+        Q_EMIT clicked();
+}
+
+void TViewItem::mouseDoubleClickEvent(QGraphicsSceneMouseEvent *event)
+{
+    event->accept();
+    Q_EMIT doubleClicked();
+}
+
+void TViewItem::wheelEvent(QGraphicsSceneWheelEvent *event)
+{
+    if (acceptedMouseButtons() == Qt::NoButton) {
+        event->ignore();
+        return;
+    }
+    Q_EMIT wheelTurned(event->pos(), event->delta());
+}
+
+void TImageItem::SetImage(const QImage &image)
+{
+    m_image = image;
+    update();
+}
+
+void TImageItem::paint(QPainter *painter, const QStyleOptionGraphicsItem *, QWidget *)
+{
+    if (m_image.isNull())
+        return;
+    painter->setRenderHint(QPainter::SmoothPixmapTransform);
+    painter->drawImage(boundingRect(), m_image);
+}
+
+TRectItem::TRectItem(const QString &name, QSizeF size, QColor fill, QGraphicsItem *parent)
+    : TViewItem(name, size, parent), m_fill(fill)
+{
+}
+
+void TRectItem::SetFill(QColor fill)
+{
+    m_fill = fill;
+    update();
+}
+
+void TRectItem::paint(QPainter *painter, const QStyleOptionGraphicsItem *, QWidget *)
+{
+    painter->setRenderHint(QPainter::Antialiasing);
+    painter->setPen(Qt::NoPen);
+    painter->setBrush(m_fill);
+    painter->drawRoundedRect(boundingRect(), m_radius, m_radius);
+}
+
+TTextItem::TTextItem(const QString &name, QSizeF size, qreal fontPixels, QGraphicsItem *parent)
+    : TViewItem(name, size, parent)
+{
+    SetFontPixels(fontPixels);
+}
+
+void TTextItem::SetText(const QString &text)
+{
+    if (text == m_text)
+        return;
+    m_text = text;
+    Fit();
+    update();
+}
+
+void TTextItem::SetFontPixels(qreal pixels)
+{
+    m_fontPixels = pixels;
+    m_font.setPixelSize(qMax(1, qRound(pixels)));
+    Fit();
+    update();
+}
+
+void TTextItem::SetBold(bool bold)
+{
+    m_font.setBold(bold);
+    Fit();
+    update();
+}
+
+void TTextItem::SetAutoSize(bool on)
+{
+    m_autoSize = on;
+    Fit();
+}
+
+void TTextItem::Fit()
+{
+    if (!m_autoSize)
+        return;
+    const QFontMetricsF metrics(m_font);
+    const QStringList lines = m_text.split('\n');
+    qreal width = 0;
+    for (const QString &line : lines)
+        width = qMax(width, metrics.horizontalAdvance(line));
+    SetSize({std::ceil(width) + 2, std::ceil(metrics.height() * lines.size())});
+}
+
+void TTextItem::paint(QPainter *painter, const QStyleOptionGraphicsItem *, QWidget *)
+{
+    if (m_background.alpha() > 0)
+        painter->fillRect(boundingRect(), m_background);
+    painter->setRenderHint(QPainter::TextAntialiasing);
+    painter->setFont(m_font);
+    painter->setPen(m_color);
+    painter->drawText(boundingRect(), int(m_align) | Qt::TextWordWrap, m_text);
+}
