@@ -19,7 +19,7 @@ function(velkaro_resources target)
        ${CMAKE_SOURCE_DIR}/resources/*)
   list(FILTER files EXCLUDE REGEX "\\.md$")
   if(files)
-    set_source_files_properties(${files} PROPERTIES QT_RESOURCE_ALIAS "")
+    list(TRANSFORM files PREPEND ${CMAKE_SOURCE_DIR}/resources/)
     qt_add_resources(${target} velkaro_resources PREFIX "/" BASE ${CMAKE_SOURCE_DIR}/resources
       BIG_RESOURCES
       FILES ${files})
