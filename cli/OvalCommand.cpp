@@ -1,3 +1,4 @@
+#include "astro/Ephemeris.h"
 #include "astro/TimeAngle.h"
 #include "aurora/OvalGeometry.h"
 #include "cli/CliCommand.h"
@@ -5,22 +6,9 @@
 #include <QJsonArray>
 #include <QJsonObject>
 #include <charconv>
-#include <cmath>
 #include <cstdlib>
 
 namespace {
-
-// Sun's right ascension in degrees from the low-precision solar formulae (about 0.01°).
-double SunRightAscensionDeg(double julianDay)
-{
-    const double n = julianDay - 2451545.0;
-    const double meanLongitude = 280.460 + 0.9856474 * n;
-    const double anomaly = (357.528 + 0.9856003 * n) * DegToRad;
-    const double lambda =
-        (meanLongitude + 1.915 * std::sin(anomaly) + 0.020 * std::sin(2 * anomaly)) * DegToRad;
-    const double obliquity = (23.439 - 0.0000004 * n) * DegToRad;
-    return Rev(ArcTanXY(std::cos(lambda), std::cos(obliquity) * std::sin(lambda)) * RadToDeg, 360.0);
-}
 
 QJsonArray ToJson(const TOvalBoundary &boundary)
 {
@@ -66,13 +54,16 @@ static const CliCommand ovalCommand(
                 throw CliUsageError("--epoch needs --utc");
             return QJsonValue(result);
         }
-        const double jd = JulianDay(args.utc("--utc"));
+        const TDateTime t = args.utc("--utc");
+        const double jd = JulianDay(t);
         const int epoch = args.has("--epoch") ? args.integer("--epoch") : 0;
         if (epoch < 0 || epoch >= MagEpochCount)
             throw CliUsageError("--epoch must be 0, 1, 2 or 3");
         const TMagPoles poles = MagPoleTable[epoch];
+        TOrbitalTable table;
+        ComputeEphemeris(t, table);
         const TOvalGeometry geometry =
-            ComputeOvalGeometry(boundaries, poles, BuildMagFrames(poles), SunRightAscensionDeg(jd),
+            ComputeOvalGeometry(boundaries, poles, BuildMagFrames(poles), table[BodySun].RA,
                                 SiderealTime(jd) * RadToDeg);
         result.insert("points_n", ToJson(geometry.north.points));
         result.insert("points_s", ToJson(geometry.south.points));
