@@ -1,0 +1,43 @@
+#pragma once
+// The data folder and its files: installing the built-in copies and reading everything at start.
+#include "shell/core/ForecastFile.h"
+#include "shell/core/MessageFile.h"
+#include "shell/core/ScoresFile.h"
+#include "shell/core/SettingsFile.h"
+#include "shell/core/SiteFile.h"
+#include <QString>
+#include <QStringList>
+
+inline constexpr int SoundFileCount = 15;
+
+namespace DataFileName {
+inline const QString Settings = QStringLiteral("VLKRINIE.txt");
+inline const QString Sites = QStringLiteral("VLKRLOCA.txt");
+inline const QString Forecast = QStringLiteral("VLKRFCST.txt");
+inline const QString Scores = QStringLiteral("Scores.txt");
+inline const QString Message = QStringLiteral("Message.txt");
+inline const QString Icon = QStringLiteral("ICON64x64.png");
+}
+
+// The Documents folder (the home folder when there is none) joined with "Velkarion".
+QString DefaultDataFolder();
+QString DataFilePath(const QString &folder, const QString &name);
+
+// Creates the folder and writes every missing text and sound file from its built-in copy;
+// existing files are kept. Returns the sound files, entry 0 the start-up sound.
+QStringList InstallDataFiles(const QString &folder);
+
+// Writes every missing sphere texture and the icon from their built-in copies. Returns the
+// texture files in the order day map, night map, star field, constellation figures.
+QStringList InstallTextureFiles(const QString &folder);
+
+// Everything the start reads, in the order sites, settings, forecast, scores, message.
+struct TDataFiles {
+    TSiteList Sites;
+    TSettingsRead Settings;
+    TForecastRead Forecast;
+    TScoresRead Scores;
+    std::optional<TMessageFile> Message;
+};
+
+TDataFiles ReadDataFiles(const QString &folder);

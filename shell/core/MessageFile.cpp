@@ -1,0 +1,24 @@
+#include "shell/core/MessageFile.h"
+
+#include "shell/core/DataFileIO.h"
+#include "shell/core/ProgramFormat.h"
+
+std::optional<TMessageFile> ReadMessageFile(const QString &path)
+{
+    TDataFileReader in(path);
+    if (!in.isOpen())
+        return std::nullopt;
+    const std::optional<int> count = in.ReadInteger();
+    if (!count)
+        return std::nullopt;
+    TMessageFile message;
+    message.DownloadCount = *count;
+    message.ForecastRationale = in.ReadText();
+    message.MessageNote = in.ReadText();
+    return message;
+}
+
+bool WriteMessageFile(const QString &path, const TMessageFile &m)
+{
+    return WriteDataFile(path, {FormatInteger(m.DownloadCount), m.ForecastRationale, m.MessageNote});
+}

@@ -1,0 +1,14 @@
+#pragma once
+// The message file "Message.txt": download count, forecast rationale, system news line.
+#include <QString>
+#include <optional>
+
+struct TMessageFile {
+    int DownloadCount = 0;
+    QString ForecastRationale;
+    QString MessageNote;
+};
+
+// nullopt when the file is missing or its first line is malformed.
+std::optional<TMessageFile> ReadMessageFile(const QString &path);
+bool WriteMessageFile(const QString &path, const TMessageFile &message);

@@ -1,0 +1,41 @@
+#include "shell/core/ScoresFile.h"
+
+#include "shell/core/DataFileIO.h"
+#include "shell/core/ProgramFormat.h"
+
+TScoresRead ReadScoresFile(const QString &path)
+{
+    TScoresRead result;
+    TScores &s = result.Values;
+    const auto failed = [&result] {
+        result.Values.QuizDone.fill(0);
+        result.Values.QuizScore.fill(0);
+        result.Failed = true;
+        return result;
+    };
+    TDataFileReader in(path);
+    if (!in.isOpen())
+        return failed();
+    const std::optional<int> selected = in.ReadInteger();
+    if (!selected)
+        return failed();
+    s.SelectedQuiz = *selected;
+    result.SelectionRead = true;
+    for (int i = 0; i < ScoreQuizCount; ++i) {
+        const std::optional<int> done = in.ReadIntegerInLine();
+        const std::optional<int> score = done ? in.ReadInteger() : std::nullopt;
+        if (!score)
+            return failed();
+        s.QuizDone[i] = *done;
+        s.QuizScore[i] = *score;
+    }
+    return result;
+}
+
+bool WriteScoresFile(const QString &path, const TScores &s)
+{
+    QStringList lines{FormatInteger(s.SelectedQuiz)};
+    for (int i = 0; i < ScoreQuizCount; ++i)
+        lines << FormatInteger(s.QuizDone[i]) + ' ' + FormatInteger(s.QuizScore[i]);
+    return WriteDataFile(path, lines);
+}

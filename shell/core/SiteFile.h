@@ -1,0 +1,25 @@
+#pragma once
+// The observing sites and the site file "VLKRLOCA.txt": five lines per site.
+#include <QString>
+#include <vector>
+
+struct Station_rec {
+    QString Name;
+    double latitude = 0;      // degrees, north positive
+    double Longitude = 0;     // degrees, east positive
+    double Altitude = 0;      // metres
+    double ViewAltitude = 0;  // camera z when the view flies to the site (negative)
+    int Index = 0;            // 1-based position in the list and the site box
+};
+
+// The sites in file order.
+using TSiteList = std::vector<Station_rec>;
+
+// As many sites as the file holds; a group cut short gives 0 or empty fields. Missing file: none.
+TSiteList ReadSitesFile(const QString &path);
+bool WriteSitesFile(const QString &path, const TSiteList &sites);
+
+// The camera z kept as a site's view altitude: exactly -5 is kept as -25.
+double StoredViewAltitude(double cameraZ);
+// The site of the selected site-box entry (0-based) takes the camera's z as its view altitude.
+void StoreCameraAltitude(TSiteList &sites, int boxIndex, double cameraZ);
