@@ -14,6 +14,7 @@ struct TFormOptions {
     std::shared_ptr<TClock> Clock;         // null: the system clock
     std::shared_ptr<TVoice> Voice;         // null: the system's text-to-speech voice
     std::shared_ptr<TSoundPlayer> Sound;   // null: the media player
+    QString EncyclopediaBase;              // empty: https://en.m.wikipedia.org
 };
 
 // Documents/Velkarion of the present user.

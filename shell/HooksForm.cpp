@@ -15,11 +15,6 @@ void TForm1::ReleaseSites() {}
 
 // ephemeris & Sun/Moon day
 void TForm1::CreateSunElements() {}
-void TForm1::SetEncyclopediaLinks() {}
-QString TForm1::EncyclopediaBase() const { return {}; }
-void TForm1::ComputeEphemerisStep() {}
-void TForm1::MoonPhaseNameStep() {}
-void TForm1::ComputeSunMoonDay() {}
 
 // aurora
 void TForm1::InitOvalCoefficients() {}
@@ -69,12 +64,6 @@ void TForm1::SpeakMessage2(const QString &) {}
 void TForm1::SpeakMessage3(const QString &) {}
 void TForm1::SpeakMessage4(const QString &) {}
 void TForm1::SpeakFarewell() {}
-
-// quiz
-void TForm1::CreateQuizElements() {}
-void TForm1::CreateQuiz() {}
-void TForm1::QuizesListBoxChange() {}
-void TForm1::ReleaseQuiz() {}
 
 // help & links
 void TForm1::CreateHelpElements() {}

@@ -4,6 +4,8 @@
 // Its member functions are defined in the subsystem folders they belong to (files *Form*.cpp);
 // shell/HooksForm.cpp holds those that do nothing yet.
 #include "astro/DateTime.h"
+#include "astro/Ephemeris.h"
+#include "astro/SunMoonDay.h"
 #include "shell/FormOptions.h"
 
 #include <QMutex>
@@ -200,8 +202,11 @@ public:
     void MoonPhaseNameStep();
     void ComputeSunMoonDay();
 
+    TOrbitalTable OrbitalTable;
+    double Obliquity = 0;
+    TSunMoonDay SunMoonDay;        // the day of ViewTime at TrackPoint, filled on the SUN tab
     QString MoonPhaseText;
-    bool MoonWaxing = false;
+    int MoonWaxing = 1;            // 1 waxing, 2 waning
 
     // ===================================================================== aurora
     void InitOvalCoefficients();
@@ -289,6 +294,34 @@ public:
     void CreateQuiz();
     void QuizesListBoxChange();
     void ReleaseQuiz();
+    void StartQuizButtonClick(QObject *Sender);
+    void ShowNextQuestion();
+    void AltButtonClick(QObject *Sender);
+    void FinishQuiz();
+    void Text7Click(QObject *Sender);
+
+    // The built-in store, the store the screen uses, and the one run (released before the store).
+    // Shared pointers, so that this header needs only their names.
+    std::shared_ptr<class THardCodedQuizManager> HardCodedQuizManager;
+    class TQuizManager *UsedQuizManager = nullptr;
+    std::shared_ptr<class TQuizGame> QuizGame;
+    // Per quiz: right answers of its last completed run, and 1 once it has been completed.
+    std::array<int, 11> QuizScore{};
+    std::array<int, 11> QuizDone{};
+    // Pause between an answer and the next question.
+    int QuizAnswerPauseMs = 1000;
+    bool QuizAnswerPending = false;
+
+    // QUIZ tab: ScaledLayout1 holds everything and is scaled by MenuScale. The standard
+    // controls sit in graphics proxies, so they are reached through these members.
+    TViewItem *ScaledLayout1 = nullptr;
+    TTextItem *Quiztitle = nullptr, *Resultpanel = nullptr, *QuestionLabel = nullptr;
+    class QProgressBar *QuizProgressBar = nullptr;
+    class QPushButton *StartQuizButton = nullptr;
+    class QComboBox *QuizesListbox = nullptr;
+    TRectItem *QuizPanel = nullptr;
+    QPushButton *Alt1Button = nullptr, *Alt2Button = nullptr, *Alt3Button = nullptr, *Alt4Button = nullptr;
+    TRectItem *LED1 = nullptr, *LED2 = nullptr, *LED3 = nullptr, *LED4 = nullptr;
 
     // ===================================================================== help & links
     void CreateHelpElements();
