@@ -1,0 +1,16 @@
+#include "cli/CliCommand.h"
+#include "forecast/KpScale.h"
+
+#include <QJsonObject>
+
+static const CliCommand kpCommand("kp", "kp --kp 4.5 [--alpha 0…255]", [](const CliArgs &args) {
+    args.allowOnly({"--kp", "--alpha"});
+    const double kp = args.number("--kp");
+    const int alpha = args.has("--alpha") ? args.integer("--alpha") : 255;
+    if (alpha < 0 || alpha > 255)
+        throw CliUsageError("--alpha must be 0 … 255");
+    const QString color = QString::asprintf("#%08X", unsigned(KPColor(kp, std::uint8_t(alpha))));
+    return QJsonObject{{"color", color},
+                       {"storm", StormLevelText(kp)},
+                       {"hemispheric_power_gw", HemisphericPowerFromKp(kp)}};
+});

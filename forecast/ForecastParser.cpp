@@ -1,0 +1,159 @@
+#include "forecast/ForecastParser.h"
+
+#include "shell/core/ProgramFormat.h"
+
+#include <QDate>
+#include <climits>
+#include <optional>
+#include <vector>
+
+namespace {
+
+const QString MarkerA = QStringLiteral("A. NOAA Geomagnetic Activity Observation and Forecast");
+const QString MarkerB = QStringLiteral("B. NOAA Solar Radiation Activity Observation and Forecast");
+const QString RationaleLabel = QStringLiteral("Rationale:");
+const std::array<QString, 8> SlotLabels{
+    QStringLiteral("00-03UT"), QStringLiteral("03-06UT"), QStringLiteral("06-09UT"),
+    QStringLiteral("09-12UT"), QStringLiteral("12-15UT"), QStringLiteral("15-18UT"),
+    QStringLiteral("18-21UT"), QStringLiteral("21-00UT")};
+constexpr std::array<int, 3> DayColumns{13, 26, 39}; // 0-based start of the 6-character cells
+constexpr int CellWidth = 6;
+
+std::vector<QStringView> SplitLines(QStringView text)
+{
+    std::vector<QStringView> lines;
+    qsizetype start = 0;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const QChar c = text[i];
+        if (c != u'\r' && c != u'\n')
+            continue;
+        lines.push_back(text.mid(start, i - start));
+        if (c == u'\r' && i + 1 < text.size() && text[i + 1] == u'\n')
+            ++i;
+        start = i + 1;
+    }
+    if (start < text.size())
+        lines.push_back(text.mid(start));
+    return lines;
+}
+
+// Removes blanks and control characters at both ends.
+QStringView Trim(QStringView s)
+{
+    while (!s.isEmpty() && s.front() <= u' ')
+        s = s.mid(1);
+    while (!s.isEmpty() && s.back() <= u' ')
+        s.chop(1);
+    return s;
+}
+
+int FirstLineEqualTo(const std::vector<QStringView> &lines, const QString &marker)
+{
+    for (size_t i = 0; i < lines.size(); ++i) {
+        if (lines[i].compare(marker, Qt::CaseInsensitive) == 0)
+            return int(i);
+    }
+    return -1;
+}
+
+int LastLineContaining(const std::vector<QStringView> &lines, int from, int to, const QString &label)
+{
+    for (int i = to; i >= from; --i) {
+        if (lines[i].contains(label))
+            return i;
+    }
+    return -1;
+}
+
+std::optional<int> ReadInt(QStringView piece)
+{
+    const auto n = ParseInteger(Trim(piece).toString());
+    if (!n || *n < INT_MIN || *n > INT_MAX)
+        return std::nullopt;
+    return int(*n);
+}
+
+// 1-based month whose abbreviation contains the text; the last such month wins ("Sep" → "Sept").
+int MonthContaining(QStringView text)
+{
+    int month = 0;
+    if (text.isEmpty())
+        return month;
+    for (int m = 0; m < MonthAbbrev.size(); ++m) {
+        if (MonthAbbrev[m].contains(text))
+            month = m + 1;
+    }
+    return month;
+}
+
+// Issue time from "YYYY Mon DD HHMM"; 0 unless every part reads as a real calendar moment.
+TDateTime ReadIssueTime(QStringView piece)
+{
+    const auto year = ReadInt(piece.mid(0, 4));
+    const int month = MonthContaining(piece.mid(5, 3));
+    const auto day = ReadInt(piece.mid(9, 2));
+    const auto hour = ReadInt(piece.mid(12, 2));
+    const auto minute = ReadInt(piece.mid(14, 2));
+    if (!year || month == 0 || !day || !hour || !minute)
+        return 0;
+    if (*year <= 0 || *year > 9999 || !QDate::isValid(*year, month, *day) || *hour < 0 || *hour > 23
+        || *minute < 0 || *minute > 59)
+        return 0;
+    return EncodeDateTime(*year, month, *day, *hour, *minute);
+}
+
+} // namespace
+
+TForecastResult ParseThreeDayForecast(QStringView text)
+{
+    TForecastResult result;
+    const std::vector<QStringView> lines = SplitLines(text);
+    const int a = FirstLineEqualTo(lines, MarkerA);
+    const int b = FirstLineEqualTo(lines, MarkerB);
+    if (!(a > 0 && b > 0 && a < b))
+        return result;
+
+    const QStringView piece = lines[1].mid(9, 17);
+    if (piece.isEmpty())
+        return result;
+    result.fDatetime = ReadIssueTime(piece);
+
+    const int r = LastLineContaining(lines, a, b - 1, RationaleLabel);
+    if (r > 0) {
+        QString joined;
+        for (int i = r; i < b; ++i)
+            joined += u' ' + lines[i].toString();
+        result.Rationale = Trim(QStringView(joined).mid(RationaleLabel.size() + 1)).toString();
+    }
+
+    std::array<int, 8> rows{};
+    for (size_t i = 0; i < rows.size(); ++i) {
+        rows[i] = LastLineContaining(lines, a, b - 1, SlotLabels[i]);
+        if (rows[i] <= 0)
+            return result;
+    }
+
+    result.ThreeDayHappy = true;
+    std::array<std::array<double, 3>, 8> cells{};
+    for (size_t i = 0; i < rows.size() && result.ThreeDayHappy; ++i) {
+        for (size_t k = 0; k < DayColumns.size(); ++k) {
+            const auto value = ParseReal(Trim(lines[rows[i]].mid(DayColumns[k], CellWidth)).toString());
+            if (!value) {
+                result.ThreeDayHappy = false;
+                break;
+            }
+            cells[i][k] = *value;
+        }
+    }
+
+    const double firstDay = DatePart(result.fDatetime);
+    for (int k = 0; k < 3; ++k) {
+        for (int i = 0; i < 8; ++i) {
+            const int j = 8 * k + i;
+            const double ms = 10 + 86400000.0 * k + 3 * 3600000.0 * i;
+            result.Tidx[j] = firstDay + ms / 86400000.0;
+            result.Kp3dx[j] = cells[i][k];
+        }
+    }
+    return result;
+}

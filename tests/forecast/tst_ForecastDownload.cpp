@@ -1,0 +1,227 @@
+#include "forecast/ForecastDownload.h"
+#include "support/ForecastFixtures.h"
+#include "support/TestHttpServer.h"
+
+#include <QFile>
+#include <QFutureWatcher>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QThread>
+
+Q_DECLARE_METATYPE(TTestAnswer)
+
+namespace {
+
+const QByteArray ProductPath = "/text/3-day-forecast.txt";
+
+QByteArray Fixture(const char *name)
+{
+    return ForecastFixture(QString::fromLatin1(name)).toLatin1();
+}
+
+QByteArray ReadFile(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+} // namespace
+
+class ForecastDownloadTest : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void initTestCase();
+    void answers_data();
+    void answers();
+    void requests();
+    void headFailures_data();
+    void headFailures();
+    void handOver();
+
+private:
+    TForecastDownloadSettings Settings(const QUrl &endpoint) const;
+
+    QTemporaryDir m_certFolder;
+    QTemporaryDir m_dataFolder;
+    TTestCertificates m_certs;
+};
+
+void ForecastDownloadTest::initTestCase()
+{
+    QVERIFY(m_certFolder.isValid() && m_dataFolder.isValid());
+    QVERIFY2(MakeTestCertificates(m_certFolder.path(), m_certs), "openssl could not make the test certificates");
+}
+
+TForecastDownloadSettings ForecastDownloadTest::Settings(const QUrl &endpoint) const
+{
+    TForecastDownloadSettings settings;
+    settings.Endpoint = endpoint;
+    settings.DataFolder = m_dataFolder.path() + "/Velkarion";
+    settings.ExtraCaCertificates = {m_certs.authority};
+    settings.ConnectTimeoutMs = 2000;
+    settings.ResponseTimeoutMs = 1500;
+    return settings;
+}
+
+void ForecastDownloadTest::answers_data()
+{
+    QTest::addColumn<TTestAnswer>("head");
+    QTest::addColumn<TTestAnswer>("get");
+    QTest::addColumn<bool>("happy");
+    QTest::addColumn<QString>("failure"); // a piece of the failure line, empty for none
+    QTest::addColumn<QByteArray>("raw"); // "absent" when no raw copy is left
+
+    const TTestAnswer ok{TTestAnswer::Complete, 200, "<html>root</html>"};
+    const QByteArray quiet = Fixture("2026-09-28-0030.txt");
+    const QByteArray storm = Fixture("storm-2025-06-01-1230.txt");
+    const QByteArray truncated = quiet.left(quiet.indexOf("09-12UT"));
+    const QByteArray page = "<html>Not here</html>";
+    const TTestAnswer unused{TTestAnswer::Complete, 200, quiet};
+
+    QTest::newRow("complete product") << ok << TTestAnswer{TTestAnswer::Complete, 200, quiet} << true << "" << quiet;
+    QTest::newRow("storm product") << ok << TTestAnswer{TTestAnswer::Complete, 200, storm} << true << "" << storm;
+    QTest::newRow("truncated product")
+        << ok << TTestAnswer{TTestAnswer::Complete, 200, truncated} << false << "" << truncated;
+    QTest::newRow("HEAD 404") << TTestAnswer{TTestAnswer::Complete, 404, {}} << unused << false << "HTTP 404"
+                              << QByteArray("absent");
+    QTest::newRow("HEAD 500") << TTestAnswer{TTestAnswer::Complete, 500, {}} << unused << false << "HTTP 500"
+                              << QByteArray("absent");
+    QTest::newRow("GET 404 page") << ok << TTestAnswer{TTestAnswer::Complete, 404, page} << false << "HTTP 404" << page;
+    QTest::newRow("GET cut off mid-body")
+        << ok << TTestAnswer{TTestAnswer::CutBody, 200, quiet} << false << "closed" << QByteArray();
+    QTest::newRow("GET never answers") << ok << TTestAnswer{TTestAnswer::Silent} << false << "no answer in time" << QByteArray();
+    QTest::newRow("GET body without end") << ok << TTestAnswer{TTestAnswer::Endless} << false << "1 MiB" << QByteArray();
+    QTest::newRow("GET body over 1 MiB")
+        << ok << TTestAnswer{TTestAnswer::Complete, 200, quiet + QByteArray(MaxForecastBodyBytes, ' ')}
+        << false << "1 MiB" << QByteArray();
+}
+
+void ForecastDownloadTest::answers()
+{
+    QFETCH(TTestAnswer, head);
+    QFETCH(TTestAnswer, get);
+    QFETCH(bool, happy);
+    QFETCH(QString, failure);
+    QFETCH(QByteArray, raw);
+
+    TestHttpServer server(m_certs.server, m_certs.serverKey);
+    server.answer("HEAD", "/", head);
+    server.answer("GET", ProductPath, get);
+    const TForecastDownloadSettings settings = Settings(server.url());
+
+    const TForecastDownload download = RunForecastDownload(settings);
+    QVERIFY(download.Delivered);
+    QCOMPARE(download.Result.ThreeDayHappy, happy);
+    QVERIFY2(failure.isEmpty() ? download.Failure.isEmpty() : download.Failure.contains(failure),
+             qPrintable(download.Failure));
+    const QString rawPath = settings.DataFolder + "/" + RawForecastFileName;
+    QCOMPARE(QFile::exists(rawPath), raw != "absent");
+    if (raw != "absent")
+        QCOMPARE(ReadFile(rawPath), raw);
+    if (happy)
+        QCOMPARE(download.Result.Kp3dx, ParseThreeDayForecast(QString::fromLatin1(raw)).Kp3dx);
+}
+
+void ForecastDownloadTest::requests()
+{
+    TestHttpServer server(m_certs.server, m_certs.serverKey);
+    server.answer("HEAD", "/", {TTestAnswer::Complete, 200, {}});
+    server.answer("GET", ProductPath, {TTestAnswer::Complete, 200, Fixture("2026-09-28-0030.txt")});
+    QVERIFY(RunForecastDownload(Settings(server.url())).Result.ThreeDayHappy);
+
+    QCOMPARE(server.requests().size(), 2);
+    QCOMPARE(server.requests()[0].method, QByteArray("HEAD"));
+    QCOMPARE(server.requests()[0].path, QByteArray("/"));
+    QCOMPARE(server.requests()[1].method, QByteArray("GET"));
+    QCOMPARE(server.requests()[1].path, ProductPath);
+    for (const TTestRequest &request : server.requests())
+        QCOMPARE(request.userAgent, QByteArray("VelkaroSkyfarer/" VELKARO_VERSION));
+
+    // No GET after a refused HEAD.
+    TestHttpServer refusing(m_certs.server, m_certs.serverKey);
+    refusing.answer("HEAD", "/", {TTestAnswer::Complete, 404, {}});
+    RunForecastDownload(Settings(refusing.url()));
+    QCOMPARE(refusing.requests().size(), 1);
+}
+
+void ForecastDownloadTest::headFailures_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::newRow("certificate from an unknown authority") << "untrusted";
+    QTest::newRow("TLS server that never answers") << "silent-tls";
+    QTest::newRow("HTTP server that never answers") << "silent-http";
+    QTest::newRow("nobody listening") << "closed";
+}
+
+void ForecastDownloadTest::headFailures()
+{
+    QFETCH(QString, kind);
+    TestHttpServer tls(m_certs.server, m_certs.serverKey);
+    tls.answer("HEAD", "/", {TTestAnswer::Complete, 200, {}});
+    TestHttpServer plain;
+    plain.answer("HEAD", "/", {TTestAnswer::Silent});
+
+    TForecastDownloadSettings settings = Settings(tls.url());
+    settings.ConnectTimeoutMs = 300;
+    settings.ResponseTimeoutMs = 300;
+    if (kind == "untrusted")
+        settings.ExtraCaCertificates.clear();
+    QUrl silent = plain.url();
+    if (kind == "silent-tls") {
+        silent.setScheme("https");
+        settings.Endpoint = silent;
+    }
+    if (kind == "silent-http")
+        settings.Endpoint = silent;
+    if (kind == "closed") {
+        QUrl closed = plain.url();
+        { TestHttpServer gone; closed.setPort(gone.url().port()); }
+        settings.Endpoint = closed;
+    }
+    const QString rawPath = settings.DataFolder + "/" + RawForecastFileName;
+    QDir().mkpath(settings.DataFolder);
+    QFile stale(rawPath);
+    QVERIFY(stale.open(QIODevice::WriteOnly));
+    stale.write("stale");
+    stale.close();
+
+    const TForecastDownload download = RunForecastDownload(settings);
+    QVERIFY(!download.Delivered);
+    QVERIFY(!download.Failure.isEmpty());
+    QVERIFY(!QFile::exists(rawPath));
+    if (kind.startsWith("silent"))
+        QVERIFY2(download.Failure.contains("in time"), qPrintable(download.Failure));
+    QCOMPARE(tls.requests().size(), 0);
+}
+
+void ForecastDownloadTest::handOver()
+{
+    TestHttpServer server(m_certs.server, m_certs.serverKey);
+    server.answer("HEAD", "/", {TTestAnswer::Complete, 200, {}});
+    server.answer("GET", ProductPath, {TTestAnswer::Complete, 200, Fixture("2024-05-14-1230.txt")});
+
+    QObject receiver;
+    QThread *handlerThread = nullptr;
+    TForecastResult delivered;
+    QFuture<void> future = StartForecastDownload(Settings(server.url()), &receiver,
+                                                 [&](const TForecastResult &result) {
+                                                     handlerThread = QThread::currentThread();
+                                                     delivered = result;
+                                                 });
+    QTRY_VERIFY_WITH_TIMEOUT(future.isFinished(), 10000);
+    QCOMPARE(handlerThread, QThread::currentThread());
+    QVERIFY(delivered.ThreeDayHappy);
+    QCOMPARE(delivered.Kp3dx[8], 5.00);
+
+    // A failed HEAD hands nothing over.
+    bool called = false;
+    TForecastDownloadSettings refused = Settings(server.url());
+    refused.ExtraCaCertificates.clear();
+    future = StartForecastDownload(refused, &receiver, [&](const TForecastResult &) { called = true; });
+    QTRY_VERIFY_WITH_TIMEOUT(future.isFinished(), 10000);
+    QCoreApplication::processEvents();
+    QVERIFY(!called);
+}
+
+QTEST_GUILESS_MAIN(ForecastDownloadTest)
+#include "tst_ForecastDownload.moc"
