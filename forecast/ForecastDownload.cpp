@@ -56,10 +56,16 @@ THttpAnswer Send(QNetworkAccessManager &manager, const QByteArray &verb, const Q
     QObject::connect(&deadline, &QTimer::timeout, reply, [&] {
         abortWith(sent ? QStringLiteral("no answer in time") : QStringLiteral("no connection in time"));
     });
-    QObject::connect(reply, &QNetworkReply::requestSent, &deadline, [&] {
+    // Over TLS the finished handshake already counts as the connection: not every protocol
+    // handler reports the sent request.
+    const auto connected = [&] {
+        if (sent)
+            return;
         sent = true;
         deadline.start(settings.ResponseTimeoutMs);
-    });
+    };
+    QObject::connect(reply, &QNetworkReply::requestSent, &deadline, connected);
+    QObject::connect(reply, &QNetworkReply::encrypted, &deadline, connected);
     if (isGet) {
         QObject::connect(reply, &QNetworkReply::metaDataChanged, reply, [&] {
             const QVariant length = reply->header(QNetworkRequest::ContentLengthHeader);

@@ -18,7 +18,7 @@ inline constexpr qint64 MaxForecastBodyBytes = 1 << 20;
 
 struct TForecastDownloadSettings {
     QUrl Endpoint{DefaultForecastEndpoint};
-    QString DataFolder;
+    QString DataFolder; // receives the raw copy; created when missing
     QList<QSslCertificate> ExtraCaCertificates; // trusted besides the system's
     int ConnectTimeoutMs = 5000;
     int ResponseTimeoutMs = 15000;
