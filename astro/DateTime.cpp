@@ -5,7 +5,8 @@
 
 namespace {
 constexpr long long MsPerDay = 86400000LL;
-const QDate Epoch(1899, 12, 30);
+// A function, not a global, so that other files' static initialisers may use the calendar.
+QDate Epoch() { return QDate(1899, 12, 30); }
 
 long long TotalMilliseconds(TDateTime t) { return std::llround(t * double(MsPerDay)); }
 }
@@ -19,7 +20,7 @@ TDecodedDateTime DecodeDateTime(TDateTime t)
         ms += MsPerDay;
         --days;
     }
-    const QDate date = Epoch.addDays(days);
+    const QDate date = Epoch().addDays(days);
     TDecodedDateTime d;
     d.year = date.year();
     d.month = date.month();
@@ -34,7 +35,7 @@ TDecodedDateTime DecodeDateTime(TDateTime t)
 TDateTime EncodeDateTime(int year, int month, int day, int hour, int minute, int second,
                          int millisecond)
 {
-    const double days = double(Epoch.daysTo(QDate(year, month, day)));
+    const double days = double(Epoch().daysTo(QDate(year, month, day)));
     const double ms = ((hour * 60.0 + minute) * 60.0 + second) * 1000.0 + millisecond;
     return days + ms / double(MsPerDay);
 }
@@ -53,13 +54,13 @@ int SecondOfDay(TDateTime t)
 
 TDateTime FromQDateTime(const QDateTime &dt)
 {
-    const QDateTime epoch(Epoch, QTime(0, 0), Qt::UTC);
+    const QDateTime epoch(Epoch(), QTime(0, 0), Qt::UTC);
     return double(epoch.msecsTo(dt)) / double(MsPerDay);
 }
 
 QDateTime ToQDateTime(TDateTime t)
 {
-    const QDateTime epoch(Epoch, QTime(0, 0), Qt::UTC);
+    const QDateTime epoch(Epoch(), QTime(0, 0), Qt::UTC);
     return epoch.addMSecs(TotalMilliseconds(t));
 }
 
