@@ -1,0 +1,267 @@
+#include "quiz/QuizEngine.h"
+#include "shell/TForm1.h"
+#include "shell/view/Stage.h"
+#include "shell/view/ViewItems.h"
+#include "speech/SpeechPorts.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QFile>
+#include <QGraphicsProxyWidget>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QWheelEvent>
+#include <memory>
+
+namespace {
+
+const QColor Grey(0xFFA9A9A9), Green(0xFF00FF00), Red(0xFFFF0000);
+
+enum { Moon = 1, Saturn = 6 };
+
+struct RecordingVoice : TVoice {
+    QStringList said;
+    void Say(const QString &text) override { said << text; }
+};
+
+struct SilentPlayer : TSoundPlayer {
+    void PlayFromStart(const QString &) override {}
+};
+
+} // namespace
+
+class TestQuizForm : public QObject {
+    Q_OBJECT
+    std::unique_ptr<QTemporaryDir> folder;
+    std::unique_ptr<TForm1> form;
+    std::shared_ptr<RecordingVoice> voice;
+    const THardCodedQuizManager answers;
+
+    QList<QPushButton *> buttons() const
+    {
+        return {form->Alt1Button, form->Alt2Button, form->Alt3Button, form->Alt4Button};
+    }
+    QList<QColor> lamps() const
+    {
+        return {form->LED1->Fill(), form->LED2->Fill(), form->LED3->Fill(), form->LED4->Fill()};
+    }
+
+    // The number of the right alternative of the question on screen.
+    int rightAnswer() const
+    {
+        const QString shown = form->QuestionLabel->Text().section(' ', 2);
+        const QString quiz = form->QuizGame->Name();
+        TQuestion q;
+        for (int i = 0; answers.GetQuestion(quiz, i, q); ++i)
+            if (q.Question == shown)
+                return q.Correct;
+        return 0;
+    }
+
+    // A press of the mouse on the button where the scaled QUIZ tab shows it.
+    void click(QPushButton *button)
+    {
+        QGraphicsProxyWidget *proxy = button->graphicsProxyWidget();
+        TStage *stage = form->Stage(5);
+        const QPoint at = stage->mapFromScene(proxy->mapToScene(proxy->boundingRect().center()));
+        QTest::mouseClick(stage->viewport(), Qt::LeftButton, {}, at);
+    }
+
+    // Answers the question on screen and waits for the next one or the end of the run.
+    void answer(bool right, int questionNumber)
+    {
+        const int correct = rightAnswer();
+        QVERIFY(correct >= 1);
+        click(buttons()[right ? correct - 1 : correct % 4]);
+        QList<QColor> lit{Red, Red, Red, Red};
+        lit[correct - 1] = Green;
+        QCOMPARE(lamps(), lit);
+        QTRY_VERIFY(!form->QuizAnswerPending);
+        if (questionNumber < 10) {
+            QVERIFY(form->QuestionLabel->Text().startsWith(QStringLiteral("Q %1 ").arg(questionNumber + 1)));
+            QCOMPARE(lamps(), (QList<QColor>{Grey, Grey, Grey, Grey}));
+        }
+    }
+
+    void runQuiz(int quiz, int wrongAnswers)
+    {
+        form->QuizesListbox->setCurrentIndex(quiz);
+        click(form->StartQuizButton);
+        QVERIFY(form->QuizPanel->isVisible());
+        for (int n = 1; n <= 10; ++n)
+            answer(n <= 10 - wrongAnswers, n);
+        QVERIFY(!form->QuizPanel->isVisible());
+        QVERIFY(!form->QuestionLabel->isVisible());
+    }
+
+private Q_SLOTS:
+    void init()
+    {
+        folder = std::make_unique<QTemporaryDir>();
+        QVERIFY(folder->isValid());
+        TFormOptions options;
+        options.DataFolder = folder->path();
+        voice = std::make_shared<RecordingVoice>();
+        options.Voice = voice;
+        options.Sound = std::make_shared<SilentPlayer>();
+        form = std::make_unique<TForm1>(options);
+        form->QuizAnswerPauseMs = 20;
+        form->show();
+        QVERIFY(QTest::qWaitForWindowExposed(form.get()));
+        form->TabControl1->setCurrentIndex(5);
+        QApplication::processEvents();
+    }
+    void cleanup() { form.reset(); }
+
+    void startsIdle();
+    void selectionShowsStoredResult_data();
+    void selectionShowsStoredResult();
+    void wholeRunAnsweredByClicks();
+    void extraPressDuringPauseIsNoAnswer();
+    void finalResult_data();
+    void finalResult();
+    void newRunReplacesScoreAndFileKeepsIt();
+    void infoLineOpensQuizTab();
+    void wheelLeavesSelection();
+};
+
+void TestQuizForm::startsIdle()
+{
+    QCOMPARE(form->QuizesListbox->count(), 11);
+    QCOMPARE(form->QuizesListbox->itemText(10), QString("Aurora"));
+    QVERIFY(!form->QuizPanel->isVisible());
+    QVERIFY(!form->QuestionLabel->isVisible());
+    QCOMPARE(form->QuizProgressBar->maximum(), 10);
+    QCOMPARE(form->Resultpanel->Text(), QString("Score: 0 out of 10"));
+    QCOMPARE(form->Quiztitle->Text(), "Checklist " + form->QuizesListbox->currentText() + " mission");
+}
+
+void TestQuizForm::selectionShowsStoredResult_data()
+{
+    QTest::addColumn<int>("stored");
+    QTest::addColumn<QString>("result");
+    QTest::newRow("full") << 10 << "Saturn mission complete!";
+    QTest::newRow("seven") << 7 << "Score: 7 out of 10";
+}
+
+void TestQuizForm::selectionShowsStoredResult()
+{
+    QFETCH(int, stored);
+    QFETCH(QString, result);
+    form->QuizScore[Saturn] = stored;
+    form->QuizesListbox->setCurrentIndex(Saturn);
+    QCOMPARE(form->Quiztitle->Text(), QString("Checklist Saturn mission"));
+    QCOMPARE(form->Resultpanel->Text(), result);
+    QCOMPARE(form->QuizProgressBar->value(), stored);
+}
+
+void TestQuizForm::wholeRunAnsweredByClicks()
+{
+    form->QuizScore[Moon] = 4;
+    form->QuizesListbox->setCurrentIndex(Moon);
+    click(form->StartQuizButton);
+    QVERIFY(form->QuizPanel->isVisible());
+    QVERIFY(form->QuestionLabel->Text().startsWith("Q 1 "));
+    QCOMPARE(form->Resultpanel->Text(), QString("Score: 4 out of 10"));  // kept until a right answer
+    QCOMPARE(lamps(), (QList<QColor>{Grey, Grey, Grey, Grey}));
+    const QString first = form->QuestionLabel->Text().section(' ', 2);
+    QTRY_VERIFY(voice->said.contains(first));
+
+    answer(true, 1);
+    QTRY_VERIFY(voice->said.contains("Correct"));
+    QCOMPARE(form->Resultpanel->Text(), QString("Status: 1 out of 10"));
+    QCOMPARE(form->QuizProgressBar->value(), 1);
+    for (int n = 2; n <= 10; ++n)
+        answer(true, n);
+
+    QVERIFY(!form->QuizPanel->isVisible());
+    QVERIFY(!form->QuestionLabel->isVisible());
+    QCOMPARE(form->Resultpanel->Text(), QString("Moon mission complete!"));
+    QCOMPARE(form->Quiztitle->Text(), QString("Checklist Moon mission"));
+    QCOMPARE(form->QuizProgressBar->value(), 10);
+    QCOMPARE(form->QuizScore[Moon], 10);
+    QCOMPARE(form->QuizDone[Moon], 1);
+    QTRY_COMPARE(voice->said.last(), QString("Moon mission complete!"));
+    QVERIFY(!voice->said.contains("Fail"));
+}
+
+void TestQuizForm::extraPressDuringPauseIsNoAnswer()
+{
+    form->QuizAnswerPauseMs = 300;
+    form->QuizesListbox->setCurrentIndex(Moon);
+    click(form->StartQuizButton);
+    QPushButton *right = buttons()[rightAnswer() - 1];
+    click(right);
+    click(right);
+    click(form->Alt1Button == right ? form->Alt2Button : form->Alt1Button);
+    QCOMPARE(form->QuizGame->NumberOfCorrectAnswers(), 1);
+    QCOMPARE(form->QuizGame->NumberOfIncorrectAnswers(), 0);
+    QTRY_VERIFY(form->QuestionLabel->Text().startsWith("Q 2 "));
+}
+
+void TestQuizForm::finalResult_data()
+{
+    QTest::addColumn<int>("otherScores");
+    QTest::addColumn<int>("wrong");
+    QTest::addColumn<QString>("result");
+    QTest::newRow("sum 99") << 9 << 1 << "Total score: 90%";
+    QTest::newRow("all full") << 10 << 0 << "You are now a true Skyfarer";
+    QTest::newRow("sum 109") << 10 << 1 << "Total score: 99%";
+}
+
+void TestQuizForm::finalResult()
+{
+    QFETCH(int, otherScores);
+    QFETCH(int, wrong);
+    QFETCH(QString, result);
+    for (int i = 0; i < 11; ++i)
+        if (i != Moon) {
+            form->QuizScore[i] = otherScores;
+            form->QuizDone[i] = 1;
+        }
+    runQuiz(Moon, wrong);
+    QCOMPARE(form->Resultpanel->Text(), result);
+    QTRY_COMPARE(voice->said.last(), result);
+    QCOMPARE(voice->said.count("Fail"), wrong);
+}
+
+void TestQuizForm::newRunReplacesScoreAndFileKeepsIt()
+{
+    form->QuizScore[Moon] = 10;
+    form->QuizDone[Moon] = 1;
+    runQuiz(Moon, 3);
+    QCOMPARE(form->Resultpanel->Text(), QString("Score: 7 out of 10"));
+    QCOMPARE(form->QuizScore[Moon], 7);
+
+    form->QuizesListbox->setCurrentIndex(Saturn);
+    form.reset();
+    QFile scores(folder->filePath("Scores.txt"));
+    QVERIFY(scores.open(QIODevice::ReadOnly));
+    const QList<QByteArray> lines = scores.readAll().split('\n');
+    QVERIFY(lines.size() >= 12);
+    QCOMPARE(lines[0].trimmed(), QByteArray("6"));
+    QCOMPARE(lines[1 + Moon].trimmed(), QByteArray("1 7"));
+    QCOMPARE(lines[1 + Saturn].trimmed(), QByteArray("0 0"));
+}
+
+void TestQuizForm::infoLineOpensQuizTab()
+{
+    form->TabControl1->setCurrentIndex(1);
+    Q_EMIT form->Text7->clicked();
+    QCOMPARE(form->TabControl1->currentIndex(), 5);
+}
+
+void TestQuizForm::wheelLeavesSelection()
+{
+    form->QuizesListbox->setCurrentIndex(3);
+    QWheelEvent wheel(QPointF(10, 10), QPointF(10, 10), {}, QPoint(0, -120), Qt::NoButton, {},
+                      Qt::NoScrollPhase, false);
+    QApplication::sendEvent(form->QuizesListbox, &wheel);
+    QCOMPARE(form->QuizesListbox->currentIndex(), 3);
+}
+
+QTEST_MAIN(TestQuizForm)
+#include "tst_QuizForm.moc"
