@@ -42,9 +42,6 @@ void TForm1::MakeCompassHorizon() {}
 void TForm1::Image12Click(QObject *) {}
 
 // catalog
-void TForm1::LoadStarCatalog() {}
-void TForm1::FreeStarList() {}
-void TForm1::FreeAsterisms() {}
 
 // globe scene & camera
 void TForm1::CreateSceneElements() {}

@@ -6,6 +6,7 @@
 #include "astro/DateTime.h"
 #include "astro/Ephemeris.h"
 #include "astro/SunMoonDay.h"
+#include "catalog/StarCatalog.h"
 #include "shell/FormOptions.h"
 
 #include <QMutex>
@@ -253,6 +254,8 @@ public:
     void FreeAsterisms();
 
     bool StarCatalogLoaded = false;
+    TStars StarList;
+    TAsterisms AsterismList;
 
     // ===================================================================== globe scene & camera
     void CreateSceneElements();
