@@ -69,7 +69,7 @@ void TForm1::CreateQuizElements()
     QuestionLabel->SetAlignment(Qt::AlignLeft | Qt::AlignTop);
     QuestionLabel->SetText("Questions");
 
-    QuizPanel = new TRectItem("QuizPanel", {305, 177}, QColor(0x40FFFFFF), ScaledLayout1);
+    QuizPanel = new TRectItem("QuizPanel", {305, 177}, QColor::fromRgba(0x40FFFFFF), ScaledLayout1);
     QuizPanel->setPos(8, 222);
     QuizPanel->SetCornerRadius(6);
     QPushButton **buttons[] = {&Alt1Button, &Alt2Button, &Alt3Button, &Alt4Button};
