@@ -91,7 +91,7 @@ THardCodedQuizManager::THardCodedQuizManager()
     AddQuestion("What is the position in the Solar system?", "Fifth planet from the Sun", "Sixth planet from the Sun", "Seventh planet from the Sun", "Eighth planet from the Sun", 3);
     AddQuestion("What is the mean surface temperature?", "About -65 °C", "About -110 °C", "About -195 °C", "About -273 °C", 3);
     AddQuestion("In Greek mythology, what was it?", "The god of the sky", "The god of the sea", "The god of the underworld", "The god of war", 1);
-    AddQuestion("Planet classification?", "Terrestrial planet", "Gas giant", "Ice giant", "Dwarf planet", 3);
+    AddQuestion("Planet classification?", "Terrestrial planet", "Super-Earth", "Ice giant", "Dwarf planet", 3);
     AddQuestion("How many known moons?", "5", "15", "About 28", "About 80", 3);
     AddQuestion("How long is one day?", "About 10 hours", "About 17 hours", "About 24 hours", "About 243 Earth days", 2);
     AddQuestion("How long does a year take?", "About 29.5 Earth years", "About 84 Earth years", "About 165 Earth years", "About 248 Earth years", 2);
@@ -103,7 +103,7 @@ THardCodedQuizManager::THardCodedQuizManager()
     AddQuestion("What is the position in the Solar system?", "Fifth planet from the Sun", "Sixth planet from the Sun", "Seventh planet from the Sun", "Eighth planet from the Sun", 4);
     AddQuestion("What is the mean surface temperature?", "About -20 °C", "About -90 °C", "About -200 °C", "About -273 °C", 3);
     AddQuestion("In Roman mythology, what was it?", "The god of the sky", "The god of the sea", "The god of war", "The king of the gods", 2);
-    AddQuestion("Planet classification?", "Ice giant", "Terrestrial planet", "Gas giant", "Dwarf planet", 1);
+    AddQuestion("Planet classification?", "Ice giant", "Terrestrial planet", "Super-Earth", "Dwarf planet", 1);
     AddQuestion("How many known moons?", "1", "6", "16", "60", 3);
     AddQuestion("How long is one day?", "About 10 hours", "About 16 hours", "About 24 hours", "About 6 Earth days", 2);
     AddQuestion("How long does a year take?", "About 29.5 Earth years", "About 84 Earth years", "About 165 Earth years", "About 248 Earth years", 3);
@@ -112,7 +112,7 @@ THardCodedQuizManager::THardCodedQuizManager()
     AddQuestion("What is the mass compared to Earth?", "About 4 times Earth's mass", "About 17 times Earth's mass", "About 95 times Earth's mass", "About 318 times Earth's mass", 2);
 
     NewQuiz("Pluto");
-    AddQuestion("What is the position in the Solar system?", "Between Mars and Jupiter, in the asteroid belt", "Between Jupiter and Saturn", "Beyond Neptune, in the Kuiper belt", "In the Oort cloud", 3);
+    AddQuestion("What is the position in the Solar system?", "In the asteroid belt", "Between Jupiter and Saturn", "Beyond Neptune, in the Kuiper belt", "In the Oort cloud", 3);
     AddQuestion("What is the mean surface temperature?", "About -65 °C", "About -110 °C", "About -225 °C", "About -273 °C", 3);
     AddQuestion("In Roman mythology, what was it?", "The god of the sea", "The god of the underworld", "The god of the sky", "The messenger of the gods", 2);
     AddQuestion("Planet classification?", "Terrestrial planet", "Gas giant", "Ice giant", "Dwarf planet", 4);
@@ -125,11 +125,11 @@ THardCodedQuizManager::THardCodedQuizManager()
 
     NewQuiz("Aurora");
     AddQuestion("What is the source of the aurora?", "The Moon", "The Sun", "Lightning", "Sunlight reflected from polar ice", 2);
-    AddQuestion("The solar wind consist of?", "Dust and ice grains", "Neutral oxygen atoms", "Charged particles, mainly electrons and protons", "Only light", 3);
+    AddQuestion("The solar wind consist of?", "Dust and ice grains", "Neutral oxygen atoms", "Mainly electrons and protons", "Only light", 3);
     AddQuestion("What is the speed of the solar wind?", "About 4 km/s", "About 40 km/s", "About 400 km/s", "About 300,000 km/s", 3);
     AddQuestion("What are the solar wind particle impact areas called on Earth?", "Van Allen belts", "Auroral ovals", "Polar vortices", "Jet streams", 2);
     AddQuestion("How many aurora ovals do we have?", "One", "Two", "Three", "Four", 2);
-    AddQuestion("How is auroral light produced?", "Sunlight reflected from polar ice", "Particles exciting atoms and molecules in the upper atmosphere", "Lightning in high clouds", "Burning meteors", 2);
+    AddQuestion("How is auroral light produced?", "Sunlight reflected from polar ice", "Particles exciting gases in the upper air", "Lightning in high clouds", "Burning meteors", 2);
     AddQuestion("What is the strongest emission line in night side aurora?", "OI 557.7 nm", "OI 630.0 nm", "N2+ 427.8 nm", "H 656.3 nm", 1);
     AddQuestion("What is the strongest emission line in day side aurora?", "OI 557.7 nm", "OI 630.0 nm", "N2+ 427.8 nm", "H 656.3 nm", 2);
     AddQuestion("What is the center of the Borealis oval?", "The Geographical North Pole", "The North Magnetic Pole", "The South Magnetic Pole", "North Canada", 3);
