@@ -94,9 +94,9 @@ void TForm1::BuildWindow()
     TabControl1->setStyleSheet(
         "QTabWidget::pane { border: 0; }"
         "QTabBar { background: #0b1020; }"
-        "QTabBar::tab { height: 49px; min-width: 40px; padding: 0 4px; color: #c8d4e8;"
-        " background: #0b1020; border: 0; font-weight: bold; }"
-        "QTabBar::tab:selected { color: white; border-bottom: 3px solid #4cb2f9; }"
+        "QTabBar::tab { height: 46px; min-width: 40px; padding: 0 4px; margin: 0; color: #c8d4e8;"
+        " background: #0b1020; border: 0; border-bottom: 3px solid #0b1020; font-weight: bold; }"
+        "QTabBar::tab:selected { color: white; border-bottom-color: #4cb2f9; }"
         "QTabBar::tab:disabled { color: #505868; }");
     layout->addWidget(TabControl1);
 
@@ -119,6 +119,7 @@ void TForm1::BuildWindow()
     TabControl1->setTabVisible(6, false);
     TabControl1->setCurrentIndex(1);
     Viewport3D1 = m_stages[1];
+    connect(TabControl1, &QTabWidget::currentChanged, this, &TForm1::TabControl1Change);
 
     Timer1 = new QTimer(this);
     Timer1->setObjectName("Timer1");

@@ -9,6 +9,7 @@
 #include <QPauseAnimation>
 #include <QPropertyAnimation>
 #include <QSequentialAnimationGroup>
+#include <QSlider>
 #include <QTabWidget>
 
 namespace {
@@ -260,6 +261,19 @@ void TForm1::ConnectButtons()
     onClick(Image16, &TForm1::Image16Click);
     onClick(Image2, &TForm1::Image2Click);
     onClick(Element("Image12"), &TForm1::Image12Click);
+
+    const auto onSlider = [this](QSlider *slider, void (TForm1::*release)(QObject *),
+                                 void (TForm1::*tracking)(QObject *)) {
+        connect(slider, &QSlider::sliderMoved, this, [this, slider, tracking] { (this->*tracking)(slider); });
+        connect(slider, &QSlider::sliderReleased, this, [this, slider, release] { (this->*release)(slider); });
+        // Keys and clicks on the groove change the value without a drag.
+        connect(slider, &QSlider::valueChanged, this, [this, slider, release] {
+            if (!m_settingSliders && !slider->isSliderDown())
+                (this->*release)(slider);
+        });
+    };
+    onSlider(TimeOfDay1, &TForm1::TimeOfDay1Click, &TForm1::TimeOfDay1Tracking);
+    onSlider(TimeOfDay2, &TForm1::TimeOfDay2Click, &TForm1::TimeOfDay2Tracking);
 }
 
 void TForm1::InstallHoverFeedback()

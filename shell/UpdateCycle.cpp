@@ -194,12 +194,12 @@ void TForm1::TimeOfDay2Click(QObject *Sender)
 
 void TForm1::TimeOfDay1Tracking(QObject *)
 {
-    Text15->SetText(FormatHourMinute(DatePart(ViewTime) + TimeOfDay1->value() / 86400.0));
+    Text15->SetText(FormatHourMinute(DatePart(ViewTime) + TimeOfDay1->sliderPosition() / 86400.0));
 }
 
 void TForm1::TimeOfDay2Tracking(QObject *)
 {
-    Text16->SetText(FormatHourMinute(DatePart(ViewTime) + TimeOfDay2->value() / 86400.0));
+    Text16->SetText(FormatHourMinute(DatePart(ViewTime) + TimeOfDay2->sliderPosition() / 86400.0));
 }
 
 void TForm1::Image29Click(QObject *Sender)

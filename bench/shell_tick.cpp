@@ -1,0 +1,46 @@
+// One tick of the update cycle on the 3D tab, with a clock that moves one second per tick.
+#include "shell/Clock.h"
+#include "shell/TForm1.h"
+
+#include <QApplication>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <benchmark/benchmark.h>
+
+namespace {
+
+QApplication &App()
+{
+    static int argc = 1;
+    static char name[] = "bench_shell_tick";
+    static char *argv[] = {name, nullptr};
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    static QApplication app(argc, argv);
+    return app;
+}
+
+void BM_Timer1Timer(benchmark::State &state)
+{
+    App();
+    QTemporaryDir data;
+    const QDateTime start(QDate(2025, 12, 25), QTime(17, 47, 3), Qt::UTC);
+    auto clock = std::make_shared<TSettableClock>(start);
+    TFormOptions options;
+    options.DataFolder = data.path();
+    options.Clock = clock;
+    TForm1 form(options);
+    form.FormActivate();
+    form.Timer1Timer();
+    qint64 second = 1;
+    for (auto _ : state) {
+        clock->Set(start.addSecs(second++));
+        form.Timer1Timer();
+    }
+    form.Timer1->stop();
+}
+
+} // namespace
+
+BENCHMARK(BM_Timer1Timer)->Unit(benchmark::kMicrosecond);
+BENCHMARK_MAIN();

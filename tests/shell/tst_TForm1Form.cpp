@@ -1,0 +1,472 @@
+// The main window driven as a user would: ticks of the update cycle with a fixed clock, the
+// time sliders, the "Now" buttons, layout, tabs, message lines, sound switch and shutdown.
+#include "astro/TimeAngle.h"
+#include "shell/Clock.h"
+#include "shell/FormOptions.h"
+#include "shell/TForm1.h"
+#include "shell/core/ProgramFormat.h"
+#include "shell/view/Stage.h"
+#include "shell/view/ViewItems.h"
+
+#include <QPropertyAnimation>
+#include <QSequentialAnimationGroup>
+#include <QElapsedTimer>
+#include <QGraphicsScene>
+#include <QSlider>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+
+namespace {
+
+QDateTime Utc(int y, int mo, int d, int h, int mi, int s, int ms = 0)
+{
+    return QDateTime(QDate(y, mo, d), QTime(h, mi, s, ms), Qt::UTC);
+}
+
+QPoint ViewPoint(TViewItem *item)
+{
+    QGraphicsView *view = item->scene()->views().first();
+    return view->mapFromScene(item->mapToScene(item->boundingRect().center()));
+}
+
+void Click(TViewItem *item)
+{
+    QGraphicsView *view = item->scene()->views().first();
+    QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, ViewPoint(item));
+}
+
+} // namespace
+
+Q_DECLARE_METATYPE(TApplicationEvent)
+
+class TForm1Test : public QObject {
+    Q_OBJECT
+private:
+    QTemporaryDir m_data;
+    std::shared_ptr<TSettableClock> m_clock;
+    std::unique_ptr<TForm1> m_form;
+
+    TForm1 &Form(bool show = true)
+    {
+        TFormOptions options;
+        options.DataFolder = m_data.path();
+        options.Clock = m_clock;
+        m_form = std::make_unique<TForm1>(options);
+        if (show) {
+            m_form->show();
+            if (!QTest::qWaitForWindowExposed(m_form.get()))
+                qFatal("window not exposed");
+            QCoreApplication::processEvents();
+            m_form->Timer1->stop(); // the test drives the ticks
+        }
+        return *m_form;
+    }
+
+    template <class T = TViewItem> T *Item(const char *name)
+    {
+        T *item = m_form->findChild<T *>(name);
+        if (!item)
+            qFatal("no element %s", name);
+        return item;
+    }
+
+private Q_SLOTS:
+    void init()
+    {
+        m_clock = std::make_shared<TSettableClock>(Utc(2025, 12, 25, 17, 47, 3, 250));
+    }
+
+    void cleanup()
+    {
+        m_form.reset();
+    }
+
+    void startsWithCaptionSizeAndTabs()
+    {
+        TForm1 &form = Form(false);
+        QCOMPARE(form.windowTitle(), QString("Velkaro Skyfarer"));
+        QCOMPARE(form.size(), QSize(320, 529));
+        QCOMPARE(form.StartPhase, -1);
+        QCOMPARE(form.DataFolder, m_data.path());
+        QCOMPARE(form.SnapshotFolder, m_data.filePath("Snapshots"));
+        QCOMPARE(form.ForecastIssueTime, EncodeDateTime(1966, 12, 10));
+        QCOMPARE(form.ViewTime, FromQDateTime(m_clock->NowUtc()));
+
+        form.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&form));
+        QCOMPARE(form.StartPhase, 0);
+        QCOMPARE(form.windowTitle(), QString("Velkaro Skyfarer 320x480"));
+        QVERIFY(form.Timer1->isActive());
+        QCOMPARE(form.Timer1->interval(), 1000);
+        auto *tabs = Item<QTabWidget>("TabControl1");
+        const QStringList captions{"", "3D", "SKY", "SUN", "FCST", "QUIZ", "x", "?"};
+        for (int i = 0; i < 8; ++i) {
+            QCOMPARE(tabs->tabText(i), captions[i]);
+            QCOMPARE(tabs->isTabVisible(i), i != 0 && i != 6);
+        }
+        QVERIFY(!tabs->isTabEnabled(4));
+        QCOMPARE(tabs->currentIndex(), 1);
+        QVERIFY(form.Stage(1)->IsOpenGL());
+        QCOMPARE(form.Stage(1)->objectName(), QString("Viewport3D1"));
+        QVERIFY(Item("amenu")->isVisible());
+    }
+
+    void firstTicksScheduleRefreshAndForecastCheck()
+    {
+        TForm1 &form = Form();
+        const int refresh[] = {14, 15, 1, 2, 3, 4};
+        const int forecast[] = {3596, 3597, 3598, 3599, 3600, 1};
+        for (int tick = 0; tick < 6; ++tick) {
+            form.Timer1Timer();
+            QCOMPARE(form.StartPhase, 2);
+            QCOMPARE(form.RefreshTickCount, refresh[tick]);
+            QCOMPARE(form.ForecastTickCount, forecast[tick]);
+            QVERIFY(form.Timer1->isActive());
+        }
+        QCOMPARE(Item<TTextItem>("Text7")->Text(),
+                 QString("Hint: Rotate and zoom to click on planets or star signs with the laser"));
+    }
+
+    void tickShowsClockTexts()
+    {
+        TForm1 &form = Form();
+        m_clock->Set(Utc(2025, 12, 25, 17, 47, 3));
+        form.Timer1Timer();
+        QCOMPARE(form.ViewTime, EncodeDateTime(2025, 12, 25, 17, 47, 3));
+        QCOMPARE(form.ClockText, QString("25.12.25 17:47:03 UT"));
+        QCOMPARE(form.ViewJulianDay, JulianDay(form.ViewTime));
+        const QString clock = "25.12.25 17:47:03 UT\n" + FormatHMS(form.AstDeg) + " AST";
+        QCOMPARE(Item<TTextItem>("Text3")->Text(), clock);
+        QCOMPARE(Item<TTextItem>("RecText2")->Text(), clock);
+        QCOMPARE(Item<TTextItem>("Text15")->Text(), QString("17:47"));
+        QCOMPARE(Item<TTextItem>("Text16")->Text(), QString("17:47"));
+        QCOMPARE(Item<QSlider>("TimeOfDay1")->value(), 17 * 3600 + 47 * 60 + 3);
+        QCOMPARE(Item<QSlider>("TimeOfDay2")->value(), 17 * 3600 + 47 * 60 + 3);
+    }
+
+    void utcOffsetHours_data()
+    {
+        QTest::addColumn<int>("offsetSeconds");
+        QTest::addColumn<int>("hours");
+        QTest::newRow("+5:30") << 19800 << 5;
+        QTest::newRow("-3:30") << -12600 << -3;
+        QTest::newRow("+1") << 3600 << 1;
+    }
+
+    void utcOffsetHours()
+    {
+        QFETCH(int, offsetSeconds);
+        QFETCH(int, hours);
+        // Local clock 12:00 in the zone: the view time is the local time less the offset.
+        const QDateTime local(QDate(2026, 6, 1), QTime(12, 0), Qt::OffsetFromUTC, offsetSeconds);
+        m_clock->Set(local.toUTC());
+        m_clock->SetOffset(offsetSeconds);
+        TForm1 &form = Form();
+        form.Timer1Timer();
+        QCOMPARE(form.UtcOffsetHours, hours);
+        QCOMPARE(form.ViewTime, EncodeDateTime(2026, 6, 1, 12) - offsetSeconds / 86400.0);
+    }
+
+    void nowButtonMakesNextTickARefreshStep()
+    {
+        TForm1 &form = Form();
+        for (int tick = 0; tick < 5; ++tick)
+            form.Timer1Timer();
+        QCOMPARE(form.RefreshTickCount, 3);
+        form.Timer1->stop();
+        form.GestureActive = true;
+        Click(Item("Image29"));
+        QVERIFY(form.Timer1->isActive());
+        QVERIFY(!form.GestureActive);
+        form.Timer1Timer();
+        QCOMPARE(form.RefreshTickCount, 1);
+    }
+
+    void sliderReleaseFreezesTheTimeOfDay_data()
+    {
+        QTest::addColumn<int>("value");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("last second") << 86399 << "23:59";
+        QTest::newRow("midnight") << 0 << "00:00";
+        QTest::newRow("quarter") << 900 << "00:15";
+    }
+
+    void sliderReleaseFreezesTheTimeOfDay()
+    {
+        QFETCH(int, value);
+        QFETCH(QString, shown);
+        TForm1 &form = Form();
+        form.Timer1Timer();
+        auto *slider = Item<QSlider>("TimeOfDay1");
+        slider->setSliderDown(true);
+        slider->setSliderPosition(value);
+        QCOMPARE(Item<TTextItem>("Text15")->Text(), shown);
+        slider->setSliderDown(false);
+
+        QVERIFY(!form.Timer1->isActive());
+        QCOMPARE(form.ViewTime, EncodeDateTime(2025, 12, 25) + value / 86400.0);
+        QCOMPARE(Item<TTextItem>("Text15")->Text(), shown);
+        QCOMPARE(Item<TTextItem>("Text16")->Text(), shown);
+        QCOMPARE(Item<QSlider>("TimeOfDay2")->value(), value);
+        QCOMPARE(FormatDate(form.ViewTime), QString("25.12.25"));
+        QVERIFY(Item<TTextItem>("Text3")->Text().startsWith("25.12.25 " + shown));
+    }
+
+    void secondSliderCopiesItsValue()
+    {
+        TForm1 &form = Form();
+        form.Timer1Timer();
+        Item<QTabWidget>("TabControl1")->setCurrentIndex(2);
+        auto *slider = Item<QSlider>("TimeOfDay2");
+        slider->setSliderDown(true);
+        slider->setSliderPosition(3600);
+        QCOMPARE(Item<TTextItem>("Text16")->Text(), QString("01:00"));
+        QCOMPARE(Item<TTextItem>("Text15")->Text(), QString("17:47"));
+        slider->setSliderDown(false);
+        QCOMPARE(Item<QSlider>("TimeOfDay1")->value(), 3600);
+        QCOMPARE(form.ViewTime, EncodeDateTime(2025, 12, 25, 1));
+
+        Click(Item("Image30"));
+        QVERIFY(form.Timer1->isActive());
+        form.Timer1Timer();
+        QCOMPARE(form.ViewTime, EncodeDateTime(2025, 12, 25, 17, 47, 3, 250));
+    }
+
+    void heldThumbSuspendsTheClock()
+    {
+        TForm1 &form = Form();
+        form.Timer1Timer();
+        const TDateTime before = form.ViewTime;
+        const int refresh = form.RefreshTickCount;
+        Item<QSlider>("TimeOfDay1")->setSliderDown(true);
+        m_clock->Set(Utc(2025, 12, 25, 18, 0, 0));
+        form.Timer1Timer();
+        QCOMPARE(form.ViewTime, before);
+        QCOMPARE(form.RefreshTickCount, refresh);
+        QVERIFY(form.Timer1->isActive());
+        // A held thumb on a tab that is not showing does not stop the clock.
+        Item<QTabWidget>("TabControl1")->setCurrentIndex(3);
+        form.Timer1Timer();
+        QCOMPARE(form.ViewTime, EncodeDateTime(2025, 12, 25, 18));
+    }
+
+    void layoutFactors_data()
+    {
+        QTest::addColumn<QSize>("client");
+        QTest::addColumn<QList<double>>("factors");
+        QTest::newRow("640x960") << QSize(640, 960) << QList<double>{2, 2, 1.8, 1.8, 2, 1.8};
+        QTest::newRow("480x1200") << QSize(480, 1200) << QList<double>{1.5, 2.5, 1.35, 2.25, 1.5, 1.35};
+        QTest::newRow("smallest") << QSize(320, 529) << QList<double>{1, 529.0 / 480, 1, 0.9 * 529 / 480, 1, 0.9 * 529 / 480};
+    }
+
+    void layoutFactors()
+    {
+        QFETCH(QSize, client);
+        QFETCH(QList<double>, factors);
+        TForm1 &form = Form();
+        form.resize(client);
+        QTRY_COMPARE(form.size(), client);
+        const QList<double> got{form.ScaleX, form.ScaleY, form.SoftScaleX, form.SoftScaleY, form.MenuScale, form.WidgetScale};
+        for (int i = 0; i < 6; ++i)
+            QVERIFY2(qAbs(got[i] - factors[i]) < 1e-9, qPrintable(QString::number(got[i])));
+
+        QTRY_COMPARE(form.windowTitle(), QString("Velkaro Skyfarer %1x%2").arg(client.width()).arg(client.height() - 49));
+        auto *menu = Item("amenu");
+        QCOMPARE(menu->scale(), form.MenuScale);
+        QCOMPARE(menu->x() + menu->AbsoluteWidth(), double(form.Viewport3D1->width()));
+        QCOMPARE(Item("Text3")->scale(), form.WidgetScale);
+        auto *bar = Item("Rectangle13");
+        QCOMPARE(bar->AbsoluteWidth(), double(form.Viewport3D1->width()));
+        QCOMPARE(bar->y() + bar->AbsoluteHeight(), double(form.Viewport3D1->height()));
+        auto *ticker = Item("Rectangle3");
+        QCOMPARE(ticker->AbsoluteHeight(), double(form.Viewport3D1->height()));
+        auto *badge = Item("Image19");
+        QCOMPARE(badge->x() + badge->AbsoluteWidth() / 2, client.width() / 2.0);
+        auto *chart = Item("Image59");
+        auto *background = Item("Image66");
+        QCOMPARE(background->Width(), 0.7111111111111111 * chart->Width());
+        QCOMPARE(background->y(), 0.1037037037037037 * chart->Height());
+    }
+
+    void smallClientIsEnlarged()
+    {
+        TForm1 &form = Form();
+        form.resize(300, 400);
+        QTRY_COMPARE(form.size(), QSize(320, 529));
+        QCOMPARE(form.windowTitle(), QString("Velkaro Skyfarer 320x480"));
+    }
+
+    void tabChangeBuildsTheShowingTab()
+    {
+        TForm1 &form = Form();
+        form.Timer1Timer();
+        form.GestureActive = true;
+        Item("Image19")->setVisible(true);
+        Item("Image2")->setOpacity(1);
+        Item<QTabWidget>("TabControl1")->setCurrentIndex(2);
+        QCOMPARE(Item<QTabWidget>("TabControl1")->currentIndex(), 2);
+        QVERIFY(!form.GestureActive);
+        QVERIFY(!Item("Image19")->isVisible());
+        QCOMPARE(Item("Image2")->opacity(), 0.5);
+        QCOMPARE(Item("Image68")->opacity(), 1.0);
+    }
+
+    void infoLineDropsDuringSlideInAndReplacesWhileScrolling()
+    {
+        TForm1 &form = Form();
+        auto *text = Item<TTextItem>("Text7");
+        form.ShowInfoLine("First", 6, 0.3);
+        QVERIFY(Item("Rectangle13")->isVisible());
+        QCOMPARE(Item("Text1")->opacity(), 0.0);
+        QVERIFY(!Item("Image45")->isVisible());
+        form.ShowInfoLine("Second", 6, 0.3);
+        QCOMPARE(text->Text(), QString("First"));
+
+        QTRY_COMPARE(form.FloatInfoTextX->state(), QAbstractAnimation::Running);
+        form.ShowInfoLine("Third", 6, 0.3);
+        QCOMPARE(text->Text(), QString("Third"));
+        QCOMPARE(form.FloatInfoTextY->state(), QAbstractAnimation::Running);
+        QCOMPARE(form.FloatInfoTextX->state(), QAbstractAnimation::Stopped);
+    }
+
+    void infoLineEndsWithTheStatusLineBack()
+    {
+        TForm1 &form = Form();
+        form.ShowInfoLine("Short", 0.1, 0.1);
+        QTRY_VERIFY_WITH_TIMEOUT(!Item("Rectangle13")->isVisible(), 5000);
+        QCOMPARE(Item("Text1")->opacity(), 0.8);
+        QVERIFY(Item("Image45")->isVisible());
+        QCOMPARE(Item("Text7")->x(), -Item("Text7")->Width());
+    }
+
+    void tickerButton()
+    {
+        TForm1 &form = Form();
+        Click(Item("Image45"));
+        QVERIFY(!Item("Rectangle3")->isVisible());
+
+        form.MessageNote = "News";
+        form.ForecastRationale = "Quiet.";
+        Click(Item("Image45"));
+        QVERIFY(Item("Rectangle3")->isVisible());
+        QVERIFY(!Item("Text10")->isVisible());
+        QCOMPARE(Item<TTextItem>("Text11")->Text(), QString("   News   Quiet.   "));
+        QCOMPARE(form.FloatAnimationTextX->state(), QAbstractAnimation::Running);
+        QTRY_COMPARE(form.FloatAnimationTextY->state(), QAbstractAnimation::Running);
+        QCOMPARE(Item("Text11")->x(), (32 - Item("Text11")->Height()) / 2 - 2);
+
+        form.MessageNote.clear();
+        form.FloatAnimationTextY->stop();
+        form.ShowForecastTicker();
+        QCOMPARE(Item<TTextItem>("Text11")->Text(), QString("   Quiet.   "));
+    }
+
+    void soundSwitch()
+    {
+        TForm1 &form = Form();
+        QVERIFY(form.SoundOn());
+        form.GestureActive = true;
+        Click(Item("Image24"));
+        QVERIFY(!form.SoundOn());
+        QVERIFY(!form.GestureActive);
+        QVERIFY(Item("Image15")->isVisible());
+        QVERIFY(Item("Image18")->isVisible());
+        QVERIFY(!Item("Image26")->isVisible());
+
+        Item<QTabWidget>("TabControl1")->setCurrentIndex(2);
+        form.GestureActive = true;
+        Click(Item("Image18"));
+        QVERIFY(form.SoundOn());
+        QVERIFY(form.GestureActive);
+        QVERIFY(Item("Image24")->isVisible());
+        QVERIFY(!Item("Image15")->isVisible());
+    }
+
+    void navigationButtons()
+    {
+        Form();
+        auto *tabs = Item<QTabWidget>("TabControl1");
+        Item("Image19")->setVisible(true);
+        Click(Item("Image19"));
+        QCOMPARE(tabs->currentIndex(), 5);
+        tabs->setCurrentIndex(2);
+        Item("Image17")->setVisible(true);
+        Click(Item("Image17"));
+        QCOMPARE(tabs->currentIndex(), 1);
+    }
+
+    void hoverFadesOpacity()
+    {
+        Form();
+        auto *now = Item("Image29");
+        QCOMPARE(now->opacity(), 0.5);
+        QGraphicsView *view = now->scene()->views().first();
+        QTest::mouseMove(view->viewport(), ViewPoint(now));
+        QTRY_COMPARE(now->opacity(), 1.0);
+        QTest::mouseMove(view->viewport(), QPoint(100, 200));
+        QTRY_COMPARE(now->opacity(), 0.5);
+    }
+
+    void applicationEvents_data()
+    {
+        QTest::addColumn<TApplicationEvent>("event");
+        QTest::addColumn<QString>("status");
+        QTest::newRow("launched") << TApplicationEvent::FinishedLaunching << "Launched";
+        QTest::newRow("active") << TApplicationEvent::BecameActive << "Application active";
+        QTest::newRow("inactive") << TApplicationEvent::WillBecomeInactive << "Lost focus";
+        QTest::newRow("background") << TApplicationEvent::EnteredBackground << "Application in background";
+        QTest::newRow("foreground") << TApplicationEvent::WillBecomeForeground << "Restoring application";
+        QTest::newRow("terminate") << TApplicationEvent::WillTerminate << "Quit the application";
+        QTest::newRow("memory") << TApplicationEvent::LowMemory << "Device running out of memory";
+        QTest::newRow("other") << TApplicationEvent::Other << "unchanged";
+    }
+
+    void applicationEvents()
+    {
+        QFETCH(TApplicationEvent, event);
+        QFETCH(QString, status);
+        TForm1 &form = Form();
+        form.ShowStatus("unchanged");
+        QVERIFY(form.ApplicationEventHandler(event));
+        QCOMPARE(Item<TTextItem>("Text1")->Text(), status);
+        QCOMPARE(Item<TTextItem>("RecText5")->Text(), status);
+    }
+
+    void closingBeforeMidnightWaitsAboutOneSecond()
+    {
+        m_clock->Set(Utc(2025, 12, 31, 23, 59, 59, 900));
+        m_clock->Start();
+        TForm1 &form = Form();
+        QElapsedTimer waited;
+        waited.start();
+        form.close();
+        QVERIFY(waited.elapsed() < 1400);
+        QVERIFY(!form.isVisible());
+        QVERIFY(!form.Timer1->isActive());
+        QCOMPARE(Item<TTextItem>("Text1")->Text(), QString("Shutdown"));
+    }
+
+    void ctrlQClosesTheWindow()
+    {
+        m_clock->Start();
+        TForm1 &form = Form();
+        form.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&form));
+        QTest::keyClick(&form, Qt::Key_Q, Qt::ControlModifier);
+        QTRY_VERIFY(!form.isVisible());
+    }
+
+    void dataFolderOption()
+    {
+        const QString dir = m_data.filePath("elsewhere");
+        QCOMPARE(ParseFormOptions({"velkaro", "--data-folder", dir}).DataFolder, dir);
+        QCOMPARE(ParseFormOptions({"velkaro"}).DataFolder, DefaultDataFolder());
+        QVERIFY(DefaultDataFolder().endsWith("/Velkarion"));
+    }
+};
+
+QTEST_MAIN(TForm1Test)
+#include "tst_TForm1Form.moc"
