@@ -1,0 +1,38 @@
+#include "scene/GlobeMarkers.h"
+#include "astro/TimeAngle.h"
+
+namespace {
+
+TSpherePoint Place(TGeoPoint p, double radius)
+{
+    return PlaceOnSphere(p.latitude, p.longitude, radius);
+}
+
+} // namespace
+
+TGeoPoint SubsolarPoint(double sunRaDeg, double sunDecDeg, double gmstDeg)
+{
+    return {sunDecDeg, Rev(sunRaDeg - gmstDeg, 360)};
+}
+
+TGlobeMarkers PlaceGlobeMarkers(const TGlobeMarkerInput &in)
+{
+    TGlobeMarkers m;
+    const TSpherePoint centre;
+    m.ball = Place(in.homeSite, MarkerRadius);
+    m.mnp = Place(in.magNorthPole, MarkerRadius);
+    m.msp = Place(in.magSouthPole, MarkerRadius);
+    m.ball3 = Place(SubsolarPoint(in.sunRaDeg, in.sunDecDeg, in.gmstDeg), MarkerRadius);
+    m.lines = {{centre, m.ball, MarkerRed},
+               {centre, m.mnp, MarkerRed},
+               {centre, m.msp, MarkerRed},
+               {centre, m.ball3, MarkerYellow}};
+    m.ball2 = Place(in.trackPoint, TrackMarkerRadius);
+    m.ball4 = Place(in.trackPoint, HorizonRadius);
+    m.ball5Visible = CameraIsClose(in.cameraZ, in.zoomStep);
+    if (m.ball5Visible) {
+        m.ball5 = Place(in.clickedPlace, MarkerRadius);
+        m.lines.push_back({centre, m.ball5, MarkerSkyBlue});
+    }
+    return m;
+}

@@ -1,0 +1,60 @@
+#pragma once
+// The 3D tab's scene: the Earth-fixed globe with its markers and ovals, the Sun and its light,
+// the Moon, the planets with their click spheres and moons, the two sky spheres and the
+// camera rig. Indices of the named nodes are kept in TGlobeNodes.
+#include "astro/Ephemeris.h"
+#include "aurora/OvalGeometry.h"
+#include "scene/BodyPlacement.h"
+#include "scene/CameraRig.h"
+#include "scene/GlobeMarkers.h"
+#include "scene/SceneView.h"
+#include <array>
+
+struct TSceneTextures {
+    QImage earthDay, earthNight, stars, asterisms;
+    std::array<QImage, BodyCount> bodies; // Sun … Pluto
+    QImage rings, ganymede, callisto, europa, io, titan, triton;
+};
+
+// The bodies' own textures from a folder holding sun.png … triton.png and
+// saturn_rings_disk.png (":/textures" in the program); missing files stay null.
+TSceneTextures LoadBodyTextures(const QString &folder);
+
+struct TGlobeNodes {
+    int sphereEarth, night;
+    int ball, mnp, msp, ball3, ball2, ball4, ball5;
+    int ovalN, cuspN, protonOvalN, ovalS, cuspS, protonOvalS;
+    int sun, sunLight, starmap, aster;
+    std::array<int, BodyCount> bodies;    // Sun, Moon and the planets (index by BodyIndex)
+    std::array<int, BodyCount> atm;       // click spheres of the planets; −1 for Sun and Moon
+    int ganymede, callisto, europa, io, rings, titan, triton;
+    int dummyY, dummyX, cameraZ, light2;
+};
+
+struct TGlobeScene {
+    SceneState state;
+    TGlobeNodes ids{};
+};
+
+inline constexpr float SkySphereScale = 600;
+inline constexpr float AsterSphereScale = 601;
+
+TGlobeScene BuildGlobeScene(const TSceneTextures &textures);
+
+// Planet materials: opaque black ambient, no emissive colour, diffuse the body colour.
+void ColourPlanetMaterials(TGlobeScene &scene);
+
+void ApplyPlacement(TGlobeScene &scene, const TScenePlacement &placement);
+void ApplyMarkers(TGlobeScene &scene, const TGlobeMarkers &markers);
+void ApplyCameraRig(TGlobeScene &scene, const TCameraRig &rig);
+
+// The oval and cusp meshes of both hemispheres (globe-local units); the proton ovals are hidden.
+void SetOvalMeshes(TGlobeScene &scene, const TOvalGeometry &geometry);
+
+// All bodies evenly lit (emissive), sky and night lights hidden; and back.
+void ShowAllLit(TGlobeScene &scene, bool laserOn);
+void ShowNormalLit(TGlobeScene &scene);
+
+SceneLineList ToSceneLines(const std::vector<TMarkerLine> &lines);
+
+SceneView MakeGlobeView(const TGlobeScene &scene, const TCameraRig &rig, QSizeF size);

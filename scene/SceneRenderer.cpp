@@ -1,0 +1,371 @@
+#include "scene/SceneRenderer.h"
+#include <algorithm>
+
+namespace {
+
+// Both stages are compiled per variant with LIT (lighting, else unlit colour), TEXTURED and
+// LAYER (a night-lights layer: a second texture shown where light 0 does not shine) defined.
+// Lighting is computed per vertex; the spheres are fine enough for a smooth terminator.
+const char *const VertexShader = R"(
+layout(location = 0) in vec3 aPosition;
+layout(location = 1) in vec3 aNormal;
+layout(location = 2) in vec2 aUv;
+uniform mat4 uMvp;
+uniform mat4 uModel;
+uniform mat3 uNormalMatrix;
+uniform vec3 uDiffuse;
+uniform vec3 uAmbient;
+uniform vec3 uEmissive;
+uniform vec3 uSpecular;
+uniform float uShininess;
+uniform vec3 uLightPosition[2];
+uniform bool uLightOn[2];
+uniform vec3 uEye;
+out vec2 vUv;
+out vec3 vLight;
+out vec3 vShine;
+out float vNight;
+void main() {
+    vUv = aUv;
+    gl_Position = uMvp * vec4(aPosition, 1.0);
+    vLight = vec3(1.0);
+    vShine = vec3(0.0);
+    vNight = 0.0;
+#if LIT
+    vec3 world = (uModel * vec4(aPosition, 1.0)).xyz;
+    vec3 n = normalize(uNormalMatrix * aNormal);
+    vLight = uAmbient + uEmissive;
+    vec3 toEye = normalize(uEye - world);
+    for (int i = 0; i < 2; ++i) {
+        if (!uLightOn[i])
+            continue;
+        vec3 l = normalize(uLightPosition[i] - world);
+        float lambert = max(dot(n, l), 0.0);
+        vLight += uDiffuse * lambert;
+        if (lambert > 0.0)
+            vShine += uSpecular * pow(max(dot(n, normalize(l + toEye)), 0.0), uShininess);
+    }
+    vLight = min(vLight, vec3(1.0));
+#if LAYER
+    vNight = 1.0 - smoothstep(-0.15, 0.05, dot(n, normalize(uLightPosition[0] - world)));
+#endif
+#endif
+}
+)";
+
+const char *const FragmentShader = R"(
+in vec2 vUv;
+in vec3 vLight;
+in vec3 vShine;
+in float vNight;
+uniform sampler2D uTexture;
+uniform sampler2D uLayerTexture;
+uniform vec3 uLayerTint;
+uniform float uLayerOpacity;
+uniform vec4 uColor;
+uniform float uOpacity;
+out vec4 fragColor;
+void main() {
+#if TEXTURED
+    vec4 tex = texture(uTexture, vUv);
+#else
+    vec4 tex = vec4(1.0);
+#endif
+#if LIT
+    vec3 rgb = tex.rgb * vLight + vShine;
+#if LAYER
+    vec4 lights = texture(uLayerTexture, vUv);
+    rgb = mix(rgb, min(2.0 * lights.rgb, 1.0) * uLayerTint, lights.a * vNight * uLayerOpacity);
+#endif
+    fragColor = vec4(rgb, tex.a * uOpacity);
+#else
+    fragColor = vec4(tex.rgb * uColor.rgb, tex.a * uColor.a * uOpacity);
+#endif
+}
+)";
+
+const char *const LineVertexShader = R"(#version 330 core
+layout(location = 0) in vec3 aPosition;
+layout(location = 1) in vec4 aColor;
+uniform mat4 uMvp;
+out vec4 vColor;
+void main() {
+    vColor = aColor;
+    gl_Position = uMvp * vec4(aPosition, 1.0);
+}
+)";
+
+const char *const LineFragmentShader = R"(#version 330 core
+in vec4 vColor;
+out vec4 fragColor;
+void main() { fragColor = vColor; }
+)";
+
+QVector3D Rgb(const QColor &c)
+{
+    return QVector3D(float(c.redF()), float(c.greenF()), float(c.blueF()));
+}
+
+constexpr int FloatsPerVertex = 8;
+
+} // namespace
+
+SceneRenderer::SceneRenderer() = default;
+
+SceneRenderer::~SceneRenderer()
+{
+    meshes.clear();
+    textures.clear();
+    lineBuffer.destroy();
+    lineVao.destroy();
+}
+
+void SceneRenderer::Initialize()
+{
+    initializeOpenGLFunctions();
+    lineProgram.addShaderFromSourceCode(QOpenGLShader::Vertex, LineVertexShader);
+    lineProgram.addShaderFromSourceCode(QOpenGLShader::Fragment, LineFragmentShader);
+    lineProgram.link();
+    lineVao.create();
+    lineBuffer.create();
+    lineBuffer.setUsagePattern(QOpenGLBuffer::StreamDraw);
+    initialized = true;
+}
+
+QOpenGLShaderProgram &SceneRenderer::ProgramFor(bool lit, bool textured, bool layer)
+{
+    auto &slot = programs[(lit ? 4 : 0) + (textured ? 2 : 0) + (layer ? 1 : 0)];
+    if (!slot) {
+        const auto flag = [](bool on) { return QByteArray(on ? "1" : "0"); };
+        const QByteArray header = "#version 330 core\n#define LIT " + flag(lit) +
+                                  "\n#define TEXTURED " + flag(textured) + "\n#define LAYER " +
+                                  flag(layer) + "\n";
+        slot = std::make_unique<QOpenGLShaderProgram>();
+        slot->addShaderFromSourceCode(QOpenGLShader::Vertex, header + VertexShader);
+        slot->addShaderFromSourceCode(QOpenGLShader::Fragment, header + FragmentShader);
+        slot->link();
+    }
+    return *slot;
+}
+
+SceneRenderer::GpuMesh &SceneRenderer::MeshFor(const SceneMesh &mesh)
+{
+    auto &slot = meshes[mesh.id];
+    if (!slot) {
+        slot = std::make_unique<GpuMesh>();
+        std::vector<float> data;
+        data.reserve(mesh.positions.size() * FloatsPerVertex);
+        for (size_t i = 0; i < mesh.positions.size(); ++i) {
+            const QVector3D p = mesh.positions[i];
+            const QVector3D n = i < mesh.normals.size() ? mesh.normals[i] : p.normalized();
+            const QVector2D uv = i < mesh.uvs.size() ? mesh.uvs[i] : QVector2D();
+            data.insert(data.end(), {p.x(), p.y(), p.z(), n.x(), n.y(), n.z(), uv.x(), uv.y()});
+        }
+        slot->vao.create();
+        QOpenGLVertexArrayObject::Binder bind(&slot->vao);
+        slot->vertices.create();
+        slot->vertices.bind();
+        slot->vertices.allocate(data.data(), int(data.size() * sizeof(float)));
+        slot->indices.create();
+        slot->indices.bind();
+        slot->indices.allocate(mesh.indices.data(), int(mesh.indices.size() * sizeof(uint32_t)));
+        slot->indexCount = int(mesh.indices.size());
+        const int stride = FloatsPerVertex * sizeof(float);
+        glEnableVertexAttribArray(0);
+        glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, stride, nullptr);
+        glEnableVertexAttribArray(1);
+        glVertexAttribPointer(1, 3, GL_FLOAT, GL_FALSE, stride,
+                              reinterpret_cast<void *>(3 * sizeof(float)));
+        glEnableVertexAttribArray(2);
+        glVertexAttribPointer(2, 2, GL_FLOAT, GL_FALSE, stride,
+                              reinterpret_cast<void *>(6 * sizeof(float)));
+    }
+    slot->used = true;
+    return *slot;
+}
+
+QOpenGLTexture *SceneRenderer::TextureFor(const QImage &image, bool mipmaps)
+{
+    GpuTexture &slot = textures[{image.cacheKey(), mipmaps}];
+    if (!slot.texture) {
+        slot.texture = std::make_unique<QOpenGLTexture>(
+            image, mipmaps ? QOpenGLTexture::GenerateMipMaps : QOpenGLTexture::DontGenerateMipMaps);
+        slot.texture->setMinMagFilters(
+            mipmaps ? QOpenGLTexture::LinearMipMapLinear : QOpenGLTexture::Linear,
+            QOpenGLTexture::Linear);
+        slot.texture->setWrapMode(QOpenGLTexture::DirectionS, QOpenGLTexture::Repeat);
+        slot.texture->setWrapMode(QOpenGLTexture::DirectionT, QOpenGLTexture::ClampToEdge);
+    }
+    slot.used = true;
+    return slot.texture.get();
+}
+
+void SceneRenderer::Draw(const SceneState &scene, const DrawItem &item, const SceneView &view,
+                         const FrameLights &lights)
+{
+    const SceneNode &node = scene[item.node];
+    const SceneMaterial &m = node.material;
+    const bool lit = m.mode == ShadeMode::Lit;
+    const bool textured = !m.texture.isNull();
+    const SceneNode *layer = item.layer >= 0 ? &scene[item.layer] : nullptr;
+    QOpenGLShaderProgram &program = ProgramFor(lit, textured, lit && layer);
+    program.bind();
+    program.setUniformValue("uMvp", view.projection * view.view * item.world);
+    program.setUniformValue("uModel", item.world);
+    program.setUniformValue("uNormalMatrix", item.world.normalMatrix());
+    program.setUniformValue("uEye", view.eye);
+    program.setUniformValueArray("uLightPosition", lights.position, 2);
+    program.setUniformValueArray("uLightOn", lights.on, 2);
+    program.setUniformValue("uColor", m.color);
+    program.setUniformValue("uDiffuse", Rgb(m.diffuse));
+    program.setUniformValue("uAmbient", Rgb(m.ambient));
+    program.setUniformValue("uEmissive", Rgb(m.emissive));
+    program.setUniformValue("uSpecular", Rgb(m.specular));
+    program.setUniformValue("uShininess", m.shininess);
+    program.setUniformValue("uOpacity", item.opacity);
+    program.setUniformValue("uTexture", 0);
+    if (textured)
+        TextureFor(m.texture, m.mipmaps)->bind(0);
+    if (lit && layer) {
+        // Night lights warmed by the layer's diffuse colour.
+        program.setUniformValue("uLayerTexture", 1);
+        program.setUniformValue("uLayerTint", QVector3D(0.5f, 0.5f, 0.5f) +
+                                                  0.5f * Rgb(layer->material.diffuse));
+        program.setUniformValue("uLayerOpacity", layer->opacity);
+        TextureFor(layer->material.texture, layer->material.mipmaps)->bind(1);
+    }
+    if (node.twoSided)
+        glDisable(GL_CULL_FACE);
+    else
+        glEnable(GL_CULL_FACE);
+    glDepthMask(node.depthWrite && !node.background ? GL_TRUE : GL_FALSE);
+    GpuMesh &gpu = MeshFor(*node.mesh);
+    QOpenGLVertexArrayObject::Binder bind(&gpu.vao);
+    glDrawElements(GL_TRIANGLES, gpu.indexCount, GL_UNSIGNED_INT, nullptr);
+    program.release();
+}
+
+void SceneRenderer::DrawLines(const SceneLineList &lines, const QMatrix4x4 &world,
+                              const SceneView &view)
+{
+    if (lines.empty())
+        return;
+    std::vector<float> data;
+    for (const SceneLine &l : lines) {
+        for (const QVector3D &p : {l.from, l.to})
+            data.insert(data.end(), {p.x(), p.y(), p.z(), float(l.color.redF()),
+                                     float(l.color.greenF()), float(l.color.blueF()),
+                                     float(l.color.alphaF()) * l.opacity});
+    }
+    QOpenGLVertexArrayObject::Binder bind(&lineVao);
+    lineBuffer.bind();
+    lineBuffer.allocate(data.data(), int(data.size() * sizeof(float)));
+    const int stride = 7 * sizeof(float);
+    glEnableVertexAttribArray(0);
+    glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, stride, nullptr);
+    glEnableVertexAttribArray(1);
+    glVertexAttribPointer(1, 4, GL_FLOAT, GL_FALSE, stride,
+                          reinterpret_cast<void *>(3 * sizeof(float)));
+    lineProgram.setUniformValue("uMvp", view.projection * view.view * world);
+    glDepthMask(GL_TRUE);
+    glDrawArrays(GL_LINES, 0, GLsizei(data.size() / 7));
+}
+
+void SceneRenderer::DropUnused()
+{
+    std::erase_if(meshes, [](const auto &entry) { return !entry.second->used; });
+    std::erase_if(textures, [](const auto &entry) { return !entry.second.used; });
+    for (auto &entry : meshes)
+        entry.second->used = false;
+    for (auto &entry : textures)
+        entry.second.used = false;
+}
+
+void SceneRenderer::Render(SceneState &scene, const SceneView &view, QSize pixelSize)
+{
+    if (!initialized)
+        Initialize();
+
+    const size_t count = scene.nodes.size();
+    std::vector<SceneLineList> lines(count);
+    for (size_t i = 0; i < count; ++i)
+        if (scene.nodes[i].renderHook && scene.IsShown(int(i)))
+            scene.nodes[i].renderHook(lines[i]);
+
+    std::vector<QMatrix4x4> world(count);
+    std::vector<int> layerOf(count, -1);
+    for (size_t i = 0; i < count; ++i) {
+        const SceneNode &n = scene.nodes[i];
+        world[i] = n.parent >= 0 ? world[size_t(n.parent)] * n.LocalMatrix() : n.LocalMatrix();
+        if (n.material.mode == ShadeMode::NightLights && n.parent >= 0 &&
+            !n.material.texture.isNull() && scene.IsShown(int(i)))
+            layerOf[size_t(n.parent)] = int(i);
+    }
+
+    std::vector<DrawItem> sky, opaque, translucent;
+    FrameLights lights;
+    int lightCount = 0;
+    for (size_t i = 0; i < count; ++i) {
+        const SceneNode &n = scene.nodes[i];
+        if (n.isLight) {
+            if (lightCount < 2) {
+                lights.position[lightCount] = world[i].map(QVector3D());
+                lights.on[lightCount] = scene.IsShown(int(i)) ? 1 : 0;
+                ++lightCount;
+            }
+            continue;
+        }
+        if (!n.mesh || n.material.mode == ShadeMode::NightLights || !scene.IsShown(int(i)))
+            continue;
+        const float opacity = scene.EffectiveOpacity(int(i));
+        const bool lit = n.material.mode == ShadeMode::Lit;
+        if (!lit && opacity * float(n.material.color.alphaF()) <= 0)
+            continue;
+        const QVector3D centre = world[i].map(QVector3D());
+        const float scale = std::max({world[i].mapVector(QVector3D(1, 0, 0)).length(),
+                                      world[i].mapVector(QVector3D(0, 1, 0)).length(),
+                                      world[i].mapVector(QVector3D(0, 0, 1)).length()});
+        if (!SphereInView(view, centre, n.mesh->radius * scale))
+            continue;
+        const DrawItem item{int(i), layerOf[i], world[i], opacity, (centre - view.eye).length()};
+        if (n.background)
+            sky.push_back(item);
+        else if (opacity < 1 || !n.depthWrite || (!lit && n.material.color.alpha() < 255))
+            translucent.push_back(item);
+        else
+            opaque.push_back(item);
+    }
+    std::stable_sort(translucent.begin(), translucent.end(),
+                     [](const DrawItem &a, const DrawItem &b) { return a.depth > b.depth; });
+
+    glViewport(0, 0, pixelSize.width(), pixelSize.height());
+    glClearColor(0, 0, 0, 1);
+    glClearDepthf(1);
+    glDepthMask(GL_TRUE);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    glEnable(GL_DEPTH_TEST);
+    glDepthFunc(GL_LEQUAL);
+    glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    glFrontFace(GL_CCW);
+    glCullFace(GL_BACK);
+
+    // Opaque objects without blending; the sky after them, so that the depth test spares the
+    // pixels they cover; then lines and translucent objects blended.
+    glDisable(GL_BLEND);
+    for (const DrawItem &item : opaque)
+        Draw(scene, item, view, lights);
+    for (const DrawItem &item : sky)
+        Draw(scene, item, view, lights);
+    glEnable(GL_BLEND);
+    lineProgram.bind();
+    for (size_t i = 0; i < count; ++i)
+        DrawLines(lines[i], world[i], view);
+    lineProgram.release();
+    for (const DrawItem &item : translucent)
+        Draw(scene, item, view, lights);
+
+    glDepthMask(GL_TRUE);
+    glDisable(GL_CULL_FACE);
+    glDisable(GL_BLEND);
+    DropUnused();
+}

@@ -1,0 +1,81 @@
+#pragma once
+// OpenGL 3.3 core renderer of a SceneState. Usable in any current context: a QOpenGLWidget's,
+// a QGraphicsView viewport's native painting, or an offscreen framebuffer. Create, use and
+// destroy it with the same context current.
+#include "scene/SceneView.h"
+#include <QOpenGLBuffer>
+#include <QOpenGLExtraFunctions>
+#include <QOpenGLShaderProgram>
+#include <QOpenGLTexture>
+#include <QOpenGLVertexArrayObject>
+#include <array>
+#include <memory>
+#include <unordered_map>
+
+class SceneRenderer : protected QOpenGLExtraFunctions {
+public:
+    SceneRenderer();
+    ~SceneRenderer();
+    SceneRenderer(const SceneRenderer &) = delete;
+    SceneRenderer &operator=(const SceneRenderer &) = delete;
+
+    // Draws the scene into the current framebuffer's viewport of pixelSize. Runs the nodes'
+    // render hooks first, so a hook may move nodes for this frame. The opaque objects come
+    // first in tree order, then the sky spheres behind them, the hooks' lines, and the
+    // translucent objects back to front. A shown night-lights child is drawn in its parent's
+    // pass.
+    void Render(SceneState &scene, const SceneView &view, QSize pixelSize);
+
+private:
+    struct GpuMesh {
+        QOpenGLVertexArrayObject vao;
+        QOpenGLBuffer vertices{QOpenGLBuffer::VertexBuffer};
+        QOpenGLBuffer indices{QOpenGLBuffer::IndexBuffer};
+        int indexCount = 0;
+        bool used = false;
+    };
+    struct GpuTexture {
+        std::unique_ptr<QOpenGLTexture> texture;
+        bool used = false;
+    };
+    struct TextureKey {
+        qint64 image;
+        bool mipmaps;
+        bool operator==(const TextureKey &) const = default;
+    };
+    struct TextureKeyHash {
+        size_t operator()(const TextureKey &k) const
+        {
+            return std::hash<qint64>()(k.image) ^ size_t(k.mipmaps);
+        }
+    };
+    struct DrawItem {
+        int node;
+        int layer; // night-lights child drawn in this pass, or −1
+        QMatrix4x4 world;
+        float opacity;
+        float depth; // distance of the node's centre from the eye
+    };
+
+    struct FrameLights {
+        QVector3D position[2];
+        GLint on[2] = {0, 0};
+    };
+
+    void Initialize();
+    QOpenGLShaderProgram &ProgramFor(bool lit, bool textured, bool layer);
+    GpuMesh &MeshFor(const SceneMesh &mesh);
+    QOpenGLTexture *TextureFor(const QImage &image, bool mipmaps);
+    void Draw(const SceneState &scene, const DrawItem &item, const SceneView &view,
+              const FrameLights &lights);
+    void DrawLines(const SceneLineList &lines, const QMatrix4x4 &world, const SceneView &view);
+    void DropUnused();
+
+    bool initialized = false;
+    std::array<std::unique_ptr<QOpenGLShaderProgram>, 8> programs; // lit × textured × layer
+    QOpenGLShaderProgram lineProgram;
+    std::unordered_map<std::uint64_t, std::unique_ptr<GpuMesh>> meshes;
+    std::unordered_map<TextureKey, GpuTexture, TextureKeyHash> textures;
+    QOpenGLVertexArrayObject lineVao;
+    QOpenGLBuffer lineBuffer{QOpenGLBuffer::VertexBuffer};
+};

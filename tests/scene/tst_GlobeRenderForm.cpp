@@ -1,0 +1,199 @@
+// The globe scene drawn offscreen with OpenGL at fixed moments: day and night sides, city
+// lights, the oval around the magnetic pole and the sky spheres.
+#include "scene/OffscreenRender.h"
+#include "support/GlobeFixture.h"
+#include <QDir>
+#include <QTest>
+
+namespace {
+
+const TDateTime NorthernWinterNight = EncodeDateTime(2026, 12, 21, 22);
+const TDateTime SouthernWinterNight = EncodeDateTime(2026, 6, 21, 14);
+const QSize ImageSize(400, 300);
+
+QImage Uniform(QRgb argb)
+{
+    QImage image(64, 32, QImage::Format_ARGB32);
+    image.fill(argb);
+    return image;
+}
+
+int Luminance(QRgb c)
+{
+    return qGray(c);
+}
+
+bool IsGreenish(QRgb c)
+{
+    return qGreen(c) > qRed(c) + 25 && qGreen(c) > qBlue(c) + 25;
+}
+
+} // namespace
+
+class GlobeRenderTest : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void initTestCase();
+    void cleanupTestCase();
+    void sunLightsTheDaySideAndCitiesTheNightSide();
+    void ovalShowsAroundTheMagneticPole();
+    void skySpheresShowStars();
+    void snapshots();
+
+private:
+    QImage Render(GlobeFixture &f);
+    QRgb CentrePixel(GlobeFixture &f);
+    void HideMarkers(GlobeFixture &f);
+
+    OffscreenGL gl;
+    std::unique_ptr<SceneRenderer> renderer;
+    TSceneTextures textures;
+};
+
+void GlobeRenderTest::initTestCase()
+{
+    QVERIFY2(gl.Create(), "no OpenGL 3.3 core context");
+    renderer = std::make_unique<SceneRenderer>();
+    textures = FixtureTextures();
+    QVERIFY(!textures.earthDay.isNull() && !textures.stars.isNull());
+}
+
+void GlobeRenderTest::cleanupTestCase()
+{
+    gl.MakeCurrent();
+    renderer.reset();
+}
+
+QImage GlobeRenderTest::Render(GlobeFixture &f)
+{
+    const SceneView view = MakeGlobeView(f.scene, f.rig, ImageSize);
+    QImage image = RenderSceneImage(*renderer, f.scene.state, view, ImageSize, 0);
+    return image.convertToFormat(QImage::Format_RGB32);
+}
+
+QRgb GlobeRenderTest::CentrePixel(GlobeFixture &f)
+{
+    return Render(f).pixel(ImageSize.width() / 2, ImageSize.height() / 2);
+}
+
+void GlobeRenderTest::HideMarkers(GlobeFixture &f)
+{
+    const TGlobeNodes &id = f.scene.ids;
+    for (int marker : {id.ball, id.mnp, id.msp, id.ball2, id.ball3, id.ball4, id.ovalN, id.ovalS})
+        f.scene.state[marker].visible = false;
+    f.scene.state[id.sphereEarth].renderHook = nullptr;
+}
+
+void GlobeRenderTest::sunLightsTheDaySideAndCitiesTheNightSide()
+{
+    // A plain grey globe with lights everywhere on the night map shows the lighting alone.
+    TSceneTextures plain = textures;
+    plain.earthDay = Uniform(0xFF808080);
+    plain.earthNight = Uniform(0xFFFFFFFF);
+    GlobeFixture f = MakeGlobeFixture({NorthernWinterNight, {0, 0}, -10}, plain);
+    HideMarkers(f);
+    const TGeoPoint subsolar = GeoPointOfDirection(f.markers.ball3);
+    const TGeoPoint antisolar{-subsolar.latitude, subsolar.longitude - 180};
+
+    const auto look = [&](TGeoPoint at) {
+        AimAt(f.rig, at);
+        ApplyCameraRig(f.scene, f.rig);
+        return CentrePixel(f);
+    };
+    f.scene.state[f.scene.ids.night].visible = false;
+    const QRgb day = look(subsolar), night = look(antisolar);
+    QVERIFY2(Luminance(day) > 110, qPrintable(QString::number(day, 16)));
+    QVERIFY2(Luminance(night) < 50, qPrintable(QString::number(night, 16)));
+
+    f.scene.state[f.scene.ids.night].visible = true;
+    const QRgb dayWithCities = look(subsolar), nightWithCities = look(antisolar);
+    QCOMPARE(dayWithCities, day);
+    QVERIFY2(qRed(nightWithCities) > 200 && qBlue(nightWithCities) < qRed(nightWithCities) - 50,
+             qPrintable(QString::number(nightWithCities, 16)));
+    // Past the terminator on the day side there are no lights either.
+    const QRgb afternoon = look({subsolar.latitude, subsolar.longitude + 80});
+    QVERIFY(std::abs(qRed(afternoon) - qBlue(afternoon)) < 8);
+
+    // All lit: the night side looks like the day side, without city lights.
+    ShowAllLit(f.scene, false);
+    const QRgb litNight = look(antisolar);
+    QVERIFY2(std::abs(Luminance(litNight) - Luminance(day)) < 8,
+             qPrintable(QString::number(litNight, 16)));
+    ShowNormalLit(f.scene);
+    QCOMPARE(look(antisolar), nightWithCities);
+}
+
+void GlobeRenderTest::ovalShowsAroundTheMagneticPole()
+{
+    const TMagPoles poles = MagPoleTable[0];
+    GlobeFixture f = MakeGlobeFixture({NorthernWinterNight, poles.north, -12, 4}, textures);
+    const QImage image = Render(f);
+    const SceneView view = MakeGlobeView(f.scene, f.rig, ImageSize);
+
+    const TOvalBoundaries boundaries = ComputeOvalBoundaries(InitOvalCoefficients(), 4);
+    const TOvalGeometry oval = ComputeOvalGeometry(boundaries, poles, BuildMagFrames(poles),
+                                                   f.table[BodySun].RA, f.gmstDeg);
+    const auto pixelAt = [&](TGeoPoint g) {
+        const TSpherePoint p = PlaceOnSphere(g.latitude, g.longitude, OvalRadius * GlobeScale);
+        const ViewProjection at = ProjectToView(view, QVector3D(float(p.x), float(p.y), float(p.z)));
+        return image.pixel(at.point.toPoint());
+    };
+    const auto midBelt = [&](int j) {
+        const TOvalPoint &a = oval.north.points[size_t(j)];
+        const TOvalPoint &b = oval.north.points[size_t(OvalSampleCount + j)];
+        return TGeoPoint{(a.latitude + b.latitude) / 2.0, (a.Longitude + b.Longitude) / 2.0};
+    };
+    int green = 0;
+    for (int j = 40; j <= 200; j += 20)
+        green += IsGreenish(pixelAt(midBelt(j))) ? 1 : 0;
+    QVERIFY2(green >= 8, qPrintable(QString::number(green)));
+    const QRgb cusp = pixelAt(midBelt(5));
+    QVERIFY2(qRed(cusp) > qGreen(cusp), qPrintable(QString::number(cusp, 16)));
+    // Inside the oval, near the pole, the globe shows through without the lime.
+    const QRgb cap = pixelAt({poles.north.latitude - 3, poles.north.longitude});
+    QVERIFY2(!IsGreenish(cap), qPrintable(QString::number(cap, 16)));
+}
+
+void GlobeRenderTest::skySpheresShowStars()
+{
+    GlobeFixture f = MakeGlobeFixture({NorthernWinterNight, {62, 15}, -40}, textures);
+    for (int body : f.scene.ids.bodies)
+        f.scene.state[body].visible = false;
+    const auto litShare = [&] {
+        const QImage image = Render(f);
+        int lit = 0, total = 0;
+        for (int y = 0; y < 60; ++y)
+            for (int x = 0; x < image.width(); ++x, ++total)
+                lit += Luminance(image.pixel(x, y)) > 40 ? 1 : 0;
+        return double(lit) / total;
+    };
+    const double stars = litShare();
+    QVERIFY2(stars > 0.005 && stars < 0.5, qPrintable(QString::number(stars)));
+
+    f.scene.state[f.scene.ids.starmap].visible = false;
+    QCOMPARE(litShare(), 0.0);
+    f.scene.state[f.scene.ids.aster].visible = true; // laser on: the figures' sphere instead
+    QVERIFY(litShare() > 0.005);
+}
+
+void GlobeRenderTest::snapshots()
+{
+    const QString folder = qEnvironmentVariable("VELKARO_SNAPSHOT_DIR");
+    if (folder.isEmpty())
+        QSKIP("set VELKARO_SNAPSHOT_DIR to write snapshots");
+    const struct {
+        const char *name;
+        GlobeMoment moment;
+    } shots[] = {{"scandinavia-winter-night", {NorthernWinterNight, {62, 15}, -10, 4}},
+                 {"southern-winter-night", {SouthernWinterNight, {-60, 140}, -10, 4}}};
+    for (const auto &shot : shots) {
+        GlobeFixture f = MakeGlobeFixture(shot.moment, textures);
+        const QSize size(1280, 960);
+        const QImage image = RenderSceneImage(*renderer, f.scene.state,
+                                              MakeGlobeView(f.scene, f.rig, size), size);
+        QVERIFY(image.save(QDir(folder).filePath(QString(shot.name) + ".png")));
+    }
+}
+
+QTEST_MAIN(GlobeRenderTest)
+#include "tst_GlobeRenderForm.moc"
