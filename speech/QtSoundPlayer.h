@@ -6,7 +6,7 @@
 class QAudioOutput;
 class QMediaPlayer;
 
-class TQtSoundPlayer : public ISoundPlayer {
+class TQtSoundPlayer : public TSoundPlayer {
 public:
     TQtSoundPlayer();
     ~TQtSoundPlayer() override;

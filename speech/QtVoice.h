@@ -6,7 +6,7 @@
 
 class QTextToSpeech;
 
-class TQtVoice : public IVoice {
+class TQtVoice : public TVoice {
 public:
     TQtVoice();
     ~TQtVoice() override;

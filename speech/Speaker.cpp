@@ -4,7 +4,7 @@
 
 int SpeechRandom(int bound) { return int(QRandomGenerator::global()->bounded(bound)); }
 
-TSpeaker::TSpeaker(IVoice &voice, ISoundPlayer &player, IDelayScheduler &scheduler, TInputs inputs)
+TSpeaker::TSpeaker(TVoice &voice, TSoundPlayer &player, TDelayScheduler &scheduler, TInputs inputs)
     : m_voice(voice), m_player(player), m_scheduler(scheduler), m_in(std::move(inputs))
 {
     if (!m_in.Random)

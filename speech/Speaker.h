@@ -16,7 +16,7 @@ public:
         std::function<void(const QString &text)> ShowFact;
     };
 
-    TSpeaker(IVoice &voice, ISoundPlayer &player, IDelayScheduler &scheduler, TInputs inputs);
+    TSpeaker(TVoice &voice, TSoundPlayer &player, TDelayScheduler &scheduler, TInputs inputs);
 
     void SetSoundFiles(const QStringList &files) { m_soundFiles = files; }
 
@@ -34,9 +34,9 @@ public:
 private:
     void SayLater(int ms, const QString &text);
 
-    IVoice &m_voice;
-    ISoundPlayer &m_player;
-    IDelayScheduler &m_scheduler;
+    TVoice &m_voice;
+    TSoundPlayer &m_player;
+    TDelayScheduler &m_scheduler;
     TInputs m_in;
     QStringList m_soundFiles;
 };

@@ -3,22 +3,22 @@
 #include <QString>
 #include <functional>
 
-class IVoice {
+class TVoice {
 public:
-    virtual ~IVoice() = default;
+    virtual ~TVoice() = default;
     // Hands the text to the voice and returns at once; texts given while it talks follow in order.
     virtual void Say(const QString &text) = 0;
 };
 
-class ISoundPlayer {
+class TSoundPlayer {
 public:
-    virtual ~ISoundPlayer() = default;
+    virtual ~TSoundPlayer() = default;
     virtual void PlayFromStart(const QString &file) = 0;
 };
 
-class IDelayScheduler {
+class TDelayScheduler {
 public:
-    virtual ~IDelayScheduler() = default;
+    virtual ~TDelayScheduler() = default;
     // Runs task on the user-interface thread once ms milliseconds have passed.
     virtual void After(int ms, std::function<void()> task) = 0;
 };

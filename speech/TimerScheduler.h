@@ -5,7 +5,7 @@
 
 class QObject;
 
-class TTimerScheduler : public IDelayScheduler {
+class TTimerScheduler : public TDelayScheduler {
 public:
     explicit TTimerScheduler(QObject *context) : m_context(context) {}
     void After(int ms, std::function<void()> task) override;

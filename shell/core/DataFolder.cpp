@@ -4,7 +4,6 @@
 
 #include <QDir>
 #include <QFile>
-#include <QStandardPaths>
 
 namespace {
 const QStringList TextureNames = {
@@ -29,14 +28,6 @@ void InstallBytes(const QString &path, const QString &resource)
     if (source.open(QIODevice::ReadOnly))
         WriteBytesFile(path, source.readAll());
 }
-}
-
-QString DefaultDataFolder()
-{
-    QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
-    if (documents.isEmpty())
-        documents = QDir::homePath();
-    return QDir(documents).filePath(QStringLiteral("Velkarion"));
 }
 
 QString DataFilePath(const QString &folder, const QString &name) { return QDir(folder).filePath(name); }

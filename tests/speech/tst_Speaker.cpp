@@ -1,21 +1,12 @@
 // The four speaking operations with a recording voice, player and delay scheduler.
 #include "speech/Speaker.h"
 #include "speech/TimerScheduler.h"
+#include "speech/support/RecordingPorts.h"
 
 #include <QtTest>
 
 namespace {
-struct TRecordingVoice : IVoice {
-    QStringList said;
-    void Say(const QString &text) override { said << text; }
-};
-
-struct TRecordingPlayer : ISoundPlayer {
-    QStringList played;
-    void PlayFromStart(const QString &file) override { played << file; }
-};
-
-struct TManualScheduler : IDelayScheduler {
+struct TManualScheduler : TDelayScheduler {
     struct TTask { int ms; std::function<void()> run; };
     QList<TTask> pending;
     void After(int ms, std::function<void()> task) override { pending.append({ms, std::move(task)}); }
@@ -94,7 +85,7 @@ private Q_SLOTS:
         phase = -1; // the delayed forms do not test the phase
         nextRandom = 13;
         speaker->SpeakMessage2("Mars, an ice giant");
-        QCOMPARE(player.played, QStringList{"/data/14_SFX_96k.mp3"});
+        QCOMPARE(player.played, QStringList{"14_SFX_96k.mp3"});
         QVERIFY(voice.said.isEmpty());
         speaker->SpeakMessage3("What is the Sun?");
         speaker->SpeakMessage4("Correct");
@@ -129,7 +120,7 @@ private Q_SLOTS:
         speaker->SpeakMessage2("a");
         nextRandom = 14; // 14 % 14 = 0 again; the generator gives 0 … 13
         speaker->SpeakMessage2("b");
-        QCOMPARE(player.played, (QStringList{"/data/1_SFX_96k.mp3", "/data/1_SFX_96k.mp3"}));
+        QCOMPARE(player.played, (QStringList{"1_SFX_96k.mp3", "1_SFX_96k.mp3"}));
         speaker->SetSoundFiles({});
         speaker->SpeakMessage2("no files yet");
         QCOMPARE(player.played.size(), 2);
