@@ -113,6 +113,11 @@ void TForm1::BuildWindow()
         pageLayout->setContentsMargins(0, 0, 0, 0);
         m_stages[i] = new TStage(tabs[i].stage, i == 1, page);
         pageLayout->addWidget(m_stages[i]);
+        // A tab that was hidden during a resize gets its new size when it shows.
+        connect(m_stages[i], &TStage::resized, this, [this, i] {
+            if (StartPhase >= 0)
+                LayoutTab(i);
+        });
         TabControl1->addTab(page, tabs[i].caption);
     }
     TabControl1->setTabVisible(0, false);

@@ -67,15 +67,16 @@ void PlaceSlider(QSlider *slider, const TViewItem *time, const TViewItem *now)
     slider->setGeometry(int(left), int(centre - 14), std::max(40, int(right - left)), 28);
 }
 
-} // namespace
-
-void TForm1::PlaceOverlays(TStage *stage)
+// Every top-level item with a design place keeps its place on the grown stage.
+void PlaceOverlays(TStage *stage)
 {
     const QSizeF size = stage->size();
     for (QGraphicsItem *item : stage->scene()->items())
         if (auto *view = qobject_cast<TViewItem *>(item->toGraphicsObject()); view && !view->parentItem() && view->HasDesignPlace())
             PlaceAsLaidOut(view, size);
 }
+
+} // namespace
 
 void TForm1::FormResize()
 {
@@ -91,58 +92,68 @@ void TForm1::FormResize()
     const TLayoutFactors f = ComputeLayoutFactors(width(), height());
     ScaleX = f.ScaleX, ScaleY = f.ScaleY, SoftScaleX = f.SoftScaleX;
     SoftScaleY = f.SoftScaleY, MenuScale = f.MenuScale, WidgetScale = f.WidgetScale;
+    for (int tab = 0; tab < int(m_stages.size()); ++tab)
+        LayoutTab(tab);
 
-    for (TStage *stage : m_stages)
-        stage->setUpdatesEnabled(false);
-
-    // 3D
-    const QSizeF view = Viewport3D1->size();
-    ScaleAll(*this, {"Image10", "Text1", "Text2", "Text3", "Rectangle5", "HintText", "Image19"}, WidgetScale);
-    PlaceOverlays(Viewport3D1);
-    PlaceAtRightEdge(amenu, MenuScale, view.width());
-    Image19->setPos(view.width() / 2 - Image19->AbsoluteWidth() / 2,
-                    Text2->AbsoluteHeight() + Text3->AbsoluteHeight() + Image19->AbsoluteHeight() / 2);
-    CentreAlongLeftEdge(Text10, 12 * ScaleY, view.height());
-    Rectangle3->setScale(ScaleY);
-    Rectangle3->SetHeight(view.height() / ScaleY);
-    Rectangle3->setPos(0, 0);
-    Rectangle13->setScale(ScaleY);
-    Rectangle13->SetWidth(view.width() / ScaleY);
-    Rectangle13->setPos(0, view.height() - Rectangle13->AbsoluteHeight());
-    PlaceSlider(TimeOfDay1, Text15, Image29);
-
-    // SKY
-    TStage *sky = Stage(2);
-    ScaleAll(*this, {"ArcDial1", "Image13a", "Image62", "Image63", "Image64", "RecText1", "RecText2",
-                     "RecText4", "RecText5", "Rectangle6", "Rectangle1", "Rectangle4"}, WidgetScale);
-    Rectangle2->SetSize(sky->size());
-    PlaceOverlays(sky);
-    PlaceAtRightEdge(Menu2, MenuScale, sky->width());
-    CentreAlongLeftEdge(Rectext6, 12 * ScaleY, Rectangle2->Height());
-    PlaceSlider(TimeOfDay2, Text16, Image30);
-
-    // FCST
-    PlaceAtRightEdge(Rectangle10, MenuScale, Stage(4)->width());
-    PlaceOverlays(Stage(4));
-
-    // SUN
-    Image59->SetSize(Stage(3)->size());
-    Image66->setPos(0.15555555555555556 * Image59->Width(), 0.1037037037037037 * Image59->Height());
-    Image66->SetSize({0.7111111111111111 * Image59->Width(), 0.35555555555555557 * Image59->Height()});
-    PlaceAtRightEdge(Rectangle9, MenuScale, Stage(3)->width());
-
-    // ? and QUIZ
-    ScaleAll(*this, {"Label56"}, WidgetScale);
-    ScaleAll(*this, {"ScaledLayout1"}, MenuScale);
-    for (int tab : {0, 5, 7})
-        PlaceOverlays(Stage(tab));
-
-    for (TStage *stage : m_stages)
-        stage->setUpdatesEnabled(true);
-
-    setWindowTitle("Velkaro Skyfarer " + FormatInteger(Viewport3D1->width()) + "x" +
-                   FormatInteger(Viewport3D1->height()));
+    const QSize content = TabControl1->currentWidget()->size();
+    setWindowTitle("Velkaro Skyfarer " + FormatInteger(content.width()) + "x" + FormatInteger(content.height()));
     Image12Click(nullptr);
+}
+
+void TForm1::LayoutTab(int tab)
+{
+    TStage *stage = Stage(tab);
+    const QSizeF size = stage->size();
+    stage->setUpdatesEnabled(false);
+    switch (tab) {
+    case 1:
+        ScaleAll(*this, {"Image10", "Text1", "Text2", "Text3", "Rectangle5", "HintText", "Image19"}, WidgetScale);
+        PlaceOverlays(stage);
+        PlaceAtRightEdge(amenu, MenuScale, size.width());
+        Image19->setPos(size.width() / 2 - Image19->AbsoluteWidth() / 2,
+                        Text2->AbsoluteHeight() + Text3->AbsoluteHeight() + Image19->AbsoluteHeight() / 2);
+        CentreAlongLeftEdge(Text10, 12 * ScaleY, size.height());
+        Rectangle3->setScale(ScaleY);
+        Rectangle3->SetHeight(size.height() / ScaleY);
+        Rectangle3->setPos(0, 0);
+        Rectangle13->setScale(ScaleY);
+        Rectangle13->SetWidth(size.width() / ScaleY);
+        Rectangle13->setPos(0, size.height() - Rectangle13->AbsoluteHeight());
+        PlaceSlider(TimeOfDay1, Text15, Image29);
+        break;
+    case 2:
+        ScaleAll(*this, {"ArcDial1", "Image13a", "Image62", "Image63", "Image64", "RecText1", "RecText2",
+                         "RecText4", "RecText5", "Rectangle6", "Rectangle1", "Rectangle4"}, WidgetScale);
+        Rectangle2->SetSize(size);
+        PlaceOverlays(stage);
+        PlaceAtRightEdge(Menu2, MenuScale, size.width());
+        CentreAlongLeftEdge(Rectext6, 12 * ScaleY, Rectangle2->Height());
+        PlaceSlider(TimeOfDay2, Text16, Image30);
+        break;
+    case 3:
+        Image59->SetSize(size);
+        Image66->setPos(0.15555555555555556 * Image59->Width(), 0.1037037037037037 * Image59->Height());
+        Image66->SetSize({0.7111111111111111 * Image59->Width(), 0.35555555555555557 * Image59->Height()});
+        PlaceOverlays(stage);
+        PlaceAtRightEdge(Rectangle9, MenuScale, size.width());
+        break;
+    case 4:
+        PlaceOverlays(stage);
+        PlaceAtRightEdge(Rectangle10, MenuScale, size.width());
+        break;
+    case 5:
+        ScaleAll(*this, {"ScaledLayout1"}, MenuScale);
+        PlaceOverlays(stage);
+        break;
+    case 7:
+        ScaleAll(*this, {"Label56"}, WidgetScale);
+        PlaceOverlays(stage);
+        break;
+    default:
+        PlaceOverlays(stage);
+        break;
+    }
+    stage->setUpdatesEnabled(true);
 }
 
 void TForm1::TabControl1Change()

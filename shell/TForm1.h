@@ -172,7 +172,8 @@ public:
     void FloatInfoTextXFinish();
     void FloatAnimationTextXFinish();
     void FloatAnimationTextYFinish();
-    void PlaceOverlays(TStage *stage);
+    // Scales and places the view elements of one tab for its stage's present size.
+    void LayoutTab(int tab);
 
     // ===================================================================== data files & settings
     void InstallAndReadDataFiles();
