@@ -12,6 +12,7 @@
 #include <QSequentialAnimationGroup>
 #include <QElapsedTimer>
 #include <QGraphicsScene>
+#include <QPainter>
 #include <QSlider>
 #include <QTabBar>
 #include <QTabWidget>
@@ -457,6 +458,26 @@ private Q_SLOTS:
         QVERIFY(QTest::qWaitForWindowActive(&form));
         QTest::keyClick(&form, Qt::Key_Q, Qt::ControlModifier);
         QTRY_VERIFY(!form.isVisible());
+    }
+
+    void stagesTakeABackgroundRenderer()
+    {
+        TForm1 &form = Form();
+        auto *tabs = Item<QTabWidget>("TabControl1");
+        tabs->setCurrentIndex(3);
+        TStage *sun = form.Stage(3);
+        sun->SetBackgroundRenderer([](QPainter *painter, const QRectF &rect) { painter->fillRect(rect, Qt::red); });
+        const QImage picture = sun->grab().toImage();
+        QCOMPARE(picture.pixelColor(5, picture.height() / 2), QColor(Qt::red));
+
+        int frames = 0;
+        tabs->setCurrentIndex(1);
+        form.Viewport3D1->SetBackgroundRenderer([&frames](QPainter *, const QRectF &rect) {
+            QCOMPARE(rect.size(), QSizeF(320, 480));
+            ++frames;
+        });
+        QTRY_VERIFY(frames > 0);
+        form.Viewport3D1->SetBackgroundRenderer({});
     }
 
     void dataFolderOption()
