@@ -195,7 +195,8 @@ bool TForm1::ApplicationEventHandler(TApplicationEvent event)
 
 bool TForm1::SoundOn() const
 {
-    return Image24->isVisible() && Image26->isVisible();
+    // Relative to the button columns, which stay hidden until the window is first shown.
+    return Image24->isVisibleTo(amenu) && Image26->isVisibleTo(Menu2);
 }
 
 void TForm1::SetSoundOn(bool on)

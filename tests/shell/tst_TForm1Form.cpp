@@ -95,6 +95,10 @@ private Q_SLOTS:
         QCOMPARE(form.SnapshotFolder, m_data.filePath("Snapshots"));
         QCOMPARE(form.ForecastIssueTime, EncodeDateTime(1966, 12, 10));
         QCOMPARE(form.ViewTime, FromQDateTime(m_clock->NowUtc()));
+        QVERIFY(form.SoundOn());
+        form.SetSoundOn(false);
+        QVERIFY(!form.SoundOn());
+        form.SetSoundOn(true);
 
         form.show();
         QVERIFY(QTest::qWaitForWindowExposed(&form));
