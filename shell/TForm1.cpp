@@ -9,6 +9,7 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QKeyEvent>
 #include <QScreen>
 #include <QShortcut>
@@ -176,8 +177,11 @@ void TForm1::FormDestroy()
 
 void TForm1::WaitSeconds(int n)
 {
+    // A clock set back during the wait must not hold the window: n + 1 real seconds at most.
+    QElapsedTimer real;
+    real.start();
     const qint64 start = m_clock->NowUtc().toSecsSinceEpoch();
-    while (m_clock->NowUtc().toSecsSinceEpoch() - start < n) {
+    while (m_clock->NowUtc().toSecsSinceEpoch() - start < n && real.elapsed() < (n + 1) * 1000) {
         QCoreApplication::processEvents();
         QThread::msleep(250);
     }

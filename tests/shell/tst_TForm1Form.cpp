@@ -454,6 +454,16 @@ private Q_SLOTS:
         QCOMPARE(Item<TTextItem>("Text1")->Text(), QString("Shutdown"));
     }
 
+    void closingWithAStoppedClockEndsAfterARealSecond()
+    {
+        TForm1 &form = Form();
+        QElapsedTimer waited;
+        waited.start();
+        form.close();
+        QVERIFY(waited.elapsed() < 2500);
+        QVERIFY(!form.isVisible());
+    }
+
     void ctrlQClosesTheWindow()
     {
         m_clock->Start();
