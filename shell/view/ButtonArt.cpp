@@ -101,13 +101,14 @@ void DrawGlyph(QPainter &p, TButtonGlyph glyph)
         p.drawLine(QPointF(-18, 14), QPointF(6, 14));
         break;
     case TButtonGlyph::Reset: {
-        p.drawArc(QRectF(-20, -20, 40, 40), 120 * 16, 290 * 16);
+        p.drawArc(QRectF(-20, -20, 40, 40), 60 * 16, 300 * 16);
         QPainterPath head;
-        head.moveTo(-20, -18);
-        head.lineTo(-8, -20);
-        head.lineTo(-14, -8);
+        head.moveTo(20, -11);
+        head.lineTo(11, 3);
+        head.lineTo(29, 3);
         head.closeSubpath();
         p.setBrush(Qt::white);
+        p.setPen(Qt::NoPen);
         p.drawPath(head);
         break;
     }
@@ -122,6 +123,7 @@ void DrawGlyph(QPainter &p, TButtonGlyph glyph)
     }
     case TButtonGlyph::Weather: {
         QPainterPath cloud;
+        cloud.setFillRule(Qt::WindingFill);
         cloud.addEllipse(QRectF(-24, -2, 22, 20));
         cloud.addEllipse(QRectF(-12, -16, 28, 28));
         cloud.addEllipse(QRectF(4, -4, 22, 22));
