@@ -1,6 +1,5 @@
 #include "shell/TForm1.h"
 
-#include "astro/TimeAngle.h"
 #include "shell/Clock.h"
 #include "shell/core/ProgramFormat.h"
 #include "shell/view/Stage.h"

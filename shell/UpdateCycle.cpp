@@ -3,7 +3,6 @@
 
 #include "astro/TimeAngle.h"
 #include "shell/core/ProgramFormat.h"
-#include "shell/view/Stage.h"
 #include "shell/view/ViewItems.h"
 
 #include <QSlider>
