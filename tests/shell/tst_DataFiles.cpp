@@ -116,6 +116,9 @@ private Q_SLOTS:
         QCOMPARE(QFileInfo(textures[3]).fileName(), QString("Asterism_2048x1024.png"));
         QCOMPARE(FileBytes(textures[0]), FileBytes(":/EarthMap_2048x1024.png"));
         QCOMPARE(FileBytes(textures[1]), FileBytes(":/EarthMapNight_2048x1024.png"));
+        QVERIFY(!FileBytes(textures[2]).isEmpty());
+        QCOMPARE(FileBytes(textures[2]), FileBytes(":/TychoII_2048x1024.png"));
+        QCOMPARE(FileBytes(textures[3]), FileBytes(":/Asterism_2048x1024.png"));
         QCOMPARE(FileBytes(folder + "/ICON64x64.png"), FileBytes(":/ICON64x64.png"));
 
         QVERIFY(QFile::remove(textures[0]));
