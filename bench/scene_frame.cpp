@@ -19,7 +19,7 @@ static void BM_GlobeFrame(benchmark::State &state)
     const QSize size(1280, 960);
     GlobeFixture f = MakeGlobeFixture(
         {EncodeDateTime(2026, 12, 21, 22), {62, 15}, -10, 4}, FixtureTextures());
-    const SceneView view = MakeGlobeView(f.scene, f.rig, size);
+    const SceneView view = MakeGlobeView(f.rig, size);
     {
         SceneRenderer renderer;
         QOpenGLFramebufferObject fbo(size, QOpenGLFramebufferObject::Depth);

@@ -222,6 +222,13 @@ TGlobeScene BuildGlobeScene(const TSceneTextures &tex)
     return std::move(b.scene);
 }
 
+std::vector<int> BodyPickTargets(const TGlobeScene &scene)
+{
+    std::vector<int> targets = {scene.ids.sun, scene.ids.bodies[BodyMoon]};
+    targets.insert(targets.end(), scene.ids.atm.begin() + BodyMercury, scene.ids.atm.end());
+    return targets;
+}
+
 void ColourPlanetMaterials(TGlobeScene &scene)
 {
     for (int i = BodyMercury; i < BodyCount; ++i) {
@@ -318,8 +325,17 @@ SceneLineList ToSceneLines(const std::vector<TMarkerLine> &lines)
     return out;
 }
 
-SceneView MakeGlobeView(const TGlobeScene &scene, const TCameraRig &rig, QSizeF size)
+QMatrix4x4 CameraMatrix(const TCameraRig &rig)
 {
-    return MakeSceneView(scene.state, scene.ids.cameraZ, ToVector(rig.target), size,
-                         float(CameraViewAngle));
+    QMatrix4x4 m;
+    m.translate(ToVector(rig.rigPosition));
+    m.rotate(float(rig.dummyYAngle), 0, 1, 0);
+    m.rotate(float(rig.dummyXAngle), 1, 0, 0);
+    m.translate(0, 0, float(rig.z));
+    return m;
+}
+
+SceneView MakeGlobeView(const TCameraRig &rig, QSizeF size)
+{
+    return MakeSceneView(CameraMatrix(rig), ToVector(rig.target), size, float(CameraViewAngle));
 }

@@ -41,6 +41,9 @@ inline constexpr float AsterSphereScale = 601;
 
 TGlobeScene BuildGlobeScene(const TSceneTextures &textures);
 
+// The Sun, the Moon and the planets' click spheres: the targets of body picking.
+std::vector<int> BodyPickTargets(const TGlobeScene &scene);
+
 // Planet materials: opaque black ambient, no emissive colour, diffuse the body colour.
 void ColourPlanetMaterials(TGlobeScene &scene);
 
@@ -57,4 +60,6 @@ void ShowNormalLit(TGlobeScene &scene);
 
 SceneLineList ToSceneLines(const std::vector<TMarkerLine> &lines);
 
-SceneView MakeGlobeView(const TGlobeScene &scene, const TCameraRig &rig, QSizeF size);
+// The absolute transformation of CameraZ on the rig.
+QMatrix4x4 CameraMatrix(const TCameraRig &rig);
+SceneView MakeGlobeView(const TCameraRig &rig, QSizeF size);

@@ -1,10 +1,8 @@
 #include "scene/SceneView.h"
 #include <cmath>
 
-SceneView MakeSceneView(const SceneState &scene, int cameraNode, QVector3D target, QSizeF size,
-                        float viewAngle)
+SceneView MakeSceneView(const QMatrix4x4 &camera, QVector3D target, QSizeF size, float viewAngle)
 {
-    const QMatrix4x4 camera = scene.WorldMatrix(cameraNode);
     SceneView v;
     v.eye = camera.map(QVector3D());
     v.size = size;

@@ -16,10 +16,9 @@ struct SceneView {
 inline constexpr float SceneNearPlane = 0.1f;
 inline constexpr float SceneFarPlane = 2000.0f;
 
-// View from the camera node toward target (absolute), with the camera's own −Y as up;
-// viewAngle is the vertical angle of view in degrees.
-SceneView MakeSceneView(const SceneState &scene, int cameraNode, QVector3D target, QSizeF size,
-                        float viewAngle);
+// View from a camera with the absolute transformation `camera` toward target (absolute), with
+// the camera's own −Y as up; viewAngle is the vertical angle of view in degrees.
+SceneView MakeSceneView(const QMatrix4x4 &camera, QVector3D target, QSizeF size, float viewAngle);
 
 struct ViewProjection {
     QPointF point;

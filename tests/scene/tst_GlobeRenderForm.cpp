@@ -66,7 +66,7 @@ void GlobeRenderTest::cleanupTestCase()
 
 QImage GlobeRenderTest::Render(GlobeFixture &f)
 {
-    const SceneView view = MakeGlobeView(f.scene, f.rig, ImageSize);
+    const SceneView view = MakeGlobeView(f.rig, ImageSize);
     QImage image = RenderSceneImage(*renderer, f.scene.state, view, ImageSize, 0);
     return image.convertToFormat(QImage::Format_RGB32);
 }
@@ -128,7 +128,7 @@ void GlobeRenderTest::ovalShowsAroundTheMagneticPole()
     const TMagPoles poles = MagPoleTable[0];
     GlobeFixture f = MakeGlobeFixture({NorthernWinterNight, poles.north, -12, 4}, textures);
     const QImage image = Render(f);
-    const SceneView view = MakeGlobeView(f.scene, f.rig, ImageSize);
+    const SceneView view = MakeGlobeView(f.rig, ImageSize);
 
     const TOvalBoundaries boundaries = ComputeOvalBoundaries(InitOvalCoefficients(), 4);
     const TOvalGeometry oval = ComputeOvalGeometry(boundaries, poles, BuildMagFrames(poles),
@@ -190,7 +190,7 @@ void GlobeRenderTest::snapshots()
         GlobeFixture f = MakeGlobeFixture(shot.moment, textures);
         const QSize size(1280, 960);
         const QImage image = RenderSceneImage(*renderer, f.scene.state,
-                                              MakeGlobeView(f.scene, f.rig, size), size);
+                                              MakeGlobeView(f.rig, size), size);
         QVERIFY(image.save(QDir(folder).filePath(QString(shot.name) + ".png")));
     }
 }

@@ -284,12 +284,14 @@ void SceneGeometryTest::rigAnglesMoveTheTrackPoint()
     QVERIFY(std::abs(g.longitude - 60) < 1e-9);
     QVERIFY(std::abs(g.latitude - 40) < 1e-9);
 
-    // The scene's own camera node agrees with the model.
+    // The scene's camera node and the view agree with the model.
     TGlobeScene scene = BuildGlobeScene({});
+    rig.rigPosition = {1, 2, 3};
     ApplyCameraRig(scene, rig);
-    const QVector3D eye = scene.state.WorldPosition(scene.ids.cameraZ);
     const TSpherePoint p = CameraPosition(rig);
-    QVERIFY((eye - QVector3D(float(p.x), float(p.y), float(p.z))).length() < 1e-4f);
+    const QVector3D model(float(p.x), float(p.y), float(p.z));
+    QVERIFY((scene.state.WorldPosition(scene.ids.cameraZ) - model).length() < 1e-4f);
+    QVERIFY((MakeGlobeView(rig, QSizeF(100, 100)).eye - model).length() < 1e-4f);
 }
 
 void SceneGeometryTest::projectionAndHitTest()
@@ -301,7 +303,7 @@ void SceneGeometryTest::projectionAndHitTest()
     TCameraRig rig;
     ApplyCameraRig(scene, rig);
     const QSizeF size(320, 480);
-    const SceneView view = MakeGlobeView(scene, rig, size);
+    const SceneView view = MakeGlobeView(rig, size);
 
     const ViewProjection centre = ProjectToView(view, QVector3D());
     QVERIFY(centre.inFront);

@@ -1,0 +1,314 @@
+// The window side of the 3D tab's camera: turning by mouse and pan, zooming by wheel and pinch,
+// the track point under the camera, the flight to a site and the picking of bodies.
+#include "shell/TForm1.h"
+
+#include "scene/ViewportInput.h"
+#include "shell/core/DegMinSec.h"
+#include "shell/view/Stage.h"
+#include "shell/view/ViewItems.h"
+
+#include <QGestureEvent>
+#include <QGraphicsItem>
+#include <QMouseEvent>
+#include <QVariantAnimation>
+#include <QWheelEvent>
+
+namespace {
+
+constexpr int FlightMs = 1000;
+
+// Whether a view element that takes pointer input lies over the 3D view at p.
+bool ElementAt(const TStage *stage, QPointF p)
+{
+    for (const QGraphicsItem *item : stage->items(p.toPoint()))
+        if (item->isVisible() && item->acceptedMouseButtons() != Qt::NoButton)
+            return true;
+    return false;
+}
+
+TSceneGesture GestureInfo(const QGesture &gesture, QPointF location)
+{
+    TSceneGesture info;
+    info.location = location;
+    info.phase = gesture.state() == Qt::GestureStarted    ? GesturePhase::Begin
+                 : gesture.state() == Qt::GestureFinished ||
+                           gesture.state() == Qt::GestureCanceled
+                     ? GesturePhase::End
+                     : GesturePhase::Update;
+    return info;
+}
+
+bool HandleViewportEvent(TForm1 &form, QEvent *event)
+{
+    TStage *stage = form.Viewport3D1;
+    switch (event->type()) {
+    case QEvent::MouseButtonPress: {
+        auto *e = static_cast<QMouseEvent *>(event);
+        if (!ElementAt(stage, e->position()))
+            form.Viewport3DMouseDown(stage, e->button(), e->position().x(), e->position().y());
+        return false;
+    }
+    case QEvent::MouseMove: {
+        auto *e = static_cast<QMouseEvent *>(event);
+        form.Viewport3DMouseMove(stage, e->buttons(), e->position().x(), e->position().y());
+        return false;
+    }
+    case QEvent::MouseButtonRelease: {
+        auto *e = static_cast<QMouseEvent *>(event);
+        if (form.VMouseDown)
+            form.Viewport3D1MouseUp(stage, e->button(), e->position().x(), e->position().y());
+        return false;
+    }
+    case QEvent::MouseButtonDblClick: {
+        auto *e = static_cast<QMouseEvent *>(event);
+        const int node = form.PickSceneNode(e->position().x(), e->position().y());
+        if (node >= 0 && node == form.Globe.ids.ball2)
+            form.Ball2DblClick(stage);
+        return false;
+    }
+    case QEvent::Wheel: {
+        auto *e = static_cast<QWheelEvent *>(event);
+        if (ElementAt(stage, e->position()))
+            return false;
+        form.Viewport3DMouseWheel(stage, e->angleDelta().y());
+        return true;
+    }
+    case QEvent::Gesture: {
+        auto *e = static_cast<QGestureEvent *>(event);
+        bool handled = false;
+        if (auto *pinch = static_cast<QPinchGesture *>(e->gesture(Qt::PinchGesture))) {
+            TSceneGesture info = GestureInfo(*pinch, stage->mapFromGlobal(pinch->centerPoint()));
+            info.kind = TSceneGesture::Kind::Zoom;
+            info.distance = int(pinch->totalScaleFactor() * 1000);
+            form.ViewPortGesture(stage, info, handled);
+        }
+        if (auto *pan = static_cast<QPanGesture *>(e->gesture(Qt::PanGesture))) {
+            TSceneGesture info =
+                GestureInfo(*pan, stage->mapFromGlobal(pan->hotSpot()) + pan->offset());
+            info.kind = TSceneGesture::Kind::Pan;
+            form.ViewPortGesture(stage, info, handled);
+        }
+        return handled;
+    }
+    default:
+        return false;
+    }
+}
+
+void ShowTrackPointText(TForm1 &form)
+{
+    const TLatLonString position =
+        Convert2DegMinSec(form.TrackPoint.Latitude, form.TrackPoint.Longitude);
+    const QString text = position.latitude + ' ' + position.Longitude;
+    form.Text2->SetText(text);
+    if (auto *skyLine = form.Element<TTextItem>("RecText1"))
+        skyLine->SetText(text);
+}
+
+// Text2 names the body the camera was flown to.
+void ShowTargetBodyName(TForm1 &form)
+{
+    if (form.SelectedBody >= 0 && form.SelectedBody < BodyCount)
+        form.Text2->SetText(form.OrbitalTable[size_t(form.SelectedBody)].Name);
+}
+
+QVariantAnimation *FloatAnimation(TForm1 *form, const QString &name,
+                                  std::function<void(double)> apply,
+                                  void (TForm1::*finish)())
+{
+    auto *animation = new QVariantAnimation(form);
+    animation->setObjectName(name);
+    animation->setDuration(FlightMs);
+    QObject::connect(animation, &QVariantAnimation::valueChanged, form,
+                     [form, apply](const QVariant &value) {
+                         apply(value.toDouble());
+                         form->Repaint3D();
+                     });
+    QObject::connect(animation, &QVariantAnimation::finished, form, [form, finish] {
+        (form->*finish)();
+    });
+    return animation;
+}
+
+void Start(QVariantAnimation *animation, double from, double to, QEasingCurve curve)
+{
+    animation->stop();
+    animation->setEasingCurve(curve);
+    animation->setStartValue(from);
+    animation->setEndValue(to);
+    animation->start();
+}
+
+} // namespace
+
+void TForm1::CreateCameraControls()
+{
+    QWidget *viewport = Viewport3D1->viewport();
+    viewport->grabGesture(Qt::PinchGesture);
+    viewport->grabGesture(Qt::PanGesture);
+    viewport->setMouseTracking(true);
+    new TViewportInput(viewport, [this](QEvent *event) { return HandleViewportEvent(*this, event); });
+
+    FloatAnimationX = FloatAnimation(this, "FloatAnimationX",
+                                     [this](double v) { CameraRig.dummyXAngle = v; },
+                                     &TForm1::FloatAnimationXFinish);
+    FloatAnimationY = FloatAnimation(this, "FloatAnimationY",
+                                     [this](double v) { CameraRig.dummyYAngle = v; },
+                                     &TForm1::FloatAnimationYFinish);
+    FloatAnimationZ = FloatAnimation(this, "FloatAnimationZ", [this](double v) { CameraRig.z = v; },
+                                     &TForm1::FloatAnimationZFinish);
+}
+
+SceneView TForm1::CameraView() const
+{
+    TCameraRig rig = CameraRig;
+    const QVector3D target = Globe.state.WorldPosition(CameraTarget);
+    rig.target = {target.x(), target.y(), target.z()};
+    return MakeGlobeView(rig, Viewport3D1->viewport()->size());
+}
+
+int TForm1::PickSceneNode(double X, double Y) const
+{
+    return HitTest(Globe.state, CameraView(), QPointF(X, Y));
+}
+
+void TForm1::Viewport3DMouseDown(QObject *, Qt::MouseButton Button, double X, double Y)
+{
+    if (Button != Qt::LeftButton)
+        return;
+    VMouseDown = true;
+    FDown = MDown = QPointF(X, Y);
+}
+
+void TForm1::Viewport3DMouseMove(QObject *, Qt::MouseButtons Shift, double X, double Y)
+{
+    if ((Shift & Qt::LeftButton) && !GestureRunning && VMouseDown) {
+        DragTurn(CameraRig, {FDown.x(), FDown.y()}, {X, Y});
+        FDown = QPointF(X, Y);
+        UpdateTrackPointFromCamera();
+        ShowTrackPointText(*this);
+        if (CameraTarget != Globe.ids.sphereEarth)
+            ShowTargetBodyName(*this);
+        HintText->hide();
+        HintText->SetText("");
+        Repaint3D();
+    } else if (CameraTarget == Globe.ids.sphereEarth) {
+        EnableBodyPicking();
+    }
+}
+
+void TForm1::Viewport3D1MouseUp(QObject *, Qt::MouseButton, double X, double Y)
+{
+    VMouseDown = false;
+    MakeOvalIcon();
+    if (QPointF(X, Y) == MDown)
+        ShootWithLaser(MDown.x(), MDown.y());
+}
+
+void TForm1::Viewport3DMouseWheel(QObject *, int WheelDelta)
+{
+    HintText->hide();
+    HintText->SetText("");
+    WheelZoom(CameraRig, WheelDelta, ZoomStep);
+    Repaint3D();
+}
+
+void TForm1::ViewPortGesture(QObject *, const TSceneGesture &EventInfo, bool &Handled)
+{
+    VMouseDown = false;
+    GestureRunning = true;
+    if (EventInfo.phase == GesturePhase::Begin)
+        GestureActive = true;
+    if (!ElementAt(Viewport3D1, EventInfo.location)) {
+        if (EventInfo.kind == TSceneGesture::Kind::Zoom) {
+            HintText->hide();
+            HintText->SetText("");
+            TPinchState pinch{ZoomStep, FLastDistance};
+            PinchZoom(CameraRig, pinch, EventInfo.phase, EventInfo.distance);
+            ZoomStep = pinch.zoomStep;
+            FLastDistance = pinch.lastDistance;
+        } else {
+            if (EventInfo.phase == GesturePhase::Begin) {
+                HintText->hide();
+                HintText->SetText("");
+            } else if (EventInfo.phase == GesturePhase::Update) {
+                DragTurn(CameraRig, {FDown.x(), FDown.y()},
+                         {EventInfo.location.x(), EventInfo.location.y()});
+                UpdateTrackPointFromCamera();
+                if (CameraTarget == Globe.ids.sphereEarth)
+                    ShowTrackPointText(*this);
+                else
+                    ShowTargetBodyName(*this);
+            }
+            FDown = EventInfo.location;
+        }
+        Handled = true;
+        Repaint3D();
+    }
+    if (EventInfo.phase == GesturePhase::End)
+        GestureActive = false;
+    GestureRunning = false;
+}
+
+void TForm1::UpdateTrackPointFromCamera()
+{
+    const TGeoPoint g = TrackPointFromCamera(CameraRig);
+    TrackPoint = {g.latitude, g.longitude};
+}
+
+void TForm1::ShootWithLaser(double, double) {}
+
+void TForm1::EnableBodyPicking()
+{
+    for (int node : BodyPickTargets(Globe))
+        Globe.state[node].hitTest = true;
+}
+
+void TForm1::DisableBodyPicking()
+{
+    for (int node : BodyPickTargets(Globe))
+        Globe.state[node].hitTest = false;
+}
+
+void TForm1::FlyToSite(const TSiteFlight &flight)
+{
+    Globe.state[Globe.ids.light2].visible = false;
+    Globe.state[Globe.ids.sunLight].visible = true;
+    Globe.state[Globe.ids.ball4].visible = false;
+    const QVector3D globe = Globe.state.WorldPosition(Globe.ids.sphereEarth);
+    LaserOrigin = {globe.x(), globe.y(), globe.z()};
+    const QEasingCurve curve(QEasingCurve::InOutQuad);
+    Start(FloatAnimationX, CameraRig.dummyXAngle, flight.RotationX, curve);
+    Start(FloatAnimationY, CameraRig.dummyYAngle, flight.RotationY, curve);
+    Start(FloatAnimationZ, CameraRig.z, flight.CameraZ, curve);
+}
+
+double TForm1::CameraZ() const { return CameraRig.z; }
+
+void TForm1::SetCameraZ(double z)
+{
+    CameraRig.z = z;
+    Repaint3D();
+}
+
+bool TForm1::ReturnCameraToGlobe()
+{
+    if (CameraTarget == Globe.ids.sphereEarth)
+        return false;
+    const QVector3D globe = Globe.state.WorldPosition(Globe.ids.sphereEarth);
+    CameraRig.rigPosition = {globe.x(), globe.y(), globe.z()};
+    LaserOrigin = CameraRig.rigPosition;
+    CameraTarget = Globe.ids.sphereEarth;
+    Repaint3D();
+    return true;
+}
+
+void TForm1::FloatAnimationXFinish() {}
+
+void TForm1::FloatAnimationYFinish() {}
+
+void TForm1::FloatAnimationZFinish()
+{
+    Globe.state[Globe.ids.ball4].visible = true;
+    Repaint3D();
+}

@@ -1,0 +1,173 @@
+// The window side of the 3D tab's scene: building it, loading its textures, placing the bodies,
+// the globe's markers and ovals, the lighting modes, the zoom buttons and the drawing into the
+// tab's OpenGL stage.
+#include "shell/TForm1.h"
+
+#include "scene/SceneRenderer.h"
+#include "shell/view/Stage.h"
+#include "shell/view/ViewItems.h"
+
+#include <QOpenGLContext>
+#include <QOpenGLWidget>
+#include <QPainter>
+
+namespace {
+
+TSceneTextures BuiltInTextures()
+{
+    TSceneTextures t = LoadBodyTextures(":/textures");
+    t.earthDay = QImage(":/EarthMap_2048x1024.png");
+    t.earthNight = QImage(":/EarthMapNight_2048x1024.png");
+    t.stars = QImage(":/TychoII_2048x1024.png");
+    t.asterisms = QImage(":/Asterism_2048x1024.png");
+    return t;
+}
+
+TGeoPoint Geo(const TLatLon &p)
+{
+    return {p.Latitude, p.Longitude};
+}
+
+} // namespace
+
+void TForm1::CreateSceneElements()
+{
+    Globe = BuildGlobeScene(BuiltInTextures());
+    CameraTarget = Globe.ids.sphereEarth;
+    Globe.state[Globe.ids.sphereEarth].renderHook = [this](SceneLineList &lines) {
+        SphereEarthRender(lines);
+    };
+    connect(this, &TForm1::OvalGeometryChanged, this, &TForm1::ShowOvalMeshes);
+
+    auto *widget = qobject_cast<QOpenGLWidget *>(Viewport3D1->viewport());
+    Viewport3D1->SetBackgroundRenderer([this, widget](QPainter *painter, const QRectF &) {
+        if (!widget)
+            return;
+        painter->beginNativePainting();
+        if (!GlobeRenderer) {
+            GlobeRenderer = std::make_shared<SceneRenderer>();
+            // The window's members go before its child widgets: the last owner frees the
+            // renderer's OpenGL objects while their context still exists.
+            connect(widget->context(), &QOpenGLContext::aboutToBeDestroyed, widget,
+                    [widget, renderer = GlobeRenderer]() mutable {
+                        widget->makeCurrent();
+                        renderer.reset();
+                        widget->doneCurrent();
+                    });
+        }
+        const QSize pixels = (QSizeF(widget->size()) * widget->devicePixelRatioF()).toSize();
+        GlobeRenderer->Render(Globe.state, CameraView(), pixels);
+        painter->endNativePainting();
+    });
+
+    for (const auto &[name, handler] : {std::pair{"Image3", &TForm1::Image3Click},
+                                        std::pair{"Image4", &TForm1::Image4Click}})
+        if (auto *button = Element(name))
+            connect(button, &TViewItem::clicked, this,
+                    [this, button, handler = handler] { (this->*handler)(button); });
+    CreateCameraControls();
+}
+
+void TForm1::LoadSphereTextures(const QStringList &files)
+{
+    const TGlobeNodes &id = Globe.ids;
+    const int spheres[] = {id.sphereEarth, id.night, id.starmap, id.aster};
+    for (int i = 0; i < 4 && i < files.size(); ++i) {
+        const QImage image(files[i]);
+        if (image.isNull())
+            continue;
+        SceneNode &sphere = Globe.state[spheres[i]];
+        sphere.material.texture = image;
+        sphere.visible = sphere.name != "Aster";
+    }
+    Repaint3D();
+}
+
+void TForm1::PrepareScene()
+{
+    ColourPlanetMaterials(Globe);
+    EnableBodyPicking();
+    Globe.state[Globe.ids.ball4].visible = false;
+}
+
+void TForm1::PlaceBodies()
+{
+    const TScenePlacement placement =
+        ::PlaceBodies(OrbitalTable, GmstDeg, SunRaDeg, SunDecDeg, ViewTime);
+    ApplyPlacement(Globe, placement);
+    StorePlacement(placement, OrbitalTable);
+    Repaint3D();
+}
+
+void TForm1::ShowStarSpheres(bool laserOn)
+{
+    Globe.state[Globe.ids.aster].visible = laserOn;
+    Globe.state[Globe.ids.starmap].visible = !laserOn;
+    Repaint3D();
+}
+
+void TForm1::SphereEarthRender(SceneLineList &lines)
+{
+    if (StartPhase <= 0)
+        return;
+    try {
+        TGlobeMarkerInput in;
+        in.homeSite = {HomeSite.latitude, HomeSite.Longitude};
+        in.magNorthPole = MagNorthPole;
+        in.magSouthPole = MagSouthPole;
+        in.sunRaDeg = SunRaDeg;
+        in.sunDecDeg = SunDecDeg;
+        in.gmstDeg = GmstDeg;
+        in.trackPoint = Geo(TrackPoint);
+        in.clickedPlace = Geo(ClickedPlace);
+        in.cameraZ = CameraRig.z;
+        in.zoomStep = ZoomStep;
+        const TGlobeMarkers markers = PlaceGlobeMarkers(in);
+        ApplyMarkers(Globe, markers);
+        lines = ToSceneLines(markers.lines);
+    } catch (...) {
+        lines.clear();
+    }
+}
+
+void TForm1::ShowOvalMeshes()
+{
+    SetOvalMeshes(Globe, OvalGeometry);
+    Repaint3D();
+}
+
+void TForm1::ShowAllLit()
+{
+    ::ShowAllLit(Globe, Image34->Tag() == 0);
+    Repaint3D();
+}
+
+void TForm1::ShowNormalLit()
+{
+    ::ShowNormalLit(Globe);
+    Repaint3D();
+}
+
+void TForm1::Image3Click(QObject *)
+{
+    GestureActive = false;
+    HintText->hide();
+    HintText->SetText("");
+    CameraRig.z = ZoomedZ(CameraRig.z, ZoomStep);
+    Repaint3D();
+}
+
+void TForm1::Image4Click(QObject *)
+{
+    GestureActive = false;
+    HintText->hide();
+    HintText->SetText("");
+    CameraRig.z = ZoomedZ(CameraRig.z, -ZoomStep);
+    Repaint3D();
+}
+
+void TForm1::Repaint3D()
+{
+    if (Viewport3D1)
+        Viewport3D1->viewport()->update();
+}

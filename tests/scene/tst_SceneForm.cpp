@@ -1,0 +1,166 @@
+// The 3D tab driven as a user would: bodies placed and ovals shown by the update cycle, the
+// flight to the site, turning by drag, zooming by wheel and buttons, and the picture on screen.
+#include "scene/GlobeScene.h"
+#include "shell/Clock.h"
+#include "shell/FormOptions.h"
+#include "shell/TForm1.h"
+#include "shell/view/Stage.h"
+#include "shell/view/ViewItems.h"
+
+#include <QScreen>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <QVariantAnimation>
+#include <QTest>
+#include <QWheelEvent>
+#include <QWindow>
+
+namespace {
+
+QDateTime Utc(int y, int mo, int d, int h, int mi)
+{
+    return QDateTime(QDate(y, mo, d), QTime(h, mi), Qt::UTC);
+}
+
+void Wheel(QWidget *viewport, QPoint at, int delta)
+{
+    QWheelEvent event(at, viewport->mapToGlobal(at), {}, {0, delta}, Qt::NoButton, {},
+                      Qt::NoScrollPhase, false);
+    QCoreApplication::sendEvent(viewport, &event);
+}
+
+// A quiet point of the 3D view, away from the buttons and texts.
+QPoint Empty(TStage *stage)
+{
+    return QPoint(stage->width() / 3, stage->height() / 2);
+}
+
+} // namespace
+
+class SceneFormTest : public QObject {
+    Q_OBJECT
+private:
+    QTemporaryDir m_data;
+    std::unique_ptr<TForm1> m_form;
+
+    TForm1 &Form()
+    {
+        TFormOptions options;
+        options.DataFolder = m_data.path();
+        options.Clock = std::make_shared<TSettableClock>(Utc(2026, 12, 21, 22, 0));
+        m_form = std::make_unique<TForm1>(options);
+        m_form->SetSoundOn(false);
+        m_form->show();
+        if (!QTest::qWaitForWindowExposed(m_form.get()))
+            qFatal("window not exposed");
+        m_form->Timer1->stop();
+        m_form->Timer1Timer();
+        m_form->Timer1->stop();
+        return *m_form;
+    }
+
+private Q_SLOTS:
+    void cleanup() { m_form.reset(); }
+
+    void updateCyclePlacesBodiesAndShowsOvals()
+    {
+        TForm1 &form = Form();
+        const TOrbital_Elements &sun = form.OrbitalTable[BodySun];
+        QVERIFY(std::abs(sun.sR - 82.18) < 0.01);
+        const QVector3D sunNode = form.Globe.state.WorldPosition(form.Globe.ids.sun);
+        QVERIFY(std::abs(sunNode.x() - float(sun.X1)) < 1e-3f);
+        QCOMPARE(form.OrbitalTable[BodyJupiter].sR, 240.0);
+
+        const SceneNode &ovalN = form.Globe.state[form.Globe.ids.ovalN];
+        QVERIFY(ovalN.mesh);
+        QCOMPARE(ovalN.mesh->positions.size(), size_t(800));
+        QCOMPARE(form.Globe.state[form.Globe.ids.cuspS].mesh->indices.size(), size_t(240));
+        QVERIFY(!form.Globe.state[form.Globe.ids.sphereEarth].material.texture.isNull());
+        QVERIFY(!form.Globe.state.IsShown(form.Globe.ids.ball4)); // until the flight ends
+    }
+
+    void flightEndsOverTheSite()
+    {
+        TForm1 &form = Form();
+        QTRY_VERIFY_WITH_TIMEOUT(!form.FloatAnimationZ->state(), 3000);
+        QVERIFY(form.Globe.state.IsShown(form.Globe.ids.ball4));
+        const TGeoPoint under = TrackPointFromCamera(form.CameraRig);
+        QVERIFY2(std::abs(under.latitude - form.HomeSite.latitude) < 1e-6,
+                 qPrintable(QString::number(under.latitude)));
+        QVERIFY(std::abs(std::remainder(under.longitude - form.HomeSite.Longitude, 360)) < 1e-6);
+        QCOMPARE(form.CameraRig.z, form.SiteViewAltitude);
+    }
+
+    void dragTurnsTheCameraAndMovesTheTrackPoint()
+    {
+        TForm1 &form = Form();
+        QTRY_VERIFY_WITH_TIMEOUT(!form.FloatAnimationZ->state(), 3000);
+        form.SetCameraZ(-20);
+        QWidget *viewport = form.Viewport3D1->viewport();
+        const QPoint from = Empty(form.Viewport3D1);
+        const double y = form.CameraRig.dummyYAngle;
+        const QString before = form.Text2->Text();
+        QTest::mousePress(viewport, Qt::LeftButton, {}, from);
+        QTest::mouseMove(viewport, from + QPoint(10, 0));
+        QTest::mouseRelease(viewport, Qt::LeftButton, {}, from + QPoint(10, 0));
+        QVERIFY(std::abs(form.CameraRig.dummyYAngle - y - 3) < 1e-9);
+        QVERIFY(!form.VMouseDown);
+        const TGeoPoint under = TrackPointFromCamera(form.CameraRig);
+        QCOMPARE(form.TrackPoint.Latitude, under.latitude);
+        QCOMPARE(form.TrackPoint.Longitude, under.longitude);
+        QVERIFY(form.Text2->Text() != before);
+    }
+
+    void wheelAndButtonsZoomWithinLimits()
+    {
+        TForm1 &form = Form();
+        QTRY_VERIFY_WITH_TIMEOUT(!form.FloatAnimationZ->state(), 3000);
+        form.SetCameraZ(-20);
+        QWidget *viewport = form.Viewport3D1->viewport();
+        Wheel(viewport, Empty(form.Viewport3D1), 120);
+        QCOMPARE(form.CameraRig.z, -19.0);
+        Wheel(viewport, Empty(form.Viewport3D1), -120);
+        QCOMPARE(form.CameraRig.z, -20.0);
+
+        form.Image3Click(nullptr);
+        QCOMPARE(form.CameraRig.z, -19.0);
+        form.Image4Click(nullptr);
+        QCOMPARE(form.CameraRig.z, -20.0);
+        form.SetCameraZ(-5.5);
+        form.Image3Click(nullptr);
+        QCOMPARE(form.CameraRig.z, -5.5);
+    }
+
+    void allLitHidesNightLightsAndStars()
+    {
+        TForm1 &form = Form();
+        form.ShowAllLit();
+        QVERIFY(!form.Globe.state.IsShown(form.Globe.ids.night));
+        QVERIFY(!form.Globe.state.IsShown(form.Globe.ids.starmap));
+        form.ShowNormalLit();
+        QVERIFY(form.Globe.state.IsShown(form.Globe.ids.night));
+        QVERIFY(form.Globe.state.IsShown(form.Globe.ids.starmap));
+    }
+
+    void globeIsDrawnOnScreen()
+    {
+        TForm1 &form = Form();
+        QTRY_VERIFY_WITH_TIMEOUT(!form.FloatAnimationZ->state(), 3000);
+        QTest::qWait(100);
+        QScreen *screen = form.windowHandle()->screen();
+        const QPoint origin = form.Viewport3D1->viewport()->mapToGlobal(QPoint(0, 0));
+        const QSize size = form.Viewport3D1->viewport()->size();
+        const QImage shot =
+            screen->grabWindow(0, origin.x(), origin.y(), size.width(), size.height()).toImage();
+        const QString folder = qEnvironmentVariable("VELKARO_SNAPSHOT_DIR");
+        if (!folder.isEmpty())
+            shot.save(folder + "/window-3d.png");
+        // The globe under the camera fills the middle; the sky around it is dark.
+        const QRgb centre = shot.pixel(shot.width() / 2, shot.height() / 2);
+        QVERIFY2(qGray(centre) > 5, qPrintable(QString::number(centre, 16)));
+        QVERIFY(qGray(shot.pixel(2, shot.height() / 2)) < 120);
+    }
+};
+
+QTEST_MAIN(SceneFormTest)
+#include "tst_SceneForm.moc"
