@@ -15,6 +15,9 @@ struct TFormOptions {
     std::shared_ptr<TVoice> Voice;         // null: the system's text-to-speech voice
     std::shared_ptr<TSoundPlayer> Sound;   // null: the media player
     QString EncyclopediaBase;              // empty: https://en.m.wikipedia.org
+    // forecast
+    QString ForecastEndpoint;              // empty: https://services.swpc.noaa.gov
+    QString ForecastCaFile;                // PEM certificates trusted besides the system's
 };
 
 // Documents/Velkarion of the present user.

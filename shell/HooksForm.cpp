@@ -16,18 +16,7 @@ void TForm1::ReleaseSites() {}
 // ephemeris & Sun/Moon day
 void TForm1::CreateSunElements() {}
 
-// aurora
-void TForm1::InitOvalCoefficients() {}
-void TForm1::BuildMagFrames() {}
-void TForm1::RebuildOvals() {}
-
 // forecast & Kp
-void TForm1::CreateForecastElements() {}
-void TForm1::GetKp3DayButtonClick(QObject *) {}
-bool TForm1::GetCurrentKp3Day() { return false; }
-int TForm1::Find3DKpIndex(TDateTime) const { return -1; }
-void TForm1::KpIndexChange() {}
-void TForm1::ForecastChange() {}
 void TForm1::Make3DayKpPlot() {}
 
 // sky view

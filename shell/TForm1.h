@@ -6,9 +6,12 @@
 #include "astro/DateTime.h"
 #include "astro/Ephemeris.h"
 #include "astro/SunMoonDay.h"
+#include "aurora/OvalGeometry.h"
 #include "catalog/StarCatalog.h"
+#include "forecast/KpSeries.h"
 #include "shell/FormOptions.h"
 
+#include <QFuture>
 #include <QMutex>
 #include <QStringList>
 #include <QWidget>
@@ -37,12 +40,6 @@ struct TLatLon {
 struct TLidar {
     float X = 0, Y = 0, Z = 0;
     QString target;
-};
-
-// The 3-day Kp series: start of each 3-hour interval (UTC day count) and its Kp.
-struct TKpForecast {
-    std::array<TDateTime, 24> Start{};
-    std::array<double, 24> Kp{};
 };
 
 // Life-cycle events of the application, reported on the status lines.
@@ -213,20 +210,49 @@ public:
     // ===================================================================== aurora
     void InitOvalCoefficients();
     void BuildMagFrames();
+    // The poles of an epoch (0 … 3); another index leaves them as they are.
+    void SetMagPoles(int epoch);
+    // Applies MagEpoch at run time: poles, frames, pole sites, and a refresh on the next tick.
+    void MagEpochChange(QObject *Sender);
+    // Boundaries for CurrentKp, then points and meshes for ViewTime; emits OvalGeometryChanged.
     void RebuildOvals();
+    TMagPoles MagPoles() const;
+    // Boundary points of the last rebuild (equatorward 0 … 240, poleward 241 … 481).
+    const std::vector<TOvalPoint> &OvalPointsN() const { return OvalGeometry.north.points; }
+    const std::vector<TOvalPoint> &OvalPointsS() const { return OvalGeometry.south.points; }
 
     int MagEpoch = 0;
-    TLatLon MagNorthPole{83.9858, -84.5341};
-    TLatLon MagSouthPole{-74.4459, 125.2976};
+    TGeoPoint MagNorthPole{83.9858, -84.5341};
+    TGeoPoint MagSouthPole{-74.4459, 125.2976};
+    TOvalCoefficients OvalCoefficients{};
+    TMagFrames MagFrames;
+    // Points and the meshes OvalN, CuspN, OvalS, CuspS of the last rebuild; empty before it.
+    TOvalGeometry OvalGeometry;
+
+Q_SIGNALS:
+    // RebuildOvals replaced OvalGeometry.
+    void OvalGeometryChanged();
+
+public:
 
     // ===================================================================== forecast & Kp
     void CreateForecastElements();
     void GetKp3DayButtonClick(QObject *Sender);
     bool GetCurrentKp3Day();
     int Find3DKpIndex(TDateTime aDateTime) const;
+    int Find3DKpIndexNow();
     void KpIndexChange();
     void ForecastChange();
     void Make3DayKpPlot();
+    // Drag on a Kp dial with the buttons held (Shift) and release, in the dial's units.
+    void Image7MouseMove(QObject *Sender, Qt::MouseButtons Shift, double X, double Y);
+    void Image9MouseMove(QObject *Sender, Qt::MouseButtons Shift, double X, double Y);
+    void Image7MouseUp(QObject *Sender, Qt::MouseButton Button, double X, double Y);
+    void Image9MouseUp(QObject *Sender, Qt::MouseButton Button, double X, double Y);
+    // Starts the download of the 3-day forecast on a worker thread, unless one is running.
+    void Download3DayAnonymeousNOAA();
+    // Installs a delivered download result (user-interface thread).
+    void Download3DayResult(const struct TForecastResult &result);
 
     TKpForecast KpForecast;
     double CurrentKp = 3;
@@ -234,9 +260,33 @@ public:
     bool ForecastValid = false;
     TDateTime ForecastIssueTime = 0;
     std::array<double, 3> KpAhead{3, 3, 3};
+    double KpForecastMax = 0;
+    double KpForecastMin = 0;
+    int StormIntervalCount = 0;
     QString ForecastStatus;
     int DownloadCount = -1;
     int DownloadRunCount = 0;
+
+    TImageItem *Image7 = nullptr, *Image8 = nullptr, *Image9 = nullptr, *Image11 = nullptr;
+    TTextItem *Text5 = nullptr, *Text4 = nullptr;
+
+    // The download in progress. When the window goes, its destructor lets a pending hand-over
+    // through without effect and waits for the worker.
+    struct TForecastDownloadRun {
+        QFuture<void> Future;
+        QObject Receiver;
+        bool Closing = false;
+        ~TForecastDownloadRun();
+    };
+    TForecastDownloadRun ForecastDownloadRun;
+
+private:
+    // A Kp from a point on the dial Sender; false when the point lies off the ring.
+    bool SetKpFromDial(QObject *Sender, double X, double Y);
+    TKpSelection KpSelection() const;
+    void TakeKpSelection(const TKpSelection &selection);
+
+public:
 
     // ===================================================================== sky view
     void CreateSkyElements();

@@ -1,0 +1,75 @@
+// The window side of the forecast download: the worker is started here, and its result is
+// installed on the user-interface thread while the worker waits.
+#include "shell/TForm1.h"
+
+#include "forecast/ForecastDownload.h"
+#include "forecast/ForecastState.h"
+#include "shell/view/ViewItems.h"
+
+#include <QCoreApplication>
+#include <QTabWidget>
+#include <QThread>
+
+TForm1::TForecastDownloadRun::~TForecastDownloadRun()
+{
+    Closing = true;
+    while (!Future.isFinished()) {
+        QCoreApplication::sendPostedEvents(&Receiver, QEvent::MetaCall);
+        QThread::msleep(10);
+    }
+}
+
+void TForm1::Download3DayAnonymeousNOAA()
+{
+    if (!ForecastDownloadRun.Future.isFinished())
+        return;
+    TForecastDownloadSettings settings;
+    if (!Options.ForecastEndpoint.isEmpty())
+        settings.Endpoint = QUrl(Options.ForecastEndpoint);
+    if (!Options.ForecastCaFile.isEmpty())
+        settings.ExtraCaCertificates = QSslCertificate::fromPath(Options.ForecastCaFile, QSsl::Pem);
+    settings.DataFolder = DataFolder;
+    ForecastDownloadRun.Future = StartForecastDownload(
+        settings, &ForecastDownloadRun.Receiver, [this](const TForecastResult &result) {
+            if (!ForecastDownloadRun.Closing)
+                Download3DayResult(result);
+        });
+}
+
+void TForm1::Download3DayResult(const TForecastResult &result)
+{
+    TForecastState state;
+    state.KpForecast = KpForecast;
+    state.Selection = KpSelection();
+    state.ForecastValid = ForecastValid;
+    state.ForecastIssueTime = ForecastIssueTime;
+    state.ForecastStatus = ForecastStatus;
+    state.DownloadRunCount = DownloadRunCount;
+    state.DownloadCount = DownloadCount;
+    state.ForecastRationale = ForecastRationale;
+
+    const TForecastDelivery delivery = ApplyForecastResult(result, ReadClock(), state);
+
+    KpForecast = state.KpForecast;
+    TakeKpSelection(state.Selection);
+    ForecastValid = state.ForecastValid;
+    ForecastIssueTime = state.ForecastIssueTime;
+    ForecastStatus = state.ForecastStatus;
+    DownloadRunCount = state.DownloadRunCount;
+    DownloadCount = state.DownloadCount;
+    ForecastRationale = state.ForecastRationale;
+
+    if (delivery.CoversPresent) {
+        TabControl1->setTabEnabled(4, true);
+        Make3DayKpPlot();
+        ForecastChange();
+    }
+    Text17->SetText(ForecastStatus);
+    FormResize();
+    if (delivery.Complete) {
+        WriteForecast();
+        Image29Click(nullptr);
+    } else {
+        setWindowTitle("Failed");
+    }
+}

@@ -1,0 +1,177 @@
+// The window side of the Kp series: the two Kp indicators, a Kp of the user's own from a dial,
+// the choice of the interval in force and the hourly freshness check.
+#include "shell/TForm1.h"
+
+#include "forecast/ForecastFreshness.h"
+#include "forecast/KpDial.h"
+#include "shell/view/Stage.h"
+#include "shell/view/ViewItems.h"
+
+#include <QTabWidget>
+#include <QTimer>
+
+namespace {
+
+constexpr qreal DialSize = 100; // dial units: the ring spans radius 5 … 50 around the centre
+
+struct TKpIndicatorItems {
+    TImageItem *dial;
+    TImageItem *needle;
+    TTextItem *text;
+};
+
+// A dial with its needle and Kp text as children, so that they fade and move with it.
+TKpIndicatorItems AddKpIndicator(TStage *stage, const QString &dial, const QString &needle,
+                                 const QString &text, QPointF place)
+{
+    const TKpDialPicture picture{int(2 * DialSize)};
+    auto *dialItem = stage->Add(new TImageItem(dial, {DialSize, DialSize}));
+    dialItem->SetImage(MakeKpDialImage(picture));
+    dialItem->SetDesignPlace(place, Qt::AlignLeft | Qt::AlignBottom);
+    dialItem->SetInteractive(true);
+    dialItem->setOpacity(0.6);
+    dialItem->setZValue(15);
+    dialItem->setVisible(false);
+
+    auto *needleItem = new TImageItem(needle, {DialSize, DialSize}, dialItem);
+    needleItem->SetImage(MakeKpNeedleImage(picture));
+    needleItem->setTransformOriginPoint(DialSize / 2, DialSize / 2);
+
+    auto *textItem = new TTextItem(text, {DialSize, 16}, 12, dialItem);
+    textItem->setPos(0, DialSize / 2 + 4);
+    textItem->SetBold(true);
+    textItem->SetAlignment(Qt::AlignCenter);
+    return {dialItem, needleItem, textItem};
+}
+
+} // namespace
+
+void TForm1::CreateForecastElements()
+{
+    const TKpIndicatorItems sight = AddKpIndicator(Viewport3D1, "Image7", "Image8", "Text5", {24, 312});
+    Image7 = sight.dial, Image8 = sight.needle, Text5 = sight.text;
+    const TKpIndicatorItems sky = AddKpIndicator(Stage(2), "Image9", "Image11", "Text4", {24, 312});
+    Image9 = sky.dial, Image11 = sky.needle, Text4 = sky.text;
+
+    using TMove = void (TForm1::*)(QObject *, Qt::MouseButtons, double, double);
+    using TUp = void (TForm1::*)(QObject *, Qt::MouseButton, double, double);
+    const auto connectDial = [this](TImageItem *dial, TMove move, TUp up) {
+        connect(dial, &TViewItem::moved, this, [this, dial, move](QPointF at, Qt::MouseButtons buttons) {
+            (this->*move)(dial, buttons, at.x(), at.y());
+        });
+        connect(dial, &TViewItem::released, this, [this, dial, up](QPointF at, Qt::MouseButton button) {
+            (this->*up)(dial, button, at.x(), at.y());
+        });
+    };
+    connectDial(Image7, &TForm1::Image7MouseMove, &TForm1::Image7MouseUp);
+    connectDial(Image9, &TForm1::Image9MouseMove, &TForm1::Image9MouseUp);
+    KpIndexChange();
+}
+
+void TForm1::KpIndexChange()
+{
+    const TKpIndicator shown = KpIndicatorFor(CurrentKp);
+    Image8->setRotation(shown.NeedleAngle);
+    Image11->setRotation(shown.NeedleAngle);
+    Text10->SetText(shown.StormText);
+    Text5->SetText(shown.KpText);
+    Text4->SetText(shown.KpText);
+}
+
+void TForm1::ForecastChange()
+{
+    KpIndexChange();
+}
+
+bool TForm1::SetKpFromDial(QObject *Sender, double X, double Y)
+{
+    const auto *dial = qobject_cast<const TViewItem *>(Sender);
+    if (!dial)
+        return false;
+    const std::optional<double> kp = KpFromDialPoint(X, Y, dial->Width(), dial->Height());
+    if (!kp)
+        return false;
+    CurrentKp = *kp;
+    KpIndexChange();
+    return true;
+}
+
+void TForm1::Image7MouseMove(QObject *Sender, Qt::MouseButtons Shift, double X, double Y)
+{
+    if (!(Shift & Qt::LeftButton))
+        return;
+    Timer1->stop();
+    SetKpFromDial(Sender, X, Y);
+}
+
+void TForm1::Image9MouseMove(QObject *Sender, Qt::MouseButtons Shift, double X, double Y)
+{
+    Image7MouseMove(Sender, Shift, X, Y);
+}
+
+void TForm1::Image7MouseUp(QObject *Sender, Qt::MouseButton, double X, double Y)
+{
+    Timer1->stop();
+    if (!SetKpFromDial(Sender, X, Y))
+        return;
+    UpdateDisplaysNoTimer();
+    SpeakMessage(KpSpokenText(CurrentKp));
+    FormResize();
+}
+
+void TForm1::Image9MouseUp(QObject *Sender, Qt::MouseButton Button, double X, double Y)
+{
+    Image7MouseUp(Sender, Button, X, Y);
+}
+
+int TForm1::Find3DKpIndex(TDateTime aDateTime) const
+{
+    return ::Find3DKpIndex(KpForecast, aDateTime);
+}
+
+int TForm1::Find3DKpIndexNow()
+{
+    return ::Find3DKpIndexNow(KpForecast, ReadClock());
+}
+
+TKpSelection TForm1::KpSelection() const
+{
+    return {CurrentKp, CurrentKpIndex, KpAhead, KpForecastMax, KpForecastMin, StormIntervalCount};
+}
+
+void TForm1::TakeKpSelection(const TKpSelection &selection)
+{
+    CurrentKp = selection.CurrentKp;
+    CurrentKpIndex = selection.CurrentKpIndex;
+    KpAhead = selection.KpAhead;
+    KpForecastMax = selection.KpForecastMax;
+    KpForecastMin = selection.KpForecastMin;
+    StormIntervalCount = selection.StormIntervalCount;
+}
+
+bool TForm1::GetCurrentKp3Day()
+{
+    TKpSelection selection = KpSelection();
+    const bool found = ::GetCurrentKp3Day(KpForecast, ReadClock(), selection);
+    TakeKpSelection(selection);
+    return found;
+}
+
+void TForm1::GetKp3DayButtonClick(QObject *)
+{
+    ForecastValid = false;
+    switch (DecideForecastCheck(ReadClock(), ForecastIssueTime)) {
+    case TForecastCheck::Download:
+        Download3DayAnonymeousNOAA();
+        break;
+    case TForecastCheck::Wait:
+        break;
+    case TForecastCheck::UseStored:
+        Text17->SetText("3-day forecast is up to date");
+        TabControl1->setTabEnabled(4, true);
+        Make3DayKpPlot();
+        ForecastValid = true;
+        Image29Click(nullptr);
+        break;
+    }
+}

@@ -1,0 +1,381 @@
+// The window's Kp indicators, dial drags, forecast hand-over and the hourly freshness check,
+// driven as a user and the update cycle do, against a local HTTP(S) server.
+#include "forecast/ForecastParser.h"
+#include "shell/Clock.h"
+#include "shell/TForm1.h"
+#include "shell/core/ForecastFile.h"
+#include "shell/core/MessageFile.h"
+#include "shell/view/Stage.h"
+#include "shell/view/ViewItems.h"
+#include "support/ForecastFixtures.h"
+#include "support/TestHttpServer.h"
+
+#include <QElapsedTimer>
+#include <QFile>
+#include <QGraphicsScene>
+#include <QSignalSpy>
+#include <QTabWidget>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QThread>
+#include <QTimer>
+
+Q_DECLARE_METATYPE(TTestAnswer)
+
+namespace {
+
+QDateTime Utc(int y, int mo, int d, int h, int mi, int s = 0)
+{
+    return QDateTime(QDate(y, mo, d), QTime(h, mi, s), Qt::UTC);
+}
+
+// The fixture product was issued on 28 Sep 2026 at 00:30 UT; at 10:00 entry 3 (09-12UT) is in force.
+const QDateTime InForce = Utc(2026, 9, 28, 10, 0);
+const char *const Product = "2026-09-28-0030.txt";
+const QByteArray ProductPath = "/text/3-day-forecast.txt";
+
+QByteArray ReadBytes(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+QPoint ViewPoint(TViewItem *item, QPointF local)
+{
+    QGraphicsView *view = item->scene()->views().first();
+    return view->mapFromScene(item->mapToScene(local));
+}
+
+QWidget *Viewport(TViewItem *item)
+{
+    return item->scene()->views().first()->viewport();
+}
+
+} // namespace
+
+class ForecastFormTest : public QObject {
+    Q_OBJECT
+private:
+    std::unique_ptr<QTemporaryDir> m_data;
+    std::shared_ptr<TSettableClock> m_clock;
+    std::unique_ptr<TForm1> m_form;
+    QTemporaryDir m_certFolder;
+    TTestCertificates m_certs;
+
+    TForm1 &Form(const QString &endpoint = "http://127.0.0.1:1", const QString &caFile = {})
+    {
+        TFormOptions options;
+        options.DataFolder = m_data->path();
+        options.Clock = m_clock;
+        options.ForecastEndpoint = endpoint;
+        options.ForecastCaFile = caFile;
+        m_form = std::make_unique<TForm1>(options);
+        m_form->show();
+        if (!QTest::qWaitForWindowExposed(m_form.get()))
+            qFatal("window not exposed");
+        return *m_form;
+    }
+
+    template <class T = TViewItem> T *Item(const char *name)
+    {
+        T *item = m_form->findChild<T *>(name);
+        if (!item)
+            qFatal("no element %s", name);
+        return item;
+    }
+
+    QString Text(const char *name) { return Item<TTextItem>(name)->Text(); }
+
+private Q_SLOTS:
+    void initTestCase()
+    {
+        QVERIFY(m_certFolder.isValid());
+        QVERIFY2(MakeTestCertificates(m_certFolder.path(), m_certs), "openssl could not make the test certificates");
+    }
+
+    void init()
+    {
+        m_data = std::make_unique<QTemporaryDir>();
+        m_clock = std::make_shared<TSettableClock>(InForce);
+    }
+
+    void cleanup() { m_form.reset(); }
+
+    void indicatorsShowTheKp()
+    {
+        TForm1 &form = Form();
+        form.CurrentKp = 3.67;
+        form.KpIndexChange();
+        QCOMPARE(Text("Text5"), QString("Kp = 3.7"));
+        QCOMPARE(Text("Text4"), QString("Kp = 3.7"));
+        QCOMPARE(Text("Text10"), QString());
+        QVERIFY(qFuzzyCompare(Item("Image8")->rotation(), 3.67 * 20 - 90));
+        QVERIFY(qFuzzyCompare(Item("Image11")->rotation(), 3.67 * 20 - 90));
+        form.CurrentKp = 8.5;
+        form.ForecastChange();
+        QCOMPARE(Text("Text10"), QString("(G4) Severe geomagnetic storm "));
+        QVERIFY(Item("Image7")->isVisible() && Item("Image9")->isVisible());
+    }
+
+    void dialRelease_data()
+    {
+        QTest::addColumn<int>("tab");
+        QTest::addColumn<QString>("dial");
+        QTest::addColumn<QPointF>("point"); // dial units, centre (50, 50)
+        QTest::addColumn<double>("kp");     // -1: the point is ignored
+        QTest::addColumn<QString>("storm");
+        QTest::newRow("left end") << 1 << "Image7" << QPointF(2, 50) << 0.0 << "";
+        QTest::newRow("straight up") << 1 << "Image7" << QPointF(50, 10) << 4.5 << "";
+        QTest::newRow("right end") << 1 << "Image7" << QPointF(98, 50) << 9.0 << "(G5) Extreme geomagnetic storm ";
+        QTest::newRow("sky dial, storm") << 2 << "Image9" << QPointF(70, 50 - 34.641016) << 6.0
+                                         << "(G2) Moderate geomagetic storm ";
+        QTest::newRow("near the centre") << 1 << "Image7" << QPointF(53, 50) << -1.0 << "";
+        QTest::newRow("below the centre line") << 2 << "Image9" << QPointF(20, 80) << -1.0 << "";
+        QTest::newRow("beyond the ring") << 1 << "Image7" << QPointF(5, 5) << -1.0 << "";
+    }
+
+    void dialRelease()
+    {
+        QFETCH(int, tab);
+        QFETCH(QString, dial);
+        QFETCH(QPointF, point);
+        QFETCH(double, kp);
+        QFETCH(QString, storm);
+        TForm1 &form = Form();
+        form.Timer1Timer();
+        form.TabControl1->setCurrentIndex(tab);
+        form.CurrentKp = 3;
+        form.KpIndexChange();
+        QVERIFY(form.Timer1->isActive());
+        QSignalSpy rebuilt(&form, &TForm1::OvalGeometryChanged);
+
+        auto *item = Item(dial.toLatin1());
+        QTest::mouseClick(Viewport(item), Qt::LeftButton, {}, ViewPoint(item, point));
+
+        QVERIFY(!form.Timer1->isActive()); // frozen, on the ring or not
+        const double shown = kp < 0 ? 3 : kp;
+        // Pointer positions are whole pixels of the view: the Kp is exact to about 0.03.
+        QVERIFY(std::abs(form.CurrentKp - shown) < 0.03);
+        for (const char *needle : {"Image8", "Image11"})
+            QVERIFY(std::abs(Item(needle)->rotation() - (form.CurrentKp * 20 - 90)) < 1e-9);
+        const QString text = "Kp = " + QString::number(shown, 'f', 1);
+        QCOMPARE(Text("Text5"), text);
+        QCOMPARE(Text("Text4"), text);
+        QCOMPARE(Text("Text10"), storm);
+        QCOMPARE(rebuilt.count(), kp < 0 ? 0 : 1);
+    }
+
+    void dragFreezesTheCycleUntilNow()
+    {
+        TForm1 &form = Form();
+        form.Timer1Timer();
+        const TDateTime frozen = form.ViewTime;
+        auto *dial = Item("Image7");
+        QWidget *viewport = Viewport(dial);
+        QSignalSpy rebuilt(&form, &TForm1::OvalGeometryChanged);
+
+        QTest::mousePress(viewport, Qt::LeftButton, {}, ViewPoint(dial, {2, 50}));
+        QTest::mouseMove(viewport, ViewPoint(dial, {50, 10}));
+        QVERIFY(std::abs(form.CurrentKp - 4.5) < 0.03);
+        QVERIFY(!form.Timer1->isActive());
+        QCOMPARE(rebuilt.count(), 0); // a drag shows the Kp; the release recomputes
+        QTest::mouseRelease(viewport, Qt::LeftButton, {}, ViewPoint(dial, {98, 50}));
+        QVERIFY(std::abs(form.CurrentKp - 9) < 0.03);
+        QCOMPARE(rebuilt.count(), 1);
+        QCOMPARE(form.ViewTime, frozen);
+
+        // A move with no button held changes nothing.
+        const double released = form.CurrentKp;
+        QTest::mouseMove(viewport, ViewPoint(dial, {50, 10}));
+        QCOMPARE(form.CurrentKp, released);
+
+        form.Image29Click(nullptr);
+        QVERIFY(form.Timer1->isActive());
+    }
+
+    void handOver_data()
+    {
+        QTest::addColumn<QDateTime>("now");
+        QTest::addColumn<QByteArray>("product");
+        QTest::addColumn<bool>("complete");
+        QTest::addColumn<bool>("coversPresent");
+        const QByteArray quiet = ForecastFixture(Product).toLatin1();
+        QTest::newRow("covers the present") << InForce << quiet << true << true;
+        QTest::newRow("a week old") << Utc(2026, 10, 5, 10, 0) << quiet << true << false;
+        QTest::newRow("slot row missing") << InForce << quiet.left(quiet.indexOf("09-12UT")) << false << false;
+        QTest::newRow("not a product") << InForce << QByteArray("<html>Not here</html>") << false << false;
+    }
+
+    void handOver()
+    {
+        QFETCH(QDateTime, now);
+        QFETCH(QByteArray, product);
+        QFETCH(bool, complete);
+        QFETCH(bool, coversPresent);
+        m_clock->Set(now);
+        TForm1 &form = Form();
+        form.Timer1Timer();
+        form.Timer1->stop();
+        const TKpForecast stored = form.KpForecast;
+        const TDateTime storedIssue = form.ForecastIssueTime;
+        const QString forecastFile = m_data->filePath("VLKRFCST.txt");
+        const QByteArray storedFile = ReadBytes(forecastFile);
+        const TForecastResult result = ParseThreeDayForecast(QString::fromLatin1(product));
+
+        form.Download3DayResult(result);
+
+        QCOMPARE(form.DownloadRunCount, 1);
+        QCOMPARE(form.ForecastValid, complete);
+        QCOMPARE(form.TabControl1->isTabEnabled(4), coversPresent);
+        QCOMPARE(form.Timer1->isActive(), complete); // "Now" runs after a complete forecast
+        if (!complete) {
+            QCOMPARE(form.KpForecast.Kp, stored.Kp);
+            QCOMPARE(form.KpForecast.StartTime, stored.StartTime);
+            QCOMPARE(Text("Text17"), QString("No valid forcast"));
+            QCOMPARE(form.windowTitle(), QString("Failed"));
+            QCOMPARE(ReadBytes(forecastFile), storedFile);
+            return;
+        }
+        QCOMPARE(form.KpForecast.Kp, result.Kp3dx);
+        QCOMPARE(form.KpForecast.StartTime, result.Tidx);
+        QCOMPARE(form.DownloadCount, 0);
+        QVERIFY(form.ForecastRationale.startsWith("No G1 (Minor) or greater geomagnetic storms"));
+        const TForecastRead written = ReadForecastFile(forecastFile);
+        QCOMPARE(written.Count, 24);
+        QVERIFY(std::abs(written.Entries[23].StartTime - result.Tidx[23]) < 1e-6);
+        QCOMPARE(ReadMessageFile(m_data->filePath("Message.txt"))->ForecastRationale, form.ForecastRationale);
+        if (!coversPresent) {
+            QCOMPARE(form.ForecastIssueTime, storedIssue);
+            QCOMPARE(Text("Text17"), QString());
+            return;
+        }
+        QCOMPARE(form.ForecastIssueTime, result.fDatetime);
+        QCOMPARE(Text("Text17"), QString("Forecast data valid #1"));
+        QCOMPARE(form.CurrentKpIndex, 3);
+        QCOMPARE(form.CurrentKp, 1.67);
+        QCOMPARE(form.KpAhead, (std::array<double, 3>{1.67, 1.67, 0.67}));
+        QCOMPARE(Text("Text5"), QString("Kp = 1.7"));
+        form.Download3DayResult(result);
+        QCOMPARE(Text("Text17"), QString("Forecast data valid #2"));
+    }
+
+    void freshnessCheckOnTheSixthTick_data()
+    {
+        QTest::addColumn<QDateTime>("now");
+        QTest::addColumn<QDateTime>("issued");
+        QTest::addColumn<bool>("tls");
+        QTest::addColumn<QString>("outcome"); // "download", "up to date" or "wait"
+        const QDateTime dayBefore = Utc(2026, 9, 27, 0, 30);
+        QTest::newRow("stale, http") << InForce << dayBefore << false << "download";
+        QTest::newRow("stale, https with own authority") << InForce << dayBefore << true << "download";
+        QTest::newRow("stale at 12:30") << Utc(2026, 9, 28, 12, 30, 20) << dayBefore << false << "wait";
+        QTest::newRow("recent") << InForce << Utc(2026, 9, 28, 0, 30) << false << "up to date";
+    }
+
+    void freshnessCheckOnTheSixthTick()
+    {
+        QFETCH(QDateTime, now);
+        QFETCH(QDateTime, issued);
+        QFETCH(bool, tls);
+        QFETCH(QString, outcome);
+        std::unique_ptr<TestHttpServer> server = tls ? std::make_unique<TestHttpServer>(m_certs.server, m_certs.serverKey)
+                                                     : std::make_unique<TestHttpServer>();
+        server->answer("HEAD", "/", {TTestAnswer::Complete, 200, {}});
+        server->answer("GET", ProductPath, {TTestAnswer::Complete, 200, ForecastFixture(Product).toLatin1()});
+        m_clock->Set(now);
+        TForm1 &form = Form(server->url().toString(), tls ? m_certs.authorityPemPath : QString());
+        form.ForecastIssueTime = FromQDateTime(issued);
+        for (int tick = 0; tick < 5; ++tick)
+            form.Timer1Timer();
+        QCOMPARE(form.ForecastTickCount, 3600);
+        form.Timer1Timer();
+
+        if (outcome == "download") {
+            QTRY_VERIFY_WITH_TIMEOUT(form.ForecastValid, 10000);
+            QCOMPARE(server->requests().size(), 2);
+            QCOMPARE(server->requests()[1].path, ProductPath);
+            QCOMPARE(Text("Text17"), QString("Forecast data valid #1"));
+            QCOMPARE(form.ForecastIssueTime, EncodeDateTime(2026, 9, 28, 0, 30));
+            QVERIFY(form.TabControl1->isTabEnabled(4));
+            QVERIFY(QFile::exists(m_data->filePath("3day_orginal.txt")));
+            return;
+        }
+        QVERIFY(form.ForecastDownloadRun.Future.isFinished());
+        QVERIFY(server->requests().isEmpty());
+        QCOMPARE(form.ForecastValid, outcome == "up to date");
+        QCOMPARE(form.TabControl1->isTabEnabled(4), outcome == "up to date");
+        QCOMPARE(Text("Text17"), outcome == "up to date" ? QString("3-day forecast is up to date") : QString());
+    }
+
+    void failedDownloadKeepsTheForecast_data()
+    {
+        QTest::addColumn<TTestAnswer>("head");
+        QTest::addColumn<TTestAnswer>("get");
+        QTest::addColumn<bool>("delivered");
+        const TTestAnswer ok{TTestAnswer::Complete, 200, {}};
+        QTest::newRow("HEAD 503") << TTestAnswer{TTestAnswer::Complete, 503, {}} << ok << true;
+        QTest::newRow("GET 404") << ok << TTestAnswer{TTestAnswer::Complete, 404, "missing"} << true;
+        QTest::newRow("not a product") << ok << TTestAnswer{TTestAnswer::Complete, 200, "<html>x</html>"} << true;
+        QTest::newRow("no server") << ok << ok << false;
+    }
+
+    void failedDownloadKeepsTheForecast()
+    {
+        QFETCH(TTestAnswer, head);
+        QFETCH(TTestAnswer, get);
+        QFETCH(bool, delivered);
+        QUrl endpoint;
+        auto server = std::make_unique<TestHttpServer>();
+        server->answer("HEAD", "/", head);
+        server->answer("GET", ProductPath, get);
+        endpoint = server->url();
+        if (!delivered)
+            server.reset(); // nobody listens on the port any more
+        TForm1 &form = Form(endpoint.toString());
+        form.Timer1Timer();
+        const TKpForecast stored = form.KpForecast;
+        const QString title = form.windowTitle();
+
+        form.GetKp3DayButtonClick(nullptr);
+        QTRY_VERIFY_WITH_TIMEOUT(form.ForecastDownloadRun.Future.isFinished(), 10000);
+        QCoreApplication::processEvents();
+
+        QVERIFY(!form.ForecastValid);
+        QCOMPARE(form.KpForecast.Kp, stored.Kp);
+        QCOMPARE(form.KpForecast.StartTime, stored.StartTime);
+        QVERIFY(!form.TabControl1->isTabEnabled(4));
+        QCOMPARE(form.DownloadRunCount, delivered ? 1 : 0);
+        QCOMPARE(Text("Text17"), delivered ? QString("No valid forcast") : QString());
+        QCOMPARE(form.windowTitle(), delivered ? QString("Failed") : title);
+    }
+
+    void closingDuringTheHandOver()
+    {
+        // The server answers from its own thread while this one stays busy, so the worker
+        // delivers and waits for a hand-over that the closing window has to let through.
+        TestHttpServer server;
+        server.answer("HEAD", "/", {TTestAnswer::Complete, 200, {}});
+        server.answer("GET", ProductPath, {TTestAnswer::Complete, 200, ForecastFixture(Product).toLatin1()});
+        QThread serverThread;
+        server.moveToThread(&serverThread);
+        serverThread.start();
+
+        TForm1 &form = Form(server.url().toString());
+        form.Timer1Timer();
+        const QByteArray storedFile = ReadBytes(m_data->filePath("VLKRFCST.txt"));
+        form.GetKp3DayButtonClick(nullptr);
+        QElapsedTimer waited;
+        waited.start();
+        while (!QFile::exists(m_data->filePath("3day_orginal.txt")) && waited.elapsed() < 10000)
+            QThread::msleep(10);
+        QThread::msleep(200);
+        m_form.reset();
+
+        serverThread.quit();
+        serverThread.wait();
+        QCOMPARE(ReadBytes(m_data->filePath("VLKRFCST.txt")), storedFile);
+    }
+};
+
+QTEST_MAIN(ForecastFormTest)
+#include "tst_ForecastForm.moc"
