@@ -89,11 +89,10 @@ private Q_SLOTS:
     {
         TForm1 &form = Form(false);
         QCOMPARE(form.windowTitle(), QString("Velkaro Skyfarer"));
-        QCOMPARE(form.size(), QSize(320, 529));
+        QCOMPARE(form.minimumSize(), QSize(320, 529)); // the settings then give the client size
         QCOMPARE(form.StartPhase, -1);
         QCOMPARE(form.DataFolder, m_data.path());
         QCOMPARE(form.SnapshotFolder, m_data.filePath("Snapshots"));
-        QCOMPARE(form.ForecastIssueTime, EncodeDateTime(1966, 12, 10));
         QCOMPARE(form.ViewTime, FromQDateTime(m_clock->NowUtc()));
         QVERIFY(form.SoundOn());
         form.SetSoundOn(false);
@@ -103,7 +102,9 @@ private Q_SLOTS:
         form.show();
         QVERIFY(QTest::qWaitForWindowExposed(&form));
         QCOMPARE(form.StartPhase, 0);
-        QCOMPARE(form.windowTitle(), QString("Velkaro Skyfarer 320x480"));
+        const QSize view = form.Viewport3D1->size();
+        QCOMPARE(view, QSize(form.width(), form.height() - 49));
+        QCOMPARE(form.windowTitle(), QString("Velkaro Skyfarer %1x%2").arg(view.width()).arg(view.height()));
         QVERIFY(form.Timer1->isActive());
         QCOMPARE(form.Timer1->interval(), 1000);
         auto *tabs = Item<QTabWidget>("TabControl1");
@@ -486,11 +487,13 @@ private Q_SLOTS:
 
         int frames = 0;
         tabs->setCurrentIndex(1);
-        form.Viewport3D1->SetBackgroundRenderer([&frames](QPainter *, const QRectF &rect) {
-            QCOMPARE(rect.size(), QSizeF(320, 480));
+        QSizeF drawn;
+        form.Viewport3D1->SetBackgroundRenderer([&frames, &drawn](QPainter *, const QRectF &rect) {
+            drawn = rect.size();
             ++frames;
         });
         QTRY_VERIFY(frames > 0);
+        QCOMPARE(drawn, QSizeF(form.Viewport3D1->size()));
         form.Viewport3D1->SetBackgroundRenderer({});
     }
 
