@@ -7,6 +7,7 @@
 #include "shell/core/ProgramFormat.h"
 #include "shell/view/Stage.h"
 #include "shell/view/ViewItems.h"
+#include "speech/SpeechPorts.h"
 
 #include <QPropertyAnimation>
 #include <QSequentialAnimationGroup>
@@ -39,6 +40,16 @@ void Click(TViewItem *item)
     QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, ViewPoint(item));
 }
 
+struct TRecordingVoice final : TVoice {
+    QStringList said;
+    void Say(const QString &text) override { said << text; }
+};
+
+struct TSilentPlayer final : TSoundPlayer {
+    QStringList played;
+    void PlayFromStart(const QString &file) override { played << file; }
+};
+
 } // namespace
 
 Q_DECLARE_METATYPE(TApplicationEvent)
@@ -48,6 +59,7 @@ class TForm1Test : public QObject {
 private:
     QTemporaryDir m_data;
     std::shared_ptr<TSettableClock> m_clock;
+    std::shared_ptr<TRecordingVoice> m_voice;
     std::unique_ptr<TForm1> m_form;
 
     TForm1 &Form(bool show = true)
@@ -55,6 +67,8 @@ private:
         TFormOptions options;
         options.DataFolder = m_data.path();
         options.Clock = m_clock;
+        options.Voice = m_voice;
+        options.Sound = std::make_shared<TSilentPlayer>();
         m_form = std::make_unique<TForm1>(options);
         if (show) {
             m_form->show();
@@ -78,6 +92,7 @@ private Q_SLOTS:
     void init()
     {
         m_clock = std::make_shared<TSettableClock>(Utc(2025, 12, 25, 17, 47, 3, 250));
+        m_voice = std::make_shared<TRecordingVoice>();
     }
 
     void cleanup()
@@ -151,6 +166,29 @@ private Q_SLOTS:
         QCOMPARE(Item<TTextItem>("Text16")->Text(), QString("17:47"));
         QCOMPARE(Item<QSlider>("TimeOfDay1")->value(), 17 * 3600 + 47 * 60 + 3);
         QCOMPARE(Item<QSlider>("TimeOfDay2")->value(), 17 * 3600 + 47 * 60 + 3);
+    }
+
+    void spokenByTheCycle_data()
+    {
+        QTest::addColumn<bool>("sound");
+        QTest::newRow("sound on") << true;
+        QTest::newRow("sound off") << false;
+    }
+
+    void spokenByTheCycle()
+    {
+        QFETCH(bool, sound);
+        TForm1 &form = Form();
+        form.SetSoundOn(sound);
+        form.Timer1Timer();
+        auto *slider = Item<QSlider>("TimeOfDay1");
+        slider->setSliderDown(true);
+        slider->setSliderPosition(17 * 3600 + 45 * 60);
+        slider->setSliderDown(false);
+        form.Image29Click(nullptr);
+        Click(Item("Image29"));
+        const QStringList expected{"Welcome to Velkaro, Skyfarer", "17:45 UT", "Now"};
+        QCOMPARE(m_voice->said, sound ? expected : QStringList());
     }
 
     void utcOffsetHours_data()
