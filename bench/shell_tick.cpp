@@ -1,6 +1,7 @@
 // One tick of the update cycle on the 3D tab, with a clock that moves one second per tick.
 #include "shell/Clock.h"
 #include "shell/TForm1.h"
+#include "speech/SpeechPorts.h"
 
 #include <QApplication>
 #include <QTemporaryDir>
@@ -8,6 +9,14 @@
 #include <benchmark/benchmark.h>
 
 namespace {
+
+struct TMuteVoice final : TVoice {
+    void Say(const QString &) override {}
+};
+
+struct TMutePlayer final : TSoundPlayer {
+    void PlayFromStart(const QString &) override {}
+};
 
 QApplication &App()
 {
@@ -29,6 +38,8 @@ void BM_Timer1Timer(benchmark::State &state)
     TFormOptions options;
     options.DataFolder = data.path();
     options.Clock = clock;
+    options.Voice = std::make_shared<TMuteVoice>();
+    options.Sound = std::make_shared<TMutePlayer>();
     TForm1 form(options);
     form.FormActivate();
     form.Timer1Timer();
