@@ -77,14 +77,15 @@ bool HandleViewportEvent(TForm1 &form, QEvent *event)
         auto *e = static_cast<QGestureEvent *>(event);
         bool handled = false;
         if (auto *pinch = static_cast<QPinchGesture *>(e->gesture(Qt::PinchGesture))) {
-            TSceneGesture info = GestureInfo(*pinch, stage->mapFromGlobal(pinch->centerPoint()));
+            TSceneGesture info =
+                GestureInfo(*pinch, stage->viewport()->mapFromGlobal(pinch->centerPoint()));
             info.kind = TSceneGesture::Kind::Zoom;
             info.distance = int(pinch->totalScaleFactor() * 1000);
             form.ViewPortGesture(stage, info, handled);
         }
         if (auto *pan = static_cast<QPanGesture *>(e->gesture(Qt::PanGesture))) {
             TSceneGesture info =
-                GestureInfo(*pan, stage->mapFromGlobal(pan->hotSpot()) + pan->offset());
+                GestureInfo(*pan, stage->viewport()->mapFromGlobal(pan->hotSpot()) + pan->offset());
             info.kind = TSceneGesture::Kind::Pan;
             form.ViewPortGesture(stage, info, handled);
         }

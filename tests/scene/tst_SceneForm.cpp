@@ -131,6 +131,28 @@ private Q_SLOTS:
         QCOMPARE(form.CameraRig.z, -5.5);
     }
 
+    void pinchSetsTheWheelStep()
+    {
+        TForm1 &form = Form();
+        QTRY_VERIFY_WITH_TIMEOUT(!form.FloatAnimationZ->state(), 3000);
+        form.SetCameraZ(-20);
+        TSceneGesture pinch;
+        pinch.kind = TSceneGesture::Kind::Zoom;
+        pinch.phase = GesturePhase::Begin;
+        pinch.location = Empty(form.Viewport3D1);
+        pinch.distance = 100;
+        bool handled = false;
+        form.ViewPortGesture(form.Viewport3D1, pinch, handled);
+        QVERIFY(handled);
+        QVERIFY(form.GestureActive && !form.GestureRunning);
+        QCOMPARE(form.ZoomStep, 4.0);
+        Wheel(form.Viewport3D1->viewport(), Empty(form.Viewport3D1), 120);
+        QCOMPARE(form.CameraRig.z, -16.0);
+        pinch.phase = GesturePhase::End;
+        form.ViewPortGesture(form.Viewport3D1, pinch, handled);
+        QVERIFY(!form.GestureActive);
+    }
+
     void allLitHidesNightLightsAndStars()
     {
         TForm1 &form = Form();
