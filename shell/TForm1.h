@@ -8,8 +8,12 @@
 #include "astro/SunMoonDay.h"
 #include "aurora/OvalGeometry.h"
 #include "catalog/StarCatalog.h"
+#include "scene/GlobeScene.h"
+#include "scene/SceneGesture.h"
 #include "forecast/KpSeries.h"
 #include "shell/FormOptions.h"
+#include "shell/core/SiteFile.h"
+#include "shell/core/SiteFlight.h"
 
 #include <QFuture>
 #include <QMutex>
@@ -21,6 +25,7 @@ class QAbstractAnimation;
 class QPropertyAnimation;
 class QSequentialAnimationGroup;
 class QSlider;
+class QVariantAnimation;
 class QTabWidget;
 class QTimer;
 class TClock;
@@ -177,18 +182,44 @@ public:
     void InstallTextures();
     void SaveButtonClick(QObject *Sender);
     void WriteScoreSettings();
+    void ReadSites(const QString &path);
+    void ReadSettings(const QString &path);
+    void ReadForecast(const QString &path);
+    void ReadScores(const QString &path);
+    void ReadMessage(const QString &path);
+    void WriteSettings();
+    void WriteSites();
+    // The forecast and message files, while ForecastValid.
+    void WriteForecast();
+    QString DataPath(const QString &name) const;
+    // Scene hook: the four sphere textures (day, night, stars, figures) into their materials.
+    void LoadSphereTextures(const QStringList &files);
 
     QString DataFolder;
     QString DeviceToken;
     QString ForecastRationale;
     QString MessageNote;
+    QStringList SoundFiles;   // 0 the start-up sound, 1 … 14 the effects before a spoken fact
 
     // ===================================================================== sites
     void CreateSiteElements();
     void GotoButtonClick(QObject *Sender);
     void ReleaseSites();
+    void ComboSiteBoxChange(QObject *Sender);
+    void GoHome1(QObject *Sender);
+    void Ball2DblClick(QObject *Sender);
+    // Scene hooks of the flight to a site: lights, horizon disk, laser origin and the three
+    // 1-second animations; the camera's z; back to the globe from a body (false when there).
+    void FlyToSite(const TSiteFlight &flight);
+    double CameraZ() const;
+    void SetCameraZ(double z);
+    bool ReturnCameraToGlobe();
+    void EnableBodyPicking();
 
-    int HomeSite = 0;      // index of the selected site in the site box
+    TSiteList Sites;                 // in file order; Index is the 1-based box position
+    Station_rec HomeSite;            // copy of the selected site
+    double SiteViewAltitude = -25;   // camera z of the next flight to the site
+    class QComboBox *ComboBoxSite = nullptr;
     TLatLon TrackPoint;    // ground point under the globe's camera
 
     // ===================================================================== ephemeris & Sun/Moon day
@@ -318,6 +349,48 @@ public:
     // The laser target point and its caption on Text1 (LIDAR for a star, LIDAR2 for a body).
     void ShowLaserTargetLine();
     void Image16Click(QObject *Sender);
+    // The globe's render hook: moves the markers and draws their centre lines.
+    void SphereEarthRender(SceneLineList &lines);
+    // OvalGeometry into the meshes OvalN, CuspN, OvalS and CuspS.
+    void ShowOvalMeshes();
+    void ShowAllLit();
+    void ShowNormalLit();
+    void Image3Click(QObject *Sender);
+    void Image4Click(QObject *Sender);
+    void Viewport3DMouseDown(QObject *Sender, Qt::MouseButton Button, double X, double Y);
+    void Viewport3DMouseMove(QObject *Sender, Qt::MouseButtons Shift, double X, double Y);
+    void Viewport3D1MouseUp(QObject *Sender, Qt::MouseButton Button, double X, double Y);
+    void Viewport3DMouseWheel(QObject *Sender, int WheelDelta);
+    void ViewPortGesture(QObject *Sender, const TSceneGesture &EventInfo, bool &Handled);
+    void UpdateTrackPointFromCamera();
+    // Laser hook: picks a star at a view point.
+    void ShootWithLaser(double X, double Y);
+    void DisableBodyPicking();
+    void FloatAnimationXFinish();
+    void FloatAnimationYFinish();
+    void FloatAnimationZFinish();
+    // Mouse, wheel and gesture input of the 3D view and the camera's flight animations.
+    void CreateCameraControls();
+    // Redraws the 3D view at the next frame.
+    void Repaint3D();
+    // The camera's view at the current size of the 3D view.
+    SceneView CameraView() const;
+    // The node at a view point that answers clicks, or −1.
+    int PickSceneNode(double X, double Y) const;
+
+    TGlobeScene Globe;
+    TCameraRig CameraRig;            // DummyY, DummyX and CameraZ
+    int CameraTarget = -1;           // the node the camera looks at (SphereEarth at start)
+    std::shared_ptr<class SceneRenderer> GlobeRenderer;
+    QPointF FDown, MDown;
+    bool VMouseDown = false;
+    bool GestureRunning = false;
+    int FLastDistance = 0;
+    TSpherePoint LaserOrigin;
+    TLatLon ClickedPlace;
+    QVariantAnimation *FloatAnimationX = nullptr;
+    QVariantAnimation *FloatAnimationY = nullptr;
+    QVariantAnimation *FloatAnimationZ = nullptr;
 
     double OvalRadius = 0.515;
     double MarkerRadius = 0.515;
@@ -342,6 +415,13 @@ public:
     void SpeakMessage3(const QString &txt);
     void SpeakMessage4(const QString &txt);
     void SpeakFarewell();
+    // SpeakMessage2's view changes before the fact is spoken: quiz button and info line.
+    void ShowSpokenFact(const QString &txt);
+
+    std::shared_ptr<class TVoice> FTextToSpeech;
+    std::shared_ptr<class TSoundPlayer> MediaPlayer1;
+    std::shared_ptr<class TDelayScheduler> SpeechScheduler;
+    std::shared_ptr<class TSpeaker> Speaker;
 
     // ===================================================================== quiz
     void CreateQuizElements();

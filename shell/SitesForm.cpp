@@ -1,0 +1,105 @@
+// The window side of the observing sites: the site box, the selected site, the flight to it,
+// and the track marker's "my location is here".
+#include "shell/TForm1.h"
+
+#include "aurora/Globe.h"
+#include "shell/core/DataFolder.h"
+#include "shell/core/DegMinSec.h"
+#include "shell/core/SiteFile.h"
+#include "shell/view/Stage.h"
+#include "shell/view/ViewItems.h"
+#include "speech/Speaker.h"
+
+#include <QComboBox>
+#include <QSignalBlocker>
+
+void TForm1::CreateSiteElements()
+{
+    // The settings tab is never shown; the box only keeps the selection.
+    ComboBoxSite = new QComboBox(this);
+    ComboBoxSite->setObjectName("ComboBoxSite");
+    ComboBoxSite->hide();
+    connect(ComboBoxSite, &QComboBox::currentIndexChanged, this, [this] { ComboSiteBoxChange(ComboBoxSite); });
+}
+
+void TForm1::ReadSites(const QString &path)
+{
+    ReleaseSites();
+    Sites = ReadSitesFile(path);
+    const QSignalBlocker bracket(ComboBoxSite);
+    ComboBoxSite->clear();
+    for (const Station_rec &site : Sites)
+        ComboBoxSite->addItem(site.Name);
+    ComboBoxSite->setCurrentIndex(-1);
+}
+
+void TForm1::WriteSites()
+{
+    const int selected = ComboBoxSite->currentIndex();
+    StoreCameraAltitude(Sites, selected, CameraZ());
+    if (selected >= 0 && selected < int(Sites.size()))
+        SiteViewAltitude = Sites[selected].ViewAltitude;
+    WriteSitesFile(DataPath(DataFileName::Sites), Sites);
+}
+
+void TForm1::ReleaseSites() { Sites.clear(); }
+
+void TForm1::ComboSiteBoxChange(QObject *)
+{
+    const int selected = ComboBoxSite->currentIndex();
+    for (const Station_rec &site : Sites) {
+        if (site.Index != selected + 1)
+            continue;
+        HomeSite = site;
+        ComboBoxSite->setItemText(selected, site.Name);
+        SiteViewAltitude = site.ViewAltitude;
+        return;
+    }
+}
+
+void TForm1::GotoButtonClick(QObject *)
+{
+    if (Speaker)
+        SpeakMessage(Speaker->Pick(HomePhrases));
+    const TSpherePoint p = PlaceOnSphere(HomeSite.latitude, HomeSite.Longitude, 1);
+    TrackPoint = {HomeSite.latitude, HomeSite.Longitude};
+    const TLatLonString position = Convert2DegMinSec(TrackPoint.Latitude, TrackPoint.Longitude);
+    const QString text = position.latitude + ' ' + position.Longitude;
+    Text2->SetText(text);
+    if (auto *skyLine = Element<TTextItem>("RecText1"))
+        skyLine->SetText(text);
+    MakeOvalIcon();
+    if (StarCatalogLoaded && ShowingTab(2) && !GestureActive) {
+        MakeOvalSkyImage();
+        MakeSkyView();
+        MakePerezAllskyImage();
+    }
+    HintText->hide();
+    HintText->SetText("");
+    FlyToSite(SiteFlightTarget(HomeSite.latitude, p.x, p.z, SiteViewAltitude));
+}
+
+void TForm1::GoHome1(QObject *)
+{
+    HintText->hide();
+    GestureActive = false;
+    if (ReturnCameraToGlobe()) {
+        if (QuizesListbox) {
+            QuizesListbox->setCurrentIndex(10);
+            QuizesListBoxChange();
+        }
+        SiteViewAltitude = -25;
+    }
+    GotoButtonClick(nullptr);
+    EnableBodyPicking();
+}
+
+void TForm1::Ball2DblClick(QObject *)
+{
+    if (Sites.empty())
+        return;
+    Sites.front().latitude = TrackPoint.Latitude;
+    Sites.front().Longitude = TrackPoint.Longitude;
+    ComboBoxSite->setCurrentIndex(0);
+    ComboSiteBoxChange(nullptr);
+}

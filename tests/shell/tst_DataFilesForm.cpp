@@ -1,0 +1,243 @@
+// The window with its data folder: first and second start, repairs, saving at close, the site
+// box, the flight home and the speech it gives.
+#include "shell/Clock.h"
+#include "shell/TForm1.h"
+#include "shell/core/DataFolder.h"
+#include "shell/view/ViewItems.h"
+#include "speech/SpeechFacts.h"
+#include "speech/support/RecordingPorts.h"
+
+#include <QComboBox>
+#include <QDir>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+
+namespace {
+QByteArray FileBytes(const QString &path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+QList<QByteArray> FileLines(const QString &path) { return FileBytes(path).split('\n'); }
+
+void SetLine(const QString &path, int line, const QByteArray &text)
+{
+    QList<QByteArray> lines = FileLines(path);
+    lines[line - 1] = text + '\r';
+    QFile f(path);
+    QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    f.write(lines.join('\n'));
+}
+
+bool Contains(const std::array<QString, 10> &list, const QString &text)
+{
+    return std::find(list.begin(), list.end(), text) != list.end();
+}
+}
+
+class TestDataFilesForm : public QObject {
+    Q_OBJECT
+    std::unique_ptr<QTemporaryDir> m_dir;
+    std::shared_ptr<TSettableClock> m_clock;
+    std::shared_ptr<TRecordingVoice> m_voice;
+    std::shared_ptr<TRecordingPlayer> m_sound;
+    std::unique_ptr<TForm1> m_form;
+
+    QString folder() const { return m_dir->filePath("Velkarion"); }
+    QString file(const QString &name) const { return folder() + '/' + name; }
+
+    TForm1 &Start(bool show = true)
+    {
+        TFormOptions options;
+        options.DataFolder = folder();
+        options.Clock = m_clock;
+        options.Voice = m_voice;
+        options.Sound = m_sound;
+        m_form = std::make_unique<TForm1>(options);
+        if (show) {
+            m_form->show();
+            if (!QTest::qWaitForWindowExposed(m_form.get()))
+                qFatal("window not exposed");
+            m_form->Timer1->stop();
+        }
+        return *m_form;
+    }
+
+    // The first tick's start-up steps, so that speech is given.
+    void Run()
+    {
+        m_form->Timer1Timer();
+        m_form->Timer1->stop();
+        QCOMPARE(m_form->StartPhase, 2);
+    }
+
+    void Quit()
+    {
+        m_form->close();
+        m_form.reset();
+    }
+
+private Q_SLOTS:
+    void init()
+    {
+        m_dir = std::make_unique<QTemporaryDir>();
+        m_clock = std::make_shared<TSettableClock>(QDateTime(QDate(2025, 12, 25), QTime(17, 47, 3), Qt::UTC));
+        m_clock->Start();
+        m_voice = std::make_shared<TRecordingVoice>();
+        m_sound = std::make_shared<TRecordingPlayer>();
+    }
+
+    void firstAndSecondStart()
+    {
+        TForm1 &form = Start(false);
+        QStringList files = QDir(folder()).entryList(QDir::Files);
+        QCOMPARE(files.size(), 19);
+        QVERIFY(!files.contains("Message.txt"));
+        QVERIFY(!files.contains("EarthMap_2048x1024.png"));
+        QCOMPARE(m_sound->played, QStringList{"0_SFX_96k.mp3"});
+        QCOMPARE(form.ComboBoxSite->count(), 3);
+        QCOMPARE(form.ComboBoxSite->currentIndex(), 0);
+        QCOMPARE(form.HomeSite.Name, QString("My Location"));
+        QCOMPARE(form.SiteViewAltitude, -25.0);
+        QCOMPARE(form.LaserStarHd, 12533);
+        QCOMPARE(form.DeviceToken, QString("DeviceToken"));
+        QCOMPARE(form.KpForecast.StartTime[0], 44131.0);
+        QVERIFY(form.SoundOn());
+
+        form.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&form));
+        form.Timer1->stop();
+        QVERIFY(form.SoundOn());
+        files = QDir(folder()).entryList(QDir::Files);
+        QVERIFY(files.contains("EarthMap_2048x1024.png"));
+        QVERIFY(files.contains("EarthMapNight_2048x1024.png"));
+        QVERIFY(files.contains("ICON64x64.png"));
+        QVERIFY(!files.contains("Message.txt"));
+
+        form.CurrentKp = 4.567;
+        form.QuizScore[2] = 7;
+        form.QuizDone[2] = 1;
+        form.SetCameraZ(-12.5);
+        Quit();
+        QCOMPARE(FileLines(file("VLKRINIE.txt"))[1], QByteArray("4.57\r"));
+        QCOMPARE(FileLines(file("VLKRINIE.txt"))[2], QByteArray(" 4.41317780100000E+0004\r"));
+        QCOMPARE(FileLines(file("Scores.txt"))[3], QByteArray("1 7\r"));
+        QVERIFY(FileBytes(file("VLKRLOCA.txt")).startsWith("My Location\r\n78.000000 \r\n15.000000 \r\n0.0 \r\n-12.5 \r\n"));
+
+        TForm1 &again = Start(false);
+        QCOMPARE(again.CurrentKp, 4.57);
+        QCOMPARE(again.QuizScore[2], 7);
+    }
+
+    void brokenSettingsAreRepairedAtOnce()
+    {
+        Start(false);
+        Quit();
+        SetLine(file("VLKRINIE.txt"), 2, "abc");
+        m_sound->played.clear();
+        TForm1 &form = Start();
+        QCOMPARE(form.ComboBoxSite->currentIndex(), 1);
+        QCOMPARE(form.HomeSite.Name, QString("Magnetic NP"));
+        QCOMPARE(form.CurrentKp, 3.0);
+        QCOMPARE(form.Image34->Tag(), 1);
+        QVERIFY(form.SoundOn());
+        QCOMPARE(form.size(), QSize(320, 529));
+        QCOMPARE(FileLines(file("VLKRINIE.txt"))[1], QByteArray("3.00\r"));
+        QCOMPARE(FileLines(file("VLKRINIE.txt"))[7], QByteArray("8890\r"));
+    }
+
+    void soundOffSurvivesARestart()
+    {
+        Start(false);
+        Quit();
+        SetLine(file("VLKRINIE.txt"), 19, "0");
+        m_sound->played.clear();
+        Start();
+        Run();
+        QVERIFY(!m_form->SoundOn());
+        QVERIFY(m_sound->played.isEmpty());
+        m_form->SpeakMessage("Now");
+        m_form->SpeakMessage2("The Moon, a rock");
+        m_form->SpeakMessage4("Correct");
+        QTRY_COMPARE_WITH_TIMEOUT(m_voice->said, QStringList{"Correct"}, 2000);
+        Quit();
+        QCOMPARE(m_voice->said, QStringList{"Correct"});
+        QCOMPARE(FileLines(file("VLKRINIE.txt"))[18], QByteArray("0\r"));
+        Start(false);
+        QVERIFY(!m_form->SoundOn());
+    }
+
+    void flightHomeAndFarewell()
+    {
+        TForm1 &form = Start();
+        Run();
+        QCOMPARE(m_voice->said.size(), 1);
+        QCOMPARE(m_voice->said.first(), QString("Welcome to Velkaro, Skyfarer"));
+        QCOMPARE(form.TrackPoint.Latitude, 78.0);
+        QCOMPARE(form.Text2->Text(), QString("N78°00'00\" E15°00'00\""));
+
+        form.ComboBoxSite->setCurrentIndex(2);
+        QCOMPARE(form.HomeSite.Name, QString("Magnetic SP"));
+        form.GoHome1(nullptr);
+        QCOMPARE(m_voice->said.size(), 2);
+        QVERIFY(Contains(HomePhrases, m_voice->said.last()));
+        // 107.8 is a little less in binary: its seconds round up to 60 without a carry.
+        QCOMPARE(form.Text2->Text(), QString("S80°42'00\" E107°47'60\""));
+        QVERIFY(!form.HintText->isVisible());
+
+        form.close();
+        QCOMPARE(m_voice->said.size(), 3);
+        QVERIFY(Contains(FarewellPhrases, m_voice->said.last()));
+        QCOMPARE(form.Text1->Text(), QString("Shutdown"));
+        QVERIFY(form.Sites.empty());
+    }
+
+    void myLocationIsHere()
+    {
+        TForm1 &form = Start();
+        form.ComboBoxSite->setCurrentIndex(1);
+        form.TrackPoint = {60, 10};
+        form.Ball2DblClick(nullptr);
+        QCOMPARE(form.ComboBoxSite->currentIndex(), 0);
+        QCOMPARE(form.HomeSite.latitude, 60.0);
+        QCOMPARE(form.HomeSite.Longitude, 10.0);
+        form.SetCameraZ(-5);
+        form.SaveButtonClick(nullptr);
+        QCOMPARE(form.Text1->Text(), QString("Settings saved"));
+        QCOMPARE(form.SiteViewAltitude, -25.0);
+        QVERIFY(FileBytes(file("VLKRLOCA.txt")).startsWith("My Location\r\n60.000000 \r\n10.000000 \r\n0.0 \r\n-25.0 \r\n"));
+    }
+
+    void spokenFactComesWithTheInfoLine()
+    {
+        TForm1 &form = Start();
+        Run();
+        form.Image19->hide();
+        m_sound->played.clear();
+        form.SpeakMessage2(BodyFacts[5][0]);
+        QCOMPARE(m_sound->played.size(), 1);
+        QVERIFY(m_sound->played.first() != "0_SFX_96k.mp3");
+        QTest::qWait(2500);
+        QVERIFY(!form.Image19->isVisible());
+        QTRY_COMPARE_WITH_TIMEOUT(m_voice->said.last(), BodyFacts[5][0], 2000);
+        QVERIFY(form.Image19->isVisible());
+        QCOMPARE(form.Image19->opacity(), 1.0);
+    }
+
+    void ownTextureIsKept()
+    {
+        QDir().mkpath(folder());
+        QFile own(file("EarthMap_2048x1024.png"));
+        QVERIFY(own.open(QIODevice::WriteOnly));
+        own.write("my picture");
+        own.close();
+        Start();
+        QCOMPARE(FileBytes(file("EarthMap_2048x1024.png")), QByteArray("my picture"));
+        QVERIFY(QFile::exists(file("EarthMapNight_2048x1024.png")));
+    }
+};
+
+QTEST_MAIN(TestDataFilesForm)
+#include "tst_DataFilesForm.moc"
