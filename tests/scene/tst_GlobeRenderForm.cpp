@@ -104,6 +104,12 @@ void GlobeRenderTest::sunLightsTheDaySideAndCitiesTheNightSide()
     const QRgb day = look(subsolar), night = look(antisolar);
     QVERIFY2(Luminance(day) > 110, qPrintable(QString::number(day, 16)));
     QVERIFY2(Luminance(night) < 50, qPrintable(QString::number(night, 16)));
+    // 60° east of the subsolar point: ambient 0x30 plus the Sun's light by Lambert's law.
+    const QRgb slanted = look({subsolar.latitude, subsolar.longitude + 60});
+    const double s = std::sin(subsolar.latitude * DegToRad);
+    const double lambert = s * s + (1 - s * s) * 0.5;
+    QVERIFY2(std::abs(Luminance(slanted) - 128 * (0x30 / 255.0 + lambert)) < 5,
+             qPrintable(QString::number(slanted, 16)));
 
     f.scene.state[f.scene.ids.night].visible = true;
     const QRgb dayWithCities = look(subsolar), nightWithCities = look(antisolar);
