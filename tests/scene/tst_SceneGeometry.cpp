@@ -99,6 +99,14 @@ void SceneGeometryTest::sunStandsAbout82UnitsAway()
     QVERIFY(std::abs(Length(p.bodies[BodySaturn].position) - 250) < 1e-9);
     QVERIFY(std::abs(p.bodies[BodySaturn].scale - 2 * 6779 * 7 / 12742.0) < 1e-9);
     QVERIFY(std::abs(p.bodies[BodyVenus].clickScale - 0.4 * 12103.6 * 7 / 12742) < 1e-9);
+
+    // The Sun turns 13.7195° a day from the start of the year.
+    const auto spin = [&](TDateTime t) {
+        return PlaceBodies(table, 0, 0, 0, t).bodies[BodySun].rotationY;
+    };
+    QVERIFY(std::abs(spin(EncodeDateTime(2026, 1, 1))) < 1e-9);
+    QVERIFY(std::abs(spin(EncodeDateTime(2026, 1, 2, 12)) - 1.5 * 13.7195) < 1e-6);
+    QVERIFY(std::abs(spin(EncodeDateTime(2026, 2, 1)) - Rev(31 * 13.7195, 360)) < 1e-6);
 }
 
 void SceneGeometryTest::subsolarMarkerAtLocalNoon()
