@@ -17,14 +17,6 @@ int SceneState::Add(SceneNode node)
     return int(nodes.size()) - 1;
 }
 
-int SceneState::Find(const QString &name) const
-{
-    for (size_t i = 0; i < nodes.size(); ++i)
-        if (nodes[i].name == name)
-            return int(i);
-    return -1;
-}
-
 QMatrix4x4 SceneState::WorldMatrix(int index) const
 {
     QMatrix4x4 m;

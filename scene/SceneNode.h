@@ -62,7 +62,6 @@ struct SceneState {
     std::vector<SceneNode> nodes;
 
     int Add(SceneNode node); // returns the new node's index
-    int Find(const QString &name) const; // −1 when absent
     SceneNode &operator[](int index) { return nodes[size_t(index)]; }
     const SceneNode &operator[](int index) const { return nodes[size_t(index)]; }
 
