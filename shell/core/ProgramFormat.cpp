@@ -41,20 +41,53 @@ bool IsNumberText(const QByteArray &s)
 }
 }
 
+// Decimal digits of |value| with the exponent of the first one: value = 0.d0d1d2… × 10^(exponent+1).
+struct TDecimalDigits {
+    QByteArray digits;
+    int exponent = 0;
+};
+
+TDecimalDigits ExactDigits(double value)
+{
+    char buf[96];
+    std::snprintf(buf, sizeof buf, "%.40e", std::fabs(value));
+    const QByteArray text(buf);
+    const qsizetype e = text.indexOf('e');
+    return {text.left(1) + text.mid(2, e - 2), text.mid(e + 1).toInt()};
+}
+
 QString FormatFixed(double value, int p, int d)
 {
     if (!std::isfinite(value))
         return NonFiniteText(value);
-    char buf[64];
-    std::snprintf(buf, sizeof buf, "%.*e", std::max(p - 1, 0), value);
-    const double rounded = std::strtod(buf, nullptr);
-    const double magnitude = std::fabs(rounded);
-    if (magnitude >= 1.0 && std::floor(std::log10(magnitude)) + 1 > p)
+    TDecimalDigits n = ExactDigits(value);
+    if (value != 0 && n.exponent + 1 > p)
         return GeneralExponent(value, p);
-    std::snprintf(buf, sizeof buf, "%.*f", d, rounded);
-    QString text = QString::fromLatin1(buf);
-    if (text.startsWith('-') && text.mid(1).count(QRegularExpression("[1-9]")) == 0)
-        text.remove(0, 1); // no "-0.00"
+    // One rounding, half away from zero, to p significant digits and at most d decimals.
+    n.digits.prepend('0');
+    ++n.exponent;
+    const int keep = std::min(p, n.exponent + d) + 1;
+    QByteArray kept;
+    if (value != 0 && keep >= 1) {
+        kept = n.digits.left(keep);
+        if (n.digits[keep] >= '5') {
+            qsizetype i = kept.size() - 1;
+            while (kept[i] == '9')
+                kept[i--] = '0';
+            ++kept[i];
+        }
+    }
+    QString text;
+    for (int k = std::max(n.exponent, 0); k >= -d; --k) {
+        const int i = n.exponent - k;
+        text += i >= 0 && i < kept.size() ? QChar(kept[i]) : QChar('0');
+        if (k == 0 && d > 0)
+            text += '.';
+    }
+    while (text.size() > 1 && text[0] == '0' && text[1] != '.')
+        text.remove(0, 1);
+    if (value < 0 && kept.count('0') != kept.size())
+        text.prepend('-');
     return text;
 }
 

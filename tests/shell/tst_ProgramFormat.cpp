@@ -21,6 +21,15 @@ private Q_SLOTS:
         QTest::newRow("negative") << -1.5 << 4 << 2 << "-1.50";
         QTest::newRow("no negative zero") << -0.001 << 4 << 2 << "0.00";
         QTest::newRow("integer part too long") << 123456.0 << 4 << 2 << "1.235E5";
+        QTest::newRow("exact half away from zero") << 7.125 << 4 << 2 << "7.13";
+        QTest::newRow("negative half") << -2.5 << 4 << 0 << "-3";
+        QTest::newRow("carry into new digit") << 9.9999 << 4 << 2 << "10.00";
+        QTest::newRow("binary below the half") << 9.995 << 4 << 2 << "9.99";
+        QTest::newRow("below the last decimal") << 0.004 << 4 << 2 << "0.00";
+        QTest::newRow("half of the last decimal") << 0.005 << 4 << 2 << "0.01";
+        QTest::newRow("zero") << 0.0 << 4 << 2 << "0.00";
+        QTest::newRow("large with decimals") << 1234.5678 << 10 << 6 << "1234.567800";
+        QTest::newRow("precision below decimals") << 2.71828 << 3 << 4 << "2.7200";
     }
     void fixed()
     {
