@@ -38,14 +38,12 @@ QPropertyAnimation *MoveOf(QSequentialAnimationGroup *group)
 void TForm1::BuildMessageLines()
 {
     Rectangle13 = Viewport3D1->Add(new TRectItem("Rectangle13", {320, 28}, BarColor));
-    Rectangle13->setFlag(QGraphicsItem::ItemClipsChildrenToShape);
     Rectangle13->setZValue(30);
     Rectangle13->setVisible(false);
     Text7 = new TTextItem("Text7", {}, 15, Rectangle13);
     Text7->SetAutoSize(true);
 
     Rectangle3 = Viewport3D1->Add(new TRectItem("Rectangle3", {32, 480}, BarColor));
-    Rectangle3->setFlag(QGraphicsItem::ItemClipsChildrenToShape);
     Rectangle3->setZValue(30);
     Rectangle3->setVisible(false);
     Text11 = new TTextItem("Text11", {}, 15, Rectangle3);

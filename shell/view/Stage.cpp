@@ -2,6 +2,8 @@
 
 #include <QGraphicsObject>
 #include <QGraphicsScene>
+#include <QOpenGLContext>
+#include <QOpenGLFunctions>
 #include <QOpenGLWidget>
 #include <QPainter>
 #include <QResizeEvent>
@@ -38,10 +40,24 @@ void TStage::SetBackgroundRenderer(TBackgroundRenderer renderer)
     viewport()->update();
 }
 
+// The 2D items are painted over the 3D drawing without its depth test and buffers.
+void TStage::ResetDepthAndStencil(QPainter *painter)
+{
+    painter->beginNativePainting();
+    QOpenGLFunctions *gl = QOpenGLContext::currentContext()->functions();
+    gl->glDisable(GL_DEPTH_TEST);
+    gl->glDisable(GL_STENCIL_TEST);
+    gl->glDepthMask(GL_TRUE);
+    gl->glClear(GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
+    painter->endNativePainting();
+}
+
 void TStage::drawBackground(QPainter *painter, const QRectF &rect)
 {
     if (m_renderer) {
         m_renderer(painter, sceneRect());
+        if (m_openGL)
+            ResetDepthAndStencil(painter);
         return;
     }
     painter->fillRect(rect, QColor(0xFF0B1020));

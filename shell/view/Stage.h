@@ -36,6 +36,7 @@ protected:
     void resizeEvent(QResizeEvent *event) override;
 
 private:
+    static void ResetDepthAndStencil(QPainter *painter);
     TBackgroundRenderer m_renderer;
     bool m_openGL;
 };
