@@ -13,7 +13,10 @@
 #include <QSequentialAnimationGroup>
 #include <QElapsedTimer>
 #include <QGraphicsScene>
+#include <QOpenGLContext>
+#include <QOpenGLFunctions>
 #include <QPainter>
+#include <QScreen>
 #include <QSlider>
 #include <QTabBar>
 #include <QTabWidget>
@@ -533,6 +536,32 @@ private Q_SLOTS:
         QTRY_VERIFY(frames > 0);
         QCOMPARE(drawn, QSizeF(form.Viewport3D1->size()));
         form.Viewport3D1->SetBackgroundRenderer({});
+    }
+
+    void itemsShowOverA3DPassThatLeavesItsDepthTest()
+    {
+        TForm1 &form = Form();
+        form.Viewport3D1->SetBackgroundRenderer([](QPainter *painter, const QRectF &) {
+            painter->beginNativePainting();
+            QOpenGLFunctions *gl = QOpenGLContext::currentContext()->functions();
+            gl->glClearColor(0, 0, 0, 1);
+            gl->glClearDepthf(0);
+            gl->glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+            gl->glEnable(GL_DEPTH_TEST);
+            gl->glDepthFunc(GL_LESS);
+            painter->endNativePainting();
+        });
+        form.ShowInfoLine("Info", 6, 0.05);
+        QTest::qWait(300);
+        auto *text = Item("Text7");
+        const QGraphicsView *view = form.Viewport3D1;
+        const QRect box = view->mapFromScene(text->mapToScene(text->boundingRect())).boundingRect();
+        const QImage shot = form.screen()->grabWindow(0).toImage().copy(QRect(view->viewport()->mapToGlobal(box.topLeft()), box.size()));
+        int white = 0;
+        for (int y = 0; y < shot.height(); ++y)
+            for (int x = 0; x < shot.width(); ++x)
+                white += QColor(shot.pixel(x, y)).lightness() > 200;
+        QVERIFY2(white > 20, qPrintable(QString::number(white)));
     }
 
     void dataFolderOption()
