@@ -192,8 +192,8 @@ void TForm1::BuildTabSky()
     Image26 = AddButton(Menu2, "Image26", TButtonGlyph::SoundOn, 7);
     Image18 = AddButton(Menu2, "Image18", TButtonGlyph::SoundOff, 7);
 
-    Rectext6 = stage->Add(new TTextItem("Rectext6", {140, 18}, 12));
-    Rectext6->SetAlignment(Qt::AlignCenter);
+    Rectext6 = stage->Add(new TTextItem("Rectext6", {}, 12));
+    Rectext6->SetAutoSize(true);
     Rectext6->SetBackground(QColor(0xFF303438));
     Rectext6->SetText("-Sky conditions -");
     Rectext6->setRotation(-90);

@@ -51,10 +51,13 @@ void PlaceAtRightEdge(TViewItem *column, double factor, double stageWidth)
     column->setPos(stageWidth - column->AbsoluteWidth(), 0);
 }
 
-// A rotated vertical text centred along the left edge of a strip of the given height.
+// A rotated vertical text centred along the left edge of a strip of the given height; a text
+// without auto size gets a box for its font along three quarters of the strip.
 void CentreAlongLeftEdge(TTextItem *text, double fontPixels, double height)
 {
     text->SetFontPixels(fontPixels);
+    if (!text->AutoSize())
+        text->SetSize({0.75 * height, 1.6 * fontPixels});
     text->setPos(0, text->Width() + (height - text->Width()) * 0.5);
 }
 

@@ -50,7 +50,7 @@ void TForm1::BuildMessageLines()
     Text11->SetAutoSize(true);
     Text11->setRotation(-90);
 
-    Text10 = Viewport3D1->Add(new TTextItem("Text10", {360, 20}, 12));
+    Text10 = Viewport3D1->Add(new TTextItem("Text10", {}, 12));
     Text10->SetAlignment(Qt::AlignCenter);
     Text10->setRotation(-90);
     Text10->setZValue(10);

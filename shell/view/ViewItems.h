@@ -112,6 +112,7 @@ public:
     void SetBackground(QColor c) { m_background = c; update(); }
     void SetAlignment(Qt::Alignment a) { m_align = a; update(); }
     void SetAutoSize(bool on);
+    bool AutoSize() const { return m_autoSize; }
     void paint(QPainter *painter, const QStyleOptionGraphicsItem *, QWidget *) override;
 private:
     void Fit();
