@@ -1,6 +1,7 @@
 #include "shell/TForm1.h"
 
 #include "shell/Clock.h"
+#include "shell/Layout.h"
 #include "shell/core/ProgramFormat.h"
 #include "shell/view/Stage.h"
 #include "shell/view/ViewItems.h"
@@ -23,8 +24,8 @@ TForm1::TForm1(TFormOptions options, QWidget *parent)
 {
     setObjectName("Form1");
     setWindowTitle("Velkaro Skyfarer");
-    setMinimumSize(320, 480 + 49);
-    resize(320, 480 + 49);
+    setMinimumSize(DesignWidth, DesignHeight + TabRowHeight);
+    resize(DesignWidth, DesignHeight + TabRowHeight);
     DataFolder = Options.DataFolder.isEmpty() ? DefaultDataFolder() : Options.DataFolder;
 
     BuildWindow();
