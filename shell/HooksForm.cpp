@@ -20,7 +20,7 @@ void TForm1::MakeCompassHorizon() {}
 void TForm1::Image12Click(QObject *) {}
 
 // globe scene & camera
-void TForm1::ShowLaserTargetLine() {}
+std::optional<TLidar> TForm1::StarTarget(int) const { return std::nullopt; }
 void TForm1::Image16Click(QObject *) {}
 
 // help & links

@@ -20,6 +20,7 @@
 #include <QStringList>
 #include <QWidget>
 #include <array>
+#include <optional>
 
 class QAbstractAnimation;
 class QPropertyAnimation;
@@ -84,6 +85,8 @@ public:
     void ShowForecastStatus();
     void RedrawSkyViewIfShowing();
     bool ShowingTab(int tab) const;
+    // The laser target point and its caption on Text1 (LIDAR for a star, LIDAR2 for a body).
+    void ShowLaserTargetLine();
 
     TFormOptions Options;
     int StartPhase = -1;
@@ -346,8 +349,8 @@ public:
     void PlaceBodies();
     // Constellation sphere with the laser on, star sphere with it off.
     void ShowStarSpheres(bool laserOn);
-    // The laser target point and its caption on Text1 (LIDAR for a star, LIDAR2 for a body).
-    void ShowLaserTargetLine();
+    // Point and caption of the star with this HD number on the constellation sphere.
+    std::optional<TLidar> StarTarget(int hd) const;
     void Image16Click(QObject *Sender);
     // The globe's render hook: moves the markers and draws their centre lines.
     void SphereEarthRender(SceneLineList &lines);

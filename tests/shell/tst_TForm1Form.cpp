@@ -3,6 +3,7 @@
 #include "astro/TimeAngle.h"
 #include "shell/Clock.h"
 #include "shell/FormOptions.h"
+#include "shell/LaserTarget.h"
 #include "shell/TForm1.h"
 #include "shell/core/ProgramFormat.h"
 #include "shell/view/Stage.h"
@@ -298,6 +299,51 @@ private Q_SLOTS:
         Item<QTabWidget>("TabControl1")->setCurrentIndex(3);
         form.Timer1Timer();
         QCOMPARE(form.ViewTime, EncodeDateTime(2025, 12, 25, 18));
+    }
+
+    void bodyTargetCaption_data()
+    {
+        QTest::addColumn<int>("index");
+        QTest::addColumn<double>("magnitude");
+        QTest::addColumn<QString>("caption");
+        QTest::newRow("planet") << 4 << 1.2 << QString::fromUtf8("Mars m+1.2 RA 05h34'31\" DEC 23.4° 1.52AU");
+        QTest::newRow("bright") << 4 << -2.04 << QString::fromUtf8("Mars m-2.0 RA 05h34'31\" DEC 23.4° 1.52AU");
+        QTest::newRow("zero") << 4 << 0.0 << QString::fromUtf8("Mars m0.0 RA 05h34'31\" DEC 23.4° 1.52AU");
+        QTest::newRow("moon") << 1 << -12.74 << QString::fromUtf8("Moon m-12.7 RA 05h34'31\" DEC 23.4° 45.6%");
+    }
+
+    void bodyTargetCaption()
+    {
+        QFETCH(int, index);
+        QFETCH(double, magnitude);
+        QFETCH(QString, caption);
+        TOrbital_Elements body;
+        body.Name = index == 1 ? "Moon" : "Mars";
+        body.Mv = magnitude;
+        body.RA = (5 + 34 / 60.0 + 31.4 / 3600.0) * 15;
+        body.DEC = 23.4;
+        body.DISTANCE = 1.5234;
+        body.Phase = 45.63;
+        QCOMPARE(BodyTargetCaption(body, index), caption);
+    }
+
+    void laserTargetLineOnTheRefreshStep()
+    {
+        TForm1 &form = Form();
+        form.LaserTargetKind = 2;
+        form.LaserBody = 4;
+        form.Timer1Timer();
+        form.Timer1Timer();
+        form.ShowStatus("before");
+        form.Timer1Timer();
+        QVERIFY2(Item<TTextItem>("Text1")->Text().startsWith(form.OrbitalTable[4].Name + " m"),
+                 qPrintable(Item<TTextItem>("Text1")->Text()));
+        QVERIFY(form.LIDAR2.X != 0 || form.LIDAR2.Y != 0 || form.LIDAR2.Z != 0);
+
+        form.LaserBody = 12; // out of range, as a damaged settings file may give
+        form.ShowStatus("before");
+        form.UpdateDisplaysNoTimer();
+        QCOMPARE(Item<TTextItem>("Text1")->Text(), QString("before"));
     }
 
     void layoutFactors_data()
