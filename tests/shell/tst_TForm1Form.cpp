@@ -14,6 +14,7 @@
 #include <QSequentialAnimationGroup>
 #include <QElapsedTimer>
 #include <QGraphicsScene>
+#include <QMouseEvent>
 #include <QOpenGLContext>
 #include <QOpenGLFunctions>
 #include <QPainter>
@@ -496,10 +497,16 @@ private Q_SLOTS:
         Form();
         auto *now = Item("Image29");
         QCOMPARE(now->opacity(), 0.5);
-        QGraphicsView *view = now->scene()->views().first();
-        QTest::mouseMove(view->viewport(), ViewPoint(now));
+        // Pointer moves go straight to the view, so that other windows on a shared display
+        // cannot take the pointer away meanwhile.
+        QWidget *viewport = now->scene()->views().first()->viewport();
+        const auto moveTo = [viewport](QPoint at) {
+            QMouseEvent move(QEvent::MouseMove, at, viewport->mapToGlobal(at), Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+            QCoreApplication::sendEvent(viewport, &move);
+        };
+        moveTo(ViewPoint(now));
         QTRY_COMPARE(now->opacity(), 1.0);
-        QTest::mouseMove(view->viewport(), QPoint(100, 200));
+        moveTo(QPoint(100, 200));
         QTRY_COMPARE(now->opacity(), 0.5);
     }
 
