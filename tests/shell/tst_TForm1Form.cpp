@@ -75,6 +75,8 @@ private:
         options.Voice = m_voice;
         options.Sound = std::make_shared<TSilentPlayer>();
         m_form = std::make_unique<TForm1>(options);
+        // Away from the corner where the other window tests of a parallel run open theirs.
+        m_form->move(std::max(0, QGuiApplication::primaryScreen()->geometry().width() - 660), 0);
         if (show) {
             m_form->show();
             if (!QTest::qWaitForWindowExposed(m_form.get()))
