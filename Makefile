@@ -23,7 +23,7 @@ bench: configure
 	cmake --build $(BUILD) --parallel $(JOBS) --target benches
 	@set -e; for b in $(BUILD)/bin/bench_*; do \
 	  echo "== $$b"; \
-	  QT_QPA_PLATFORM=$${QT_QPA_PLATFORM:-offscreen} $$b --benchmark_repetitions=9 \
+	  xvfb-run -a -s "-screen 0 1920x1200x24" $$b --benchmark_repetitions=9 \
 	    --benchmark_report_aggregates_only=true --benchmark_display_aggregates_only=true \
 	    | grep -E '^(Benchmark|-|.*_median)' ; \
 	done
