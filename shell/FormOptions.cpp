@@ -2,12 +2,6 @@
 
 #include <QCommandLineParser>
 #include <QDir>
-#include <QStandardPaths>
-
-QString DefaultDataFolder()
-{
-    return QDir(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation)).filePath("Velkarion");
-}
 
 TFormOptions ParseFormOptions(const QStringList &arguments)
 {
@@ -18,10 +12,23 @@ TFormOptions ParseFormOptions(const QStringList &arguments)
     const QCommandLineOption dataFolder("data-folder",
         "Keep settings, sites, forecast and scores in DIR instead of Documents/Velkarion.", "DIR");
     parser.addOption(dataFolder);
+    const QCommandLineOption forecastEndpoint("forecast-endpoint",
+        "Fetch the 3-day forecast from URL instead of https://services.swpc.noaa.gov.", "URL");
+    const QCommandLineOption forecastCaFile("forecast-ca-file",
+        "Also trust the certificate authorities in PEM for the forecast service.", "PEM");
+    const QCommandLineOption encyclopediaBase("encyclopedia-base",
+        "Open encyclopedia pages under URL instead of https://en.m.wikipedia.org.", "URL");
+    parser.addOptions({forecastEndpoint, forecastCaFile, encyclopediaBase});
     parser.process(arguments);
 
     TFormOptions options;
     options.DataFolder = parser.isSet(dataFolder) ? QDir(parser.value(dataFolder)).absolutePath()
                                                   : DefaultDataFolder();
+    if (parser.isSet(forecastEndpoint))
+        options.ForecastEndpoint = parser.value(forecastEndpoint);
+    if (parser.isSet(forecastCaFile))
+        options.ForecastCaFile = parser.value(forecastCaFile);
+    if (parser.isSet(encyclopediaBase))
+        options.EncyclopediaBase = parser.value(encyclopediaBase);
     return options;
 }

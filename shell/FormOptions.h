@@ -1,6 +1,8 @@
 #pragma once
 // What the window is built with: the data folder and the platform adapters. Tests fill it with
 // fakes; an empty slot means the real component.
+#include "shell/core/DataFolder.h"
+
 #include <QString>
 #include <QStringList>
 #include <memory>
@@ -14,15 +16,15 @@ struct TFormOptions {
     std::shared_ptr<TClock> Clock;         // null: the system clock
     std::shared_ptr<TVoice> Voice;         // null: the system's text-to-speech voice
     std::shared_ptr<TSoundPlayer> Sound;   // null: the media player
-    QString EncyclopediaBase;              // empty: https://en.m.wikipedia.org
+    // Service addresses; empty: the public ones. The environment variables give the defaults,
+    // so that test runs never reach the real services.
+    QString EncyclopediaBase = qEnvironmentVariable("VELKARO_ENCYCLOPEDIA_BASE");
     // forecast
-    QString ForecastEndpoint;              // empty: https://services.swpc.noaa.gov
+    QString ForecastEndpoint = qEnvironmentVariable("VELKARO_FORECAST_ENDPOINT");
     QString ForecastCaFile;                // PEM certificates trusted besides the system's
 };
 
-// Documents/Velkarion of the present user.
-QString DefaultDataFolder();
-
-// Options from the program's command line (`--data-folder DIR`); --help, --version and unknown
+// Options from the program's command line (`--data-folder DIR`, `--forecast-endpoint URL`,
+// `--forecast-ca-file PEM`, `--encyclopedia-base URL`); --help, --version and unknown
 // options end the program with the usual message.
 TFormOptions ParseFormOptions(const QStringList &arguments);
