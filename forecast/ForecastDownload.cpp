@@ -25,7 +25,8 @@ struct THttpAnswer {
 bool IsStatusError(QNetworkReply::NetworkError error)
 {
     return error == QNetworkReply::NoError || (error >= 201 && error < 300)
-        || (error >= 401 && error < 500);
+        || (error >= 401 && error < 500) || error == QNetworkReply::ProtocolInvalidOperationError // 400, 418
+        || error == QNetworkReply::ProxyAuthenticationRequiredError;                             // 407
 }
 
 THttpAnswer Send(QNetworkAccessManager &manager, const QByteArray &verb, const QUrl &url,

@@ -84,9 +84,16 @@ void ForecastDownloadTest::answers_data()
         << ok << TTestAnswer{TTestAnswer::Complete, 200, truncated} << false << "" << truncated;
     QTest::newRow("HEAD 404") << TTestAnswer{TTestAnswer::Complete, 404, {}} << unused << false << "HTTP 404"
                               << QByteArray("absent");
+    QTest::newRow("HEAD 400") << TTestAnswer{TTestAnswer::Complete, 400, {}} << unused << false << "HTTP 400"
+                              << QByteArray("absent");
+    QTest::newRow("HEAD 407") << TTestAnswer{TTestAnswer::Complete, 407, {}} << unused << false << "HTTP 407"
+                              << QByteArray("absent");
+    QTest::newRow("HEAD 418") << TTestAnswer{TTestAnswer::Complete, 418, {}} << unused << false << "HTTP 418"
+                              << QByteArray("absent");
     QTest::newRow("HEAD 500") << TTestAnswer{TTestAnswer::Complete, 500, {}} << unused << false << "HTTP 500"
                               << QByteArray("absent");
     QTest::newRow("GET 404 page") << ok << TTestAnswer{TTestAnswer::Complete, 404, page} << false << "HTTP 404" << page;
+    QTest::newRow("GET 400 page") << ok << TTestAnswer{TTestAnswer::Complete, 400, page} << false << "HTTP 400" << page;
     QTest::newRow("GET cut off mid-body")
         << ok << TTestAnswer{TTestAnswer::CutBody, 200, quiet} << false << "closed" << QByteArray();
     QTest::newRow("GET never answers") << ok << TTestAnswer{TTestAnswer::Silent} << false << "no answer in time" << QByteArray();
