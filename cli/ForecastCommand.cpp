@@ -17,7 +17,7 @@ QJsonObject ToJson(const TForecastResult &result)
     QJsonArray starts;
     for (int j = 0; j < KpEntryCount; ++j) {
         kp.append(result.Kp3dx[j]);
-        starts.append(FormatIsoUtc(result.Tidx[j]));
+        starts.append(ToQDateTime(result.Tidx[j]).toString(Qt::ISODateWithMs)); // keeps the 10 ms
     }
     return QJsonObject{{"happy", result.ThreeDayHappy},
                        {"issued", result.fDatetime == 0 ? QJsonValue() : QJsonValue(FormatIsoUtc(result.fDatetime))},
