@@ -20,10 +20,10 @@ int CurrentHourIndex(TDateTime viewTime)
 
 QString FormatTimeOfDay(double fraction)
 {
-    const double hours = fraction * 24;
-    const auto h = static_cast<std::uint16_t>(hours);
-    const auto m = static_cast<std::uint16_t>((hours - h) * 60);
-    return TwoDigits(h) + ':' + TwoDigits(m);
+    // Whole milliseconds first, as the clock does, so a crossing at 05:07:00 stays 05:07.
+    const auto minutes =
+        static_cast<std::uint16_t>(std::llround(fraction * 86400000) / 60000 % 1440);
+    return TwoDigits(minutes / 60) + ':' + TwoDigits(minutes % 60);
 }
 
 QString TwilightName(double e)

@@ -53,6 +53,10 @@ private Q_SLOTS:
         QTest::newRow("sunrise threshold, not the horizon")
             << Scan([](double m) { return (m - 600) / 100; }) << SunRiseElevation
             << "08:36 UT" << "-";
+        QTest::newRow("crossing on a whole minute")
+            << Scan([](double m) { return (m - 307) / 10; }) << 0.0 << "05:07 UT" << "-";
+        QTest::newRow("crossing a second before the minute")
+            << Scan([](double m) { return (m - 307 + 1 / 60.0) / 10; }) << 0.0 << "05:06 UT" << "-";
     }
     void riseSetScan()
     {
