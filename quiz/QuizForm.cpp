@@ -137,7 +137,8 @@ void TForm1::QuizesListBoxChange()
 
 void TForm1::StartQuizButtonClick(QObject *)
 {
-    if (!UsedQuizManager)
+    // A run restarted during the answer pause would lose a drawn question to the pause's end.
+    if (!UsedQuizManager || QuizAnswerPending)
         return;
     const QString name = QuizesListbox->currentText();
     QuizGame->Initialize(UsedQuizManager, name, UsedQuizManager->GetNumberOfQuestions(name));

@@ -197,6 +197,9 @@ void TestQuizForm::extraPressDuringPauseIsNoAnswer()
     click(right);
     click(right);
     click(form->Alt1Button == right ? form->Alt2Button : form->Alt1Button);
+    // A new run started now would leave a question drawn but never answered, and the tenth
+    // draw would find no unasked question.
+    click(form->StartQuizButton);
     QCOMPARE(form->QuizGame->NumberOfCorrectAnswers(), 1);
     QCOMPARE(form->QuizGame->NumberOfIncorrectAnswers(), 0);
     QTRY_VERIFY(form->QuestionLabel->Text().startsWith("Q 2 "));
