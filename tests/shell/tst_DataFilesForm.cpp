@@ -8,6 +8,7 @@
 #include "speech/support/RecordingPorts.h"
 
 #include <QComboBox>
+#include <QVariantAnimation>
 #include <QDir>
 #include <QTemporaryDir>
 #include <QTest>
@@ -192,6 +193,20 @@ private Q_SLOTS:
         QVERIFY(Contains(FarewellPhrases, m_voice->said.last()));
         QCOMPARE(form.Text1->Text(), QString("Shutdown"));
         QVERIFY(form.Sites.empty());
+    }
+
+    void homeFromAnotherBodyFliesFar()
+    {
+        TForm1 &form = Start();
+        Run();
+        form.ComboBoxSite->setCurrentIndex(1);
+        QCOMPARE(form.SiteViewAltitude, -10.0);
+        form.CameraTarget = form.Globe.ids.bodies[5]; // the camera looks at Jupiter
+        form.GoHome1(nullptr);
+        QCOMPARE(form.CameraTarget, form.Globe.ids.sphereEarth);
+        QCOMPARE(form.QuizesListbox->currentIndex(), 10);
+        QCOMPARE(form.Quiztitle->Text(), QString("Checklist Aurora mission"));
+        QCOMPARE(form.FloatAnimationZ->endValue().toDouble(), -25.0);
     }
 
     void myLocationIsHere()
