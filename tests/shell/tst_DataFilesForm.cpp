@@ -8,11 +8,12 @@
 #include "speech/support/RecordingPorts.h"
 
 #include <QComboBox>
-#include <QVariantAnimation>
 #include <QDir>
+#include <QImage>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
+#include <QVariantAnimation>
 
 namespace {
 QByteArray FileBytes(const QString &path)
@@ -144,6 +145,7 @@ private Q_SLOTS:
         QCOMPARE(form.CurrentKp, 3.0);
         QCOMPARE(form.Image34->Tag(), 1);
         QVERIFY(form.SoundOn());
+        QCOMPARE(form.CameraZ(), -10.0);
         QCOMPARE(form.size(), QSize(320, 529));
         QCOMPARE(FileLines(file("VLKRINIE.txt"))[1], QByteArray("3.00\r"));
         QCOMPARE(FileLines(file("VLKRINIE.txt"))[7], QByteArray("8890\r"));
@@ -244,12 +246,13 @@ private Q_SLOTS:
     void ownTextureIsKept()
     {
         QDir().mkpath(folder());
-        QFile own(file("EarthMap_2048x1024.png"));
-        QVERIFY(own.open(QIODevice::WriteOnly));
-        own.write("my picture");
-        own.close();
-        Start();
-        QCOMPARE(FileBytes(file("EarthMap_2048x1024.png")), QByteArray("my picture"));
+        QImage own(8, 4, QImage::Format_RGB32);
+        own.fill(Qt::red);
+        QVERIFY(own.save(file("EarthMap_2048x1024.png")));
+        const QByteArray bytes = FileBytes(file("EarthMap_2048x1024.png"));
+        TForm1 &form = Start();
+        QCOMPARE(FileBytes(file("EarthMap_2048x1024.png")), bytes);
+        QCOMPARE(form.Globe.state[form.Globe.ids.sphereEarth].material.texture.size(), QSize(8, 4));
         QVERIFY(QFile::exists(file("EarthMapNight_2048x1024.png")));
     }
 };
