@@ -3,6 +3,7 @@
 // tab's OpenGL stage.
 #include "shell/TForm1.h"
 
+#include "scene/SceneFrameCache.h"
 #include "scene/SceneRenderer.h"
 #include "shell/view/Stage.h"
 #include "shell/view/ViewItems.h"
@@ -10,6 +11,7 @@
 #include <QOpenGLContext>
 #include <QOpenGLWidget>
 #include <QPainter>
+#include <QTimer>
 
 namespace {
 
@@ -38,6 +40,8 @@ void TForm1::CreateSceneElements()
         SphereEarthRender(lines);
     };
     connect(this, &TForm1::OvalGeometryChanged, this, &TForm1::ShowOvalMeshes);
+    // Markers follow the moment of every tick.
+    connect(Timer1, &QTimer::timeout, this, &TForm1::Repaint3D);
 
     auto *widget = qobject_cast<QOpenGLWidget *>(Viewport3D1->viewport());
     Viewport3D1->SetBackgroundRenderer([this, widget](QPainter *painter, const QRectF &) {
@@ -46,18 +50,22 @@ void TForm1::CreateSceneElements()
         painter->beginNativePainting();
         if (!GlobeRenderer) {
             GlobeRenderer = std::make_shared<SceneRenderer>();
-            // The window's members go before its child widgets: the last owner frees the
-            // renderer's OpenGL objects while their context still exists.
+            GlobeFrame = std::make_shared<SceneFrameCache>();
+            // The window's members go before its child widgets: the last owners free the
+            // OpenGL objects while their context still exists.
             connect(widget->context(), &QOpenGLContext::aboutToBeDestroyed, widget,
-                    [widget, renderer = GlobeRenderer]() mutable {
+                    [widget, renderer = GlobeRenderer, frame = GlobeFrame]() mutable {
                         widget->makeCurrent();
                         renderer.reset();
+                        frame.reset();
                         widget->doneCurrent();
                     });
         }
         const QSize pixels = (QSizeF(widget->size()) * widget->devicePixelRatioF()).toSize();
-        GlobeRenderer->Render(Globe.state, CameraView(), pixels);
+        GlobeFrame->Draw(widget->defaultFramebufferObject(), pixels, widget->format().samples(),
+                         [&] { GlobeRenderer->Render(Globe.state, CameraView(), pixels); });
         painter->endNativePainting();
+        Q_EMIT SceneFrameDrawn();
     });
 
     for (const auto &[name, handler] : {std::pair{"Image3", &TForm1::Image3Click},
@@ -168,6 +176,8 @@ void TForm1::Image4Click(QObject *)
 
 void TForm1::Repaint3D()
 {
+    if (GlobeFrame)
+        GlobeFrame->Invalidate();
     if (Viewport3D1)
         Viewport3D1->viewport()->update();
 }

@@ -1,7 +1,11 @@
 #include "shell/FormOptions.h"
 
+#include "shell/core/ProgramFormat.h"
+
 #include <QCommandLineParser>
 #include <QDir>
+#include <cstdio>
+#include <cstdlib>
 
 TFormOptions ParseFormOptions(const QStringList &arguments)
 {
@@ -19,6 +23,11 @@ TFormOptions ParseFormOptions(const QStringList &arguments)
     const QCommandLineOption encyclopediaBase("encyclopedia-base",
         "Open encyclopedia pages under URL instead of https://en.m.wikipedia.org.", "URL");
     parser.addOptions({forecastEndpoint, forecastCaFile, encyclopediaBase});
+    const QCommandLineOption exitAfterFirstFrame("exit-after-first-frame",
+        "Quit as soon as the 3D view has drawn its first frame (for start-up measurements).");
+    const QCommandLineOption exitAfter("exit-after",
+        "Quit SECONDS after the start (for measurements of a running program).", "SECONDS");
+    parser.addOptions({exitAfterFirstFrame, exitAfter});
     parser.process(arguments);
 
     TFormOptions options;
@@ -30,5 +39,13 @@ TFormOptions ParseFormOptions(const QStringList &arguments)
         options.ForecastCaFile = parser.value(forecastCaFile);
     if (parser.isSet(encyclopediaBase))
         options.EncyclopediaBase = parser.value(encyclopediaBase);
+    options.ExitAfterFirstFrame = parser.isSet(exitAfterFirstFrame);
+    if (parser.isSet(exitAfter)) {
+        options.ExitAfterSeconds = ParseReal(parser.value(exitAfter)).value_or(0);
+        if (!(options.ExitAfterSeconds > 0)) {
+            std::fputs("--exit-after needs a positive number of seconds.\n", stderr);
+            std::exit(EXIT_FAILURE);
+        }
+    }
     return options;
 }

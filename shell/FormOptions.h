@@ -22,9 +22,13 @@ struct TFormOptions {
     // forecast
     QString ForecastEndpoint = qEnvironmentVariable("VELKARO_FORECAST_ENDPOINT");
     QString ForecastCaFile;                // PEM certificates trusted besides the system's
+    // measurement runs: quit once the 3D view has drawn, or after this many seconds (0: never)
+    bool ExitAfterFirstFrame = false;
+    double ExitAfterSeconds = 0;
 };
 
 // Options from the program's command line (`--data-folder DIR`, `--forecast-endpoint URL`,
-// `--forecast-ca-file PEM`, `--encyclopedia-base URL`); --help, --version and unknown
-// options end the program with the usual message.
+// `--forecast-ca-file PEM`, `--encyclopedia-base URL`, `--exit-after-first-frame`,
+// `--exit-after SECONDS`); --help, --version and unknown options end the program with the
+// usual message.
 TFormOptions ParseFormOptions(const QStringList &arguments);

@@ -27,4 +27,3 @@ void TForm1::Image16Click(QObject *) {}
 void TForm1::CreateHelpElements() {}
 void TForm1::Image2Click(QObject *) {}
 void TForm1::LoadHELP() {}
-void TForm1::FormKeyUp(int, Qt::KeyboardModifiers) {}

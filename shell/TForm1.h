@@ -385,6 +385,7 @@ public:
     TCameraRig CameraRig;            // DummyY, DummyX and CameraZ
     int CameraTarget = -1;           // the node the camera looks at (SphereEarth at start)
     std::shared_ptr<class SceneRenderer> GlobeRenderer;
+    std::shared_ptr<class SceneFrameCache> GlobeFrame; // the last frame, until Repaint3D
     QPointF FDown, MDown;
     bool VMouseDown = false;
     bool GestureRunning = false;
@@ -406,6 +407,12 @@ public:
     int LaserBody = 0;
     TLidar LIDAR;
     TLidar LIDAR2;
+
+Q_SIGNALS:
+    // The 3D view has drawn a frame of the scene.
+    void SceneFrameDrawn();
+
+public:
 
     // ===================================================================== speech
     void FillSpeechFacts();

@@ -153,15 +153,19 @@ private Q_SLOTS:
         QVERIFY(!form.GestureActive);
     }
 
-    void allLitHidesNightLightsAndStars()
+    void keysF11AndF12SwitchTheLighting()
     {
         TForm1 &form = Form();
-        form.ShowAllLit();
+        const SceneMaterial &earth = form.Globe.state[form.Globe.ids.sphereEarth].material;
+        // Keys go to the stage the user looks at and reach the window from there.
+        QTest::keyClick(form.Viewport3D1, Qt::Key_F11);
         QVERIFY(!form.Globe.state.IsShown(form.Globe.ids.night));
         QVERIFY(!form.Globe.state.IsShown(form.Globe.ids.starmap));
-        form.ShowNormalLit();
+        QCOMPARE(earth.emissive, QColor(Qt::white));
+        QTest::keyClick(form.Viewport3D1, Qt::Key_F12);
         QVERIFY(form.Globe.state.IsShown(form.Globe.ids.night));
         QVERIFY(form.Globe.state.IsShown(form.Globe.ids.starmap));
+        QCOMPARE(earth.emissive, QColor(Qt::black));
     }
 
     void globeIsDrawnOnScreen()
