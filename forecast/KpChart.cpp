@@ -1,0 +1,199 @@
+#include "forecast/KpChart.h"
+
+#include "astro/RotatedText.h"
+#include "astro/TimeAngle.h"
+#include "forecast/KpScale.h"
+#include "shell/core/ProgramFormat.h"
+
+#include <QLocale>
+#include <QPainter>
+#include <cmath>
+
+namespace {
+
+constexpr double Left = 70, Top = 70, Width = 320, Height = 240;
+constexpr double Right = Left + Width, Bottom = Top + Height;
+constexpr double BarWidth = Width / 24;
+constexpr double CentreX = 230;
+
+const QColor White(0xFFFFFFFF), Black(0xFF000000);
+
+QFont ChartFont(int pixels)
+{
+    QFont font;
+    font.setBold(true);
+    font.setPixelSize(pixels);
+    return font;
+}
+
+void Line(QPainter &p, QPointF a, QPointF b, QColor colour, double width, double opacity)
+{
+    p.setPen(QPen(colour, width, Qt::SolidLine, Qt::FlatCap));
+    p.setOpacity(opacity);
+    p.drawLine(a, b);
+}
+
+void Bar(QPainter &p, int i, double kp, std::uint8_t alpha)
+{
+    p.setOpacity(1);
+    p.setPen(QPen(Black, 2));
+    p.setBrush(QColor::fromRgba(KPColor(kp, alpha)));
+    p.drawRect(KpBarRect(i, kp));
+}
+
+QString DateText(TDateTime t, const QString &format)
+{
+    return QLocale::c().toString(ToQDateTime(t), format);
+}
+
+QString Rounded(double value)
+{
+    return FormatInteger(std::llround(std::nearbyint(value)));
+}
+
+void DrawDaysAndBars(QPainter &p, const TKpForecast &series)
+{
+    for (int e = 0; e <= 24; ++e) {
+        const double x = Left + e * BarWidth;
+        if (e % 2 == 0)
+            Line(p, {x, Bottom}, {x, Bottom + 5}, White, 3, 1);
+        if (e % 8 == 0) {
+            Line(p, {x, Bottom}, {x, Bottom + 10}, White, 3, 1);
+            const TDateTime day = e < 24 ? series.StartTime[e] : series.StartTime[23] + 0.5;
+            p.setPen(White);
+            DrawCentredText(p, {x, 330}, DateText(day, "ddd"));
+            Line(p, {x, Bottom}, {x, Top}, White, 3, 0.2);
+        }
+        if (e < 24)
+            Bar(p, e, series.Kp[e], 128);
+    }
+}
+
+void DrawKpAxis(QPainter &p)
+{
+    const QFontMetricsF metrics(p.font());
+    for (int k = 0; k <= 10; ++k) {
+        const double y = Bottom - 24 * k;
+        Line(p, {Left, y}, {Left - 5, y}, White, 3, 1);
+        if (k % 2 == 0) {
+            const QString number = QString::number(k);
+            p.setPen(White);
+            p.setOpacity(1);
+            DrawCentredText(p, {Left - 1.5 * metrics.horizontalAdvance(number), y}, number);
+            Line(p, {Left, y}, {Right, y}, White, 3, 0.2);
+        }
+        if (k == 5)
+            Line(p, {Left, y}, {Right, y}, QColor(0xFFFF0000), 3, 0.8);
+        if (k >= 5 && k <= 9) {
+            const QString level = 'G' + QString::number(k - 4);
+            p.setPen(White);
+            p.setOpacity(1);
+            DrawCentredText(p, {Left + metrics.horizontalAdvance(level), y}, level);
+        }
+    }
+    p.setOpacity(1);
+    DrawRotatedText(p, {Left - 2 * metrics.horizontalAdvance("10"), 190}, -M_PI / 2,
+                    QStringLiteral("Kp INDEX"), AlignCentre, AlignCentre);
+}
+
+void DrawSelection(QPainter &p, const TKpChartInput &in, int c)
+{
+    const double kp = in.Series.Kp[c];
+    const TDateTime start = in.Series.StartTime[c];
+    const TDecodedDateTime from = DecodeDateTime(start);
+    const TDecodedDateTime to = DecodeDateTime(start + 3.0 / 24);
+    p.setPen(White);
+    p.setOpacity(1);
+    p.setFont(ChartFont(16));
+    DrawCentredText(p, {CentreX, 378}, DateText(start, "dd.MM.yyyy"));
+    DrawCentredText(p, {CentreX, 396}, TwoDigits(from.hour) + '-' + TwoDigits(to.hour) + "UT Kp=" + FormatFixed(kp, 15, 2));
+
+    p.setFont(ChartFont(18));
+    const TDecodedDateTime issued = DecodeDateTime(in.ForecastIssueTime);
+    const std::pair<QString, QString> rows[] = {
+        {"Hemispherical Power", Rounded(HemisphericPowerFromKp(kp)) + " GW"},
+        {"Time issued", TwoDigits(issued.hour) + ':' + TwoDigits(issued.minute)},
+        {"Kp Now", Rounded(in.KpAhead[0])},
+        {"Maximum Kp", Rounded(in.KpForecastMax)},
+        {"Minimum  Kp", Rounded(in.KpForecastMin)},
+        {"Number of storms", FormatInteger(in.StormIntervalCount)},
+        {"Storm hours", FormatInteger(in.StormIntervalCount * 3)},
+    };
+    double y = 422;
+    for (const auto &[label, value] : rows) {
+        DrawTextFrom(p, {Left, y}, label);
+        DrawTextFrom(p, {300, y}, value);
+        y += 18 * 1.3;
+    }
+
+    // The present interval and the next two, opaque; none when the present lies outside.
+    if (in.PresentIndex >= 0)
+        for (int i = in.PresentIndex + 2; i >= in.PresentIndex; --i)
+            if (i < KpEntryCount)
+                Bar(p, i, in.Series.Kp[i], 255);
+
+    p.setBrush(Qt::NoBrush);
+    p.setPen(QPen(QColor(kp <= 3 ? 0xFFFF0000 : 0xFFFFFF00), 3));
+    p.drawRect(KpBarRect(c, kp));
+}
+
+} // namespace
+
+QRectF KpBarRect(int i, double kp)
+{
+    const double x = Left + i * BarWidth;
+    return QRectF(QPointF(x, Bottom - kp * Height / 10), QPointF(x + BarWidth, Bottom));
+}
+
+QImage MakeKpChartImage(const TKpChartInput &input)
+{
+    QImage image(KpChartWidth, KpChartHeight, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    QPainter p;
+    if (!p.begin(&image))
+        return {};
+    p.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing);
+    p.setFont(ChartFont(18));
+    p.fillRect(QRectF(Left, Top, Width, Height), QColor(0xFF001837));
+
+    DrawDaysAndBars(p, input.Series);
+    p.setOpacity(1);
+    p.setBrush(Qt::NoBrush);
+    p.setPen(QPen(White, 3));
+    p.drawRect(QRectF(Left, Top, Width, Height));
+
+    p.setPen(White);
+    DrawCentredText(p, {CentreX, 24}, QStringLiteral("NOAA-SWPC Activity Report"));
+    DrawCentredText(p, {CentreX, 358}, QStringLiteral("UNIVERSAL TIME (UT)"));
+    DrawCentredText(p, {CentreX, 50}, "Day one: " + DateText(input.Series.StartTime[0], "ddd dd.MM.yyyy"));
+    DrawKpAxis(p);
+
+    if (input.CurrentKpIndex >= 0 && input.CurrentKpIndex < KpEntryCount)
+        DrawSelection(p, input, input.CurrentKpIndex);
+    return image;
+}
+
+TKpChartTap PickKpChart(double x, double y, double width, double height)
+{
+    TKpChartTap tap;
+    const double px = std::round(x / (width - 1) * (KpChartWidth - 1));
+    const double py = std::round(y / (height - 1) * (KpChartHeight - 1));
+    tap.InPlot = py >= Top && py <= Bottom && px >= Left && px <= Right;
+    if (!tap.InPlot)
+        return tap;
+    for (int i = 0; i < KpEntryCount; ++i) {
+        const double x0 = Left + i * BarWidth;
+        if (x0 < px && px < x0 + BarWidth) {
+            tap.Bar = i;
+            break;
+        }
+    }
+    return tap;
+}
+
+QString KpTapSpokenText(double kp, TDateTime viewTime)
+{
+    const QDateTime t = ToQDateTime(viewTime);
+    return " Kp is" + FormatFixed(kp, 15, 1) + "at " + QLocale::c().toString(t, "dddd") + ' '
+        + QString::number(t.time().hour()) + " UT";
+}

@@ -1,0 +1,38 @@
+#pragma once
+// The FCST tab's chart: 24 three-hour Kp bars over three UT days with day and Kp axes, the G
+// storm levels, the present intervals highlighted, the selected one outlined and a summary;
+// and which bar a tap lands on.
+#include "forecast/KpSeries.h"
+#include <QImage>
+#include <QRectF>
+#include <QString>
+#include <array>
+#include <optional>
+
+inline constexpr int KpChartWidth = 450, KpChartHeight = 675;
+
+struct TKpChartInput {
+    TKpForecast Series;
+    int CurrentKpIndex = -1;       // the interval of ViewTime, outlined; -1 none
+    int PresentIndex = -1;         // the interval of the present moment, -1 none
+    std::array<double, 3> KpAhead{3, 3, 3};
+    double KpForecastMax = 0, KpForecastMin = 0;
+    int StormIntervalCount = 0;
+    TDateTime ForecastIssueTime = 0;
+};
+
+// Bar of entry i for a Kp, in bitmap pixels.
+QRectF KpBarRect(int i, double kp);
+
+// The 450 x 675 chart; a null image when the canvas cannot begin drawing.
+QImage MakeKpChartImage(const TKpChartInput &input);
+
+struct TKpChartTap {
+    bool InPlot = false;     // inside the plot rectangle
+    std::optional<int> Bar;  // the bar strictly between whose edges the tap lies
+};
+// A tap at (x, y) on a view element of the given size showing the chart stretched.
+TKpChartTap PickKpChart(double x, double y, double width, double height);
+
+// What is spoken after a tap: " Kp is3.7at Monday 6 UT".
+QString KpTapSpokenText(double kp, TDateTime viewTime);
