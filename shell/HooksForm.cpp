@@ -10,11 +10,8 @@ void TForm1::Make3DayKpPlot() {}
 
 // sky view
 void TForm1::CreateSkyElements() {}
-void TForm1::SetupSkyColorModel() {}
 void TForm1::MakeSkyView() {}
 void TForm1::MakeOvalIcon() {}
-void TForm1::MakeOvalSkyImage() {}
-void TForm1::MakePerezAllskyImage() {}
 void TForm1::MakeCompass() {}
 void TForm1::MakeCompassHorizon() {}
 void TForm1::Image12Click(QObject *) {}

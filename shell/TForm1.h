@@ -333,6 +333,23 @@ public:
     void MakeCompassHorizon();
     void Image12Click(QObject *Sender);
 
+    // sky colour and all-sky pictures
+    // Puts the daylight disc Image14 (under Image6) and the oval layer Image65 (over it) on
+    // the SKY stage, and the fade-in of the SUN chart's background Image66.
+    void CreateAllSkyElements();
+    // The day's sky background of the SUN chart into Image66, drawn on a worker thread.
+    void MakePerezAllsky();
+    // Gives a sky layer Image6's size, place, scale and rotation.
+    void FollowSkyView(TViewItem *layer) const;
+    // SunAzimuth and SunElevation for ViewTime at TrackPoint, from the Sun's record.
+    void ComputeSunPosition();
+    TImageItem *Image14 = nullptr;
+    TImageItem *Image65 = nullptr;
+    QPropertyAnimation *FloatAnimationPerez = nullptr;
+    double SunAzimuth = 0;       // the Sun at TrackPoint and ViewTime, degrees
+    double SunElevation = 0;
+    double OvalSkyOpacity = 0.1; // opacity of Image65 for SunElevation
+
     // ===================================================================== catalog
     void LoadStarCatalog();
     void FreeStarList();

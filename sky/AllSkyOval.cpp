@@ -30,7 +30,7 @@ Vec3 OnEllipsoid(double latitude, double longitude, double radius)
 }
 
 // Equatorward A[from … to] then poleward B[to … from] back, closed at A[from].
-QPolygonF Band(const std::vector<QPointF> &projected, int from, int to)
+QPolygonF Band(const QPolygonF &projected, int from, int to)
 {
     QPolygonF polygon;
     for (int k = from; k <= to; ++k)
@@ -77,6 +77,27 @@ SkyProjection::TSkyDirection OvalPointDirection(double observerLatitude, double 
     return {Rev(std::atan2(east, -south) * RadToDeg, 360), ArcSine(up / range) * RadToDeg};
 }
 
+TOvalSkyPolygons OvalSkyPolygons(double observerLatitude, double observerLongitude,
+                                 std::span<const TOvalPoint> ring,
+                                 const std::function<QPointF(double, double)> &project)
+{
+    TOvalSkyPolygons polygons;
+    if (ring.size() != std::size_t(OvalPointCount))
+        return polygons;
+    QPolygonF projected;
+    projected.reserve(OvalPointCount);
+    for (const TOvalPoint &point : ring) {
+        const auto d = OvalPointDirection(observerLatitude, observerLongitude, point.latitude, point.Longitude);
+        const double elevation = std::max(d.Elevation, 0.0);
+        polygons.AboveHorizon = polygons.AboveHorizon || elevation > 0;
+        projected << project(d.Azimuth, elevation);
+    }
+    polygons.Oval = Band(projected, CuspEnd, CuspStart);
+    polygons.Cusp1 = Band(projected, 0, CuspEnd);
+    polygons.Cusp2 = Band(projected, CuspStart, Samples - 1);
+    return polygons;
+}
+
 QImage DrawOvalSky(const TOvalSkyInput &input)
 {
     QImage image(SkyProjection::Size, SkyProjection::Size, QImage::Format_ARGB32_Premultiplied);
@@ -87,23 +108,12 @@ QImage DrawOvalSky(const TOvalSkyInput &input)
     if (!painter.begin(&image))
         return {};
     painter.setRenderHint(QPainter::Antialiasing);
-
-    const std::span<const TOvalPoint> ring = input.Latitude > 0 ? input.North : input.South;
-    if (ring.size() == std::size_t(OvalPointCount)) {
-        std::vector<QPointF> projected;
-        projected.reserve(ring.size());
-        bool aboveHorizon = false;
-        for (const TOvalPoint &point : ring) {
-            const auto d = OvalPointDirection(input.Latitude, input.Longitude, point.latitude, point.Longitude);
-            const double elevation = std::max(d.Elevation, 0.0);
-            aboveHorizon = aboveHorizon || elevation > 0;
-            projected.push_back(SkyProjection::Project(d.Azimuth, elevation));
-        }
-        if (aboveHorizon) {
-            OutlineThenFill(painter, Band(projected, CuspEnd, CuspStart), QColor::fromRgba(OvalColour));
-            OutlineThenFill(painter, Band(projected, 0, CuspEnd), QColor::fromRgba(CuspColour));
-            OutlineThenFill(painter, Band(projected, CuspStart, Samples - 1), QColor::fromRgba(CuspColour));
-        }
+    const auto polygons = OvalSkyPolygons(input.Latitude, input.Longitude,
+                                          input.Latitude > 0 ? input.North : input.South, SkyProjection::Project);
+    if (polygons.AboveHorizon) {
+        OutlineThenFill(painter, polygons.Oval, QColor::fromRgba(OvalColour));
+        OutlineThenFill(painter, polygons.Cusp1, QColor::fromRgba(CuspColour));
+        OutlineThenFill(painter, polygons.Cusp2, QColor::fromRgba(CuspColour));
     }
     painter.end();
     return image;

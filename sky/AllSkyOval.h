@@ -5,6 +5,8 @@
 #include "aurora/OvalGeometry.h"
 #include "sky/SkyProjection.h"
 #include <QImage>
+#include <QPolygonF>
+#include <functional>
 #include <span>
 
 inline constexpr double ObserverRadiusKm = 6371;
@@ -17,6 +19,19 @@ double OvalOpacityForSun(double sunElevation);
 // (degrees, geodetic latitude and east longitude). Elevation is not clamped.
 SkyProjection::TSkyDirection OvalPointDirection(double observerLatitude, double observerLongitude,
                                                 double pointLatitude, double pointLongitude);
+
+// The ring seen from an observer, each point mapped by project(azimuth, elevation) with
+// elevations below the horizon pinned to 0: the main oval (samples 19 … 221) and the two
+// dayside cusps (0 … 19 and 221 … 240), each the equatorward boundary out and the poleward one
+// back, closed. Empty polygons unless the ring holds 482 points.
+struct TOvalSkyPolygons
+{
+    QPolygonF Oval, Cusp1, Cusp2;
+    bool AboveHorizon = false; // some point stands above the horizon
+};
+TOvalSkyPolygons OvalSkyPolygons(double observerLatitude, double observerLongitude,
+                                 std::span<const TOvalPoint> ring,
+                                 const std::function<QPointF(double, double)> &project);
 
 struct TOvalSkyInput
 {

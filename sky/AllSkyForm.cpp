@@ -1,0 +1,141 @@
+// The sky colour model's window side: the daylight pictures (SUN chart background, SKY disc)
+// drawn on worker threads, and the oval layer of the SKY tab.
+#include "shell/TForm1.h"
+
+#include "shell/view/Stage.h"
+#include "shell/view/ViewItems.h"
+#include "sky/AllSkyDaylight.h"
+#include "sky/AllSkyOval.h"
+
+#include <QFutureWatcher>
+#include <QPropertyAnimation>
+#include <QtConcurrent>
+
+namespace {
+
+// Stacking on the SKY stage: background Rectangle2 (−10) < daylight disc < sky view Image6 (0)
+// < oval layer.
+constexpr qreal DaylightDiscZ = -2;
+constexpr qreal OvalLayerZ = 0.5;
+
+// Runs draw on a worker and hands its picture to show on the window's thread. A picture the
+// worker could not make (null) leaves the view as it is; a window that has gone takes nothing.
+template <class Draw, class Show> void DrawOnWorker(TForm1 *form, Draw draw, Show show)
+{
+    auto *watcher = new QFutureWatcher<QImage>(form);
+    QObject::connect(watcher, &QFutureWatcher<QImage>::finished, form, [watcher, show] {
+        const QImage picture = watcher->result();
+        watcher->deleteLater();
+        if (!picture.isNull())
+            show(picture);
+    });
+    watcher->setFuture(QtConcurrent::run([draw]() -> QImage {
+        try {
+            return draw();
+        } catch (...) {
+            return {};
+        }
+    }));
+}
+
+TImageItem *AddSkyLayer(TStage *stage, const QString &name, qreal z)
+{
+    auto *layer = stage->Add(new TImageItem(name, {320, 320}));
+    layer->setPos(0, 56);
+    layer->setZValue(z);
+    return layer;
+}
+
+} // namespace
+
+void TForm1::SetupSkyColorModel()
+{
+    // The model's coefficients are constants; only its view elements need making.
+    CreateAllSkyElements();
+    FollowSkyView(Image14);
+    FollowSkyView(Image65);
+}
+
+void TForm1::CreateAllSkyElements()
+{
+    Image14 = AddSkyLayer(Stage(2), "Image14", DaylightDiscZ);
+    Image65 = AddSkyLayer(Stage(2), "Image65", OvalLayerZ);
+    FloatAnimationPerez = new QPropertyAnimation(Image66, "opacity", this);
+    FloatAnimationPerez->setObjectName("FloatAnimationPerez");
+    FloatAnimationPerez->setStartValue(0.0);
+    FloatAnimationPerez->setEndValue(1.0);
+    FloatAnimationPerez->setDuration(500);
+    FloatAnimationPerez->setEasingCurve(QEasingCurve::InOutQuad);
+}
+
+void TForm1::FollowSkyView(TViewItem *layer) const
+{
+    const auto *sky = Element<TViewItem>("Image6");
+    if (!sky)
+        return;
+    layer->SetSize(sky->Size());
+    layer->setPos(sky->pos());
+    layer->setScale(sky->scale());
+    layer->setTransformOriginPoint(sky->transformOriginPoint());
+    layer->setRotation(sky->rotation());
+}
+
+void TForm1::MakePerezAllsky()
+{
+    QImage cleared(DaylightBandWidth, DaylightBandHeight, QImage::Format_ARGB32_Premultiplied);
+    cleared.fill(Qt::transparent);
+    Image66->SetImage(cleared);
+    const TDateTime dayStart = SunMoonDay.DaySamples[0].Time;
+    const TLatLon site = TrackPoint;
+    const int floor = ElevationFloor(SunMoonDay.DayMinElevation);
+    DrawOnWorker(
+        this,
+        [=] { return DrawDaylightBand({SunOverDay(dayStart, site.Latitude, site.Longitude), floor}); },
+        [this](const QImage &picture) {
+            Image66->SetImage(picture);
+            if (auto *kpChart = Element<TViewItem>("Image58"))
+                kpChart->SetTag(0);
+            FloatAnimationPerez->stop();
+            FloatAnimationPerez->start();
+        });
+}
+
+void TForm1::MakePerezAllskyImage()
+{
+    const TDateTime t = ViewTime;
+    const TLatLon site = TrackPoint;
+    DrawOnWorker(
+        this,
+        [=] {
+            TOrbitalTable table;
+            const THorizontal sun = HorizontalPosition(BodySun, site.Latitude, site.Longitude, t, table);
+            return DrawDaylightDisc({sun.Azimuth, sun.Elevation});
+        },
+        [this](const QImage &picture) {
+            Image14->SetImage(picture);
+            FollowSkyView(Image14);
+            Rectangle2->update();
+        });
+}
+
+void TForm1::ComputeSunPosition()
+{
+    const TOrbital_Elements &sunRecord = OrbitalTable[BodySun];
+    const THorizontal sun = HorizontalFromEquatorial(sunRecord.RA, sunRecord.DEC, TrackPoint.Latitude,
+                                                     TrackPoint.Longitude, ViewTime);
+    SunAzimuth = sun.Azimuth;
+    SunElevation = sun.Elevation;
+}
+
+void TForm1::MakeOvalSkyImage()
+{
+    ComputeSunPosition();
+    OvalSkyOpacity = OvalOpacityForSun(SunElevation);
+    const QImage picture = DrawOvalSky({TrackPoint.Latitude, TrackPoint.Longitude, OvalPointsN(), OvalPointsS()});
+    if (picture.isNull())
+        return;
+    Image65->SetImage(picture);
+    Image65->setOpacity(OvalSkyOpacity);
+    FollowSkyView(Image65);
+    Rectangle2->update();
+}

@@ -1,0 +1,147 @@
+// The window's all-sky pictures, driven through the update cycle with a fixed clock.
+#include "shell/Clock.h"
+#include "shell/TForm1.h"
+#include "shell/view/ViewItems.h"
+#include "sky/AllSkyOval.h"
+#include "sky/SkyColor.h"
+
+#include <QPropertyAnimation>
+#include <QTemporaryDir>
+#include <QTest>
+
+namespace {
+
+// Evening in northern Europe: dark at 65° N, 25° E.
+const QDateTime Now(QDate(2025, 12, 25), QTime(17, 47, 3), Qt::UTC);
+
+int CountPixels(const QImage &image, QRgb colour)
+{
+    int n = 0;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            n += image.pixel(x, y) == colour;
+    return n;
+}
+
+} // namespace
+
+class AllSkyFormTest : public QObject {
+    Q_OBJECT
+private:
+    std::unique_ptr<QTemporaryDir> m_data;
+    std::unique_ptr<TForm1> m_form;
+
+    TForm1 &Form()
+    {
+        TFormOptions options;
+        options.DataFolder = m_data->path();
+        options.Clock = std::make_shared<TSettableClock>(Now);
+        options.ForecastEndpoint = "http://127.0.0.1:1";
+        m_form = std::make_unique<TForm1>(options);
+        m_form->show();
+        if (!QTest::qWaitForWindowExposed(m_form.get()))
+            qFatal("window not exposed");
+        return *m_form;
+    }
+
+    // Ticks up to and through the first refresh step.
+    static void RunToRefresh(TForm1 &form)
+    {
+        for (int tick = 0; tick < 3; ++tick)
+            form.Timer1Timer();
+    }
+
+private Q_SLOTS:
+    void init() { m_data = std::make_unique<QTemporaryDir>(); }
+    void cleanup() { m_form.reset(); }
+
+    void refreshStepMakesBothSkyPictures()
+    {
+        TForm1 &form = Form();
+        RunToRefresh(form);
+        TImageItem *disc = form.Element<TImageItem>("Image14");
+        TImageItem *oval = form.Element<TImageItem>("Image65");
+        QVERIFY(disc && oval);
+        QTRY_VERIFY(!disc->Image().isNull());
+        QCOMPARE(disc->Image().size(), QSize(640, 640));
+        QCOMPARE(oval->Image().size(), QSize(640, 640));
+
+        TOrbitalTable table;
+        const THorizontal sun = HorizontalPosition(BodySun, form.TrackPoint.Latitude, form.TrackPoint.Longitude,
+                                                   form.ViewTime, table);
+        QVERIFY(std::abs(form.SunElevation - sun.Elevation) < 1e-6);
+        QVERIFY(std::abs(form.SunAzimuth - sun.Azimuth) < 1e-6);
+        QCOMPARE(form.OvalSkyOpacity, OvalOpacityForSun(form.SunElevation));
+        QCOMPARE(oval->opacity(), form.OvalSkyOpacity);
+
+        // The disc's zenith has the model's zenith colour for this Sun.
+        const QRgb zenith = disc->Image().pixel(320, 320);
+        const QRgb expected = SkyColor({form.SunElevation, form.SunAzimuth, 90, 0});
+        QVERIFY(std::abs(qBlue(zenith) - qBlue(expected)) <= 1 && std::abs(qRed(zenith) - qRed(expected)) <= 1);
+
+        // The layers lie where the sky view lies.
+        if (const auto *sky = form.Element<TViewItem>("Image6"))
+            for (const TImageItem *layer : {disc, oval}) {
+                QCOMPARE(layer->pos(), sky->pos());
+                QCOMPARE(layer->Size(), sky->Size());
+                QCOMPARE(layer->rotation(), sky->rotation());
+            }
+    }
+
+    void ovalLayerFollowsObserver_data()
+    {
+        QTest::addColumn<double>("latitude");
+        QTest::addColumn<bool>("ovalSeen");
+        QTest::newRow("under the oval") << 66.0 << true;
+        QTest::newRow("far south of it") << 20.0 << false;
+    }
+
+    void ovalLayerFollowsObserver()
+    {
+        QFETCH(double, latitude);
+        QFETCH(bool, ovalSeen);
+        TForm1 &form = Form();
+        RunToRefresh(form);
+        form.TrackPoint = {latitude, 25};
+        form.MakeOvalSkyImage();
+        const QImage picture = form.Element<TImageItem>("Image65")->Image();
+        QCOMPARE(CountPixels(picture, 0xFF008000) > 1000, ovalSeen);
+        if (!ovalSeen)
+            QCOMPARE(CountPixels(picture, 0), 640 * 640);
+        QCOMPARE(form.OvalSkyOpacity, OvalOpacityForSun(form.SunElevation));
+        QVERIFY(form.SunElevation < -6); // winter evening at 25° E
+        QCOMPARE(form.OvalSkyOpacity, 0.4);
+    }
+
+    void chartBackgroundFadesIn()
+    {
+        TForm1 &form = Form();
+        RunToRefresh(form);
+        form.ComputeSunMoonDay();
+        if (auto *kpChart = form.Element<TViewItem>("Image58"))
+            kpChart->SetTag(1);
+        form.MakePerezAllsky();
+        TImageItem *background = form.Element<TImageItem>("Image66");
+        QCOMPARE(qAlpha(background->Image().pixel(160, 10)), 0); // cleared while the worker runs
+        QTRY_COMPARE(background->opacity(), 1.0);
+        QCOMPARE(background->Image().size(), QSize(320, 240));
+        QVERIFY(qAlpha(background->Image().pixel(160, 10)) >= 250);
+        if (const auto *kpChart = form.Element<TViewItem>("Image58"))
+            QCOMPARE(kpChart->Tag(), 0);
+    }
+
+    void windowMayCloseWhileWorkersRun()
+    {
+        TForm1 &form = Form();
+        RunToRefresh(form);
+        for (int i = 0; i < 4; ++i) {
+            form.MakePerezAllskyImage();
+            form.MakePerezAllsky();
+        }
+        m_form.reset();
+        QTest::qWait(300); // the workers finish with nobody to take their pictures
+    }
+};
+
+QTEST_MAIN(AllSkyFormTest)
+#include "tst_AllSkyForm.moc"
