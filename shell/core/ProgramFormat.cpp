@@ -1,6 +1,7 @@
 #include "shell/core/ProgramFormat.h"
 
 #include <QRegularExpression>
+#include <cctype>
 #include <charconv>
 #include <cmath>
 #include <cstdio>
@@ -129,7 +130,7 @@ QString FormatHourMinute(TDateTime t)
 std::optional<long long> ParseInteger(const QString &text)
 {
     QByteArray s = text.trimmed().toLatin1();
-    if (s.startsWith('+'))
+    if (s.startsWith('+') && s.size() > 1 && std::isdigit(static_cast<unsigned char>(s[1])))
         s.remove(0, 1);
     long long value = 0;
     const char *end = s.constData() + s.size();

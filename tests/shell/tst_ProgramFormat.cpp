@@ -65,6 +65,8 @@ private Q_SLOTS:
         QCOMPARE(ParseInteger("-7"), -7LL);
         QCOMPARE(ParseInteger("+7"), 7LL);
         QVERIFY(!ParseInteger("abc"));
+        QVERIFY(!ParseInteger("+-5"));
+        QVERIFY(!ParseReal("+-5"));
         QVERIFY(!ParseInteger("4.5"));
         QVERIFY(!ParseInteger(""));
         QCOMPARE(ParseReal("3.0"), 3.0);
