@@ -1,6 +1,7 @@
 #include "scene/GlobeScene.h"
 #include "scene/SceneView.h"
 #include <QDir>
+#include <future>
 
 namespace {
 
@@ -102,17 +103,23 @@ std::vector<int> PlanetaryMaterialNodes(const TGlobeNodes &ids)
 
 TSceneTextures LoadBodyTextures(const QString &folder)
 {
-    const QDir dir(folder);
     TSceneTextures t;
+    std::vector<std::pair<QImage *, QString>> files;
     for (int i = 0; i < BodyCount; ++i)
-        t.bodies[size_t(i)] = QImage(dir.filePath(QString(BodyFiles[i]) + ".png"));
-    t.rings = QImage(dir.filePath("saturn_rings_disk.png"));
-    t.ganymede = QImage(dir.filePath("ganymede.png"));
-    t.callisto = QImage(dir.filePath("callisto.png"));
-    t.europa = QImage(dir.filePath("europa.png"));
-    t.io = QImage(dir.filePath("io.png"));
-    t.titan = QImage(dir.filePath("titan.png"));
-    t.triton = QImage(dir.filePath("triton.png"));
+        files.emplace_back(&t.bodies[size_t(i)], BodyFiles[i]);
+    files.insert(files.end(), {{&t.rings, "saturn_rings_disk"}, {&t.ganymede, "ganymede"},
+                               {&t.callisto, "callisto"},       {&t.europa, "europa"},
+                               {&t.io, "io"},                   {&t.titan, "titan"},
+                               {&t.triton, "triton"}});
+    // Decoded side by side, a part of the start-up.
+    const QDir dir(folder);
+    std::vector<std::future<void>> decoding;
+    for (const auto &[image, name] : files)
+        decoding.push_back(std::async(std::launch::async, [image, path = dir.filePath(name + ".png")] {
+            *image = QImage(path);
+        }));
+    for (std::future<void> &d : decoding)
+        d.get();
     return t;
 }
 

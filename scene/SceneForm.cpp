@@ -8,22 +8,14 @@
 #include "shell/view/Stage.h"
 #include "shell/view/ViewItems.h"
 
+#include <QFileInfo>
 #include <QOpenGLContext>
 #include <QOpenGLWidget>
 #include <QPainter>
 #include <QTimer>
+#include <QtConcurrent/QtConcurrentMap>
 
 namespace {
-
-TSceneTextures BuiltInTextures()
-{
-    TSceneTextures t = LoadBodyTextures(":/textures");
-    t.earthDay = QImage(":/EarthMap_2048x1024.png");
-    t.earthNight = QImage(":/EarthMapNight_2048x1024.png");
-    t.stars = QImage(":/TychoII_2048x1024.png");
-    t.asterisms = QImage(":/Asterism_2048x1024.png");
-    return t;
-}
 
 TGeoPoint Geo(const TLatLon &p)
 {
@@ -34,7 +26,8 @@ TGeoPoint Geo(const TLatLon &p)
 
 void TForm1::CreateSceneElements()
 {
-    Globe = BuildGlobeScene(BuiltInTextures());
+    // The four sphere textures come from the data folder when the window is first shown.
+    Globe = BuildGlobeScene(LoadBodyTextures(":/textures"));
     CameraTarget = Globe.ids.sphereEarth;
     Globe.state[Globe.ids.sphereEarth].renderHook = [this](SceneLineList &lines) {
         SphereEarthRender(lines);
@@ -80,8 +73,15 @@ void TForm1::LoadSphereTextures(const QStringList &files)
 {
     const TGlobeNodes &id = Globe.ids;
     const int spheres[] = {id.sphereEarth, id.night, id.starmap, id.aster};
-    for (int i = 0; i < 4 && i < files.size(); ++i) {
-        const QImage image(files[i]);
+    // Decoded side by side: they are the larger part of the start-up.
+    const QList<QImage> images = QtConcurrent::blockingMapped(files, [](const QString &file) {
+        QImage image(file);
+        if (image.isNull()) // a damaged copy: the built-in picture of that name
+            image = QImage(":/" + QFileInfo(file).fileName());
+        return image;
+    });
+    for (int i = 0; i < 4 && i < images.size(); ++i) {
+        const QImage &image = images[i];
         if (image.isNull())
             continue;
         SceneNode &sphere = Globe.state[spheres[i]];

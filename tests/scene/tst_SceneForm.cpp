@@ -7,6 +7,7 @@
 #include "shell/view/Stage.h"
 #include "shell/view/ViewItems.h"
 
+#include <QFile>
 #include <QScreen>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -151,6 +152,22 @@ private Q_SLOTS:
         pinch.phase = GesturePhase::End;
         form.ViewPortGesture(form.Viewport3D1, pinch, handled);
         QVERIFY(!form.GestureActive);
+    }
+
+    void damagedDayMapFallsBackToTheBuiltInOne()
+    {
+        const QString dayMap = m_data.filePath("EarthMap_2048x1024.png");
+        QFile::remove(dayMap);
+        {
+            QFile damaged(dayMap);
+            QVERIFY(damaged.open(QIODevice::WriteOnly));
+            damaged.write("not a picture");
+        }
+        TForm1 &form = Form();
+        const QImage &texture = form.Globe.state[form.Globe.ids.sphereEarth].material.texture;
+        QCOMPARE(texture.size(), QSize(2048, 1024));
+        m_form.reset();
+        QVERIFY(QFile::remove(dayMap)); // the next window installs a good copy
     }
 
     void keysF11AndF12SwitchTheLighting()
