@@ -9,7 +9,7 @@
 
 #include <QFutureWatcher>
 #include <QPropertyAnimation>
-#include <QtConcurrent>
+#include <QtConcurrentRun>
 
 namespace {
 
