@@ -27,6 +27,9 @@ void TForm1::MoonPhaseNameStep()
 
 void TForm1::ComputeSunMoonDay()
 {
-    if (!::ComputeSunMoonDay(ViewTime, TrackPoint.Latitude, TrackPoint.Longitude, SunMoonDay))
+    if (!::ComputeSunMoonDay(ViewTime, TrackPoint.Latitude, TrackPoint.Longitude, SunMoonDay)) {
         Text1->SetText(SunMoonDayFailureText);
+        return;
+    }
+    MakeSunMoonElevationplot();
 }

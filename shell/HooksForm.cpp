@@ -2,12 +2,6 @@
 // entries into its *Form*.cpp when it takes them over.
 #include "shell/TForm1.h"
 
-// ephemeris & Sun/Moon day
-void TForm1::CreateSunElements() {}
-
-// forecast & Kp
-void TForm1::Make3DayKpPlot() {}
-
 // sky view
 void TForm1::CreateSkyElements() {}
 void TForm1::MakeSkyView() {}

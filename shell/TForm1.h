@@ -241,6 +241,12 @@ public:
     QString MoonPhaseText;
     int MoonWaxing = 1;            // 1 waxing, 2 waning
 
+    // SUN chart
+    // Draws the day's chart into Image59; a pending tap marks and speaks the nearer body.
+    void MakeSunMoonElevationplot();
+    // Tap on Image59 in its units: freezes ViewTime at the tapped hour.
+    void Image59MouseDown(double X, double Y);
+
     // ===================================================================== aurora
     void InitOvalCoefficients();
     void BuildMagFrames();
@@ -303,6 +309,13 @@ public:
 
     TImageItem *Image7 = nullptr, *Image8 = nullptr, *Image9 = nullptr, *Image11 = nullptr;
     TTextItem *Text5 = nullptr, *Text4 = nullptr;
+
+    // FCST chart
+    // Image58, the chart's view element over the whole FCST tab.
+    void CreateKpChartElements();
+    // Tap on Image58 in its units: moves the program to the tapped interval.
+    void Image58MouseDown(QObject *Sender, Qt::MouseButton Button, double X, double Y);
+    TImageItem *Image58 = nullptr;
 
     // The download in progress. When the window goes, its destructor lets a pending hand-over
     // through without effect and waits for the worker.

@@ -1,0 +1,56 @@
+// The window side of the FCST tab's chart: its view element, its inputs and the tap on a bar.
+#include "shell/TForm1.h"
+
+#include "forecast/KpChart.h"
+#include "shell/view/Stage.h"
+#include "shell/view/ViewItems.h"
+
+#include <QTimer>
+
+void TForm1::CreateKpChartElements()
+{
+    TStage *stage = Stage(4);
+    Image58 = stage->Add(new TImageItem("Image58", {320, 480}));
+    Image58->SetInteractive(true);
+    connect(stage, &TStage::resized, Image58, [this](QSize size) { Image58->SetSize(size); });
+    connect(Image58, &TViewItem::pressed, this, [this](QPointF at, Qt::MouseButton button) {
+        Image58MouseDown(Image58, button, at.x(), at.y());
+    });
+}
+
+void TForm1::Make3DayKpPlot()
+{
+    TKpChartInput input;
+    input.Series = KpForecast;
+    input.CurrentKpIndex = CurrentKpIndex;
+    input.PresentIndex = Find3DKpIndexNow();
+    input.KpAhead = KpAhead;
+    input.KpForecastMax = KpForecastMax;
+    input.KpForecastMin = KpForecastMin;
+    input.StormIntervalCount = StormIntervalCount;
+    input.ForecastIssueTime = ForecastIssueTime;
+    const QImage chart = MakeKpChartImage(input);
+    if (!chart.isNull())
+        Image58->SetImage(chart);
+}
+
+void TForm1::Image58MouseDown(QObject *, Qt::MouseButton, double X, double Y)
+{
+    Timer1->stop();
+    const TKpChartTap tap = PickKpChart(X, Y, Image58->Width(), Image58->Height());
+    if (!tap.InPlot)
+        return;
+    if (tap.Bar) {
+        const int i = *tap.Bar;
+        CurrentKpIndex = i;
+        ViewTime = KpForecast.StartTime[i];
+        CurrentKp = KpForecast.Kp[i];
+        KpIndexChange();
+        Image58->SetTag(1);
+        UpdateDisplaysNoTimer();
+        Image68->setOpacity(1);
+        SetSlidersToViewTime();
+        SpeakMessage(KpTapSpokenText(CurrentKp, ViewTime));
+    }
+    Make3DayKpPlot();
+}

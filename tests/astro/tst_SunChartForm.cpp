@@ -1,0 +1,140 @@
+// The SUN tab: opening it draws the day's chart; a tap on it freezes ViewTime at the tapped hour,
+// takes the Kp of that hour, and marks and speaks the elevation of the nearer body.
+#include "astro/SunMoonChart.h"
+#include "shell/Clock.h"
+#include "shell/TForm1.h"
+#include "shell/view/Stage.h"
+#include "shell/view/ViewItems.h"
+#include "speech/SpeechPorts.h"
+
+#include <QGraphicsScene>
+#include <QGraphicsView>
+#include <QSlider>
+#include <QTabWidget>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+
+namespace {
+
+struct TRecordingVoice : TVoice {
+    QStringList said;
+    void Say(const QString &text) override { said << text; }
+};
+
+struct TMutePlayer : TSoundPlayer {
+    void PlayFromStart(const QString &) override {}
+};
+
+const QDateTime Now(QDate(2024, 3, 20), QTime(9, 20), Qt::UTC);
+
+} // namespace
+
+class SunChartFormTest : public QObject {
+    Q_OBJECT
+private:
+    std::unique_ptr<QTemporaryDir> m_data;
+    std::shared_ptr<TRecordingVoice> m_voice;
+    std::unique_ptr<TForm1> m_form;
+
+    TForm1 &OpenSunTab()
+    {
+        m_data = std::make_unique<QTemporaryDir>();
+        m_voice = std::make_shared<TRecordingVoice>();
+        TFormOptions options;
+        options.DataFolder = m_data->path();
+        options.Clock = std::make_shared<TSettableClock>(Now);
+        options.Voice = m_voice;
+        options.Sound = std::make_shared<TMutePlayer>();
+        m_form = std::make_unique<TForm1>(options);
+        m_form->show();
+        if (!QTest::qWaitForWindowExposed(m_form.get()))
+            qFatal("window not exposed");
+        m_form->Timer1->stop();
+        m_form->Timer1Timer();
+        m_form->SetSoundOn(true);
+        m_form->TrackPoint = {59.91, 10.75};
+        m_form->TabControl1->setCurrentIndex(3);
+        return *m_form;
+    }
+
+    TImageItem *Chart() { return m_form->findChild<TImageItem *>("Image59"); }
+
+    // Presses on the chart where its bitmap pixel (bx, by) is shown.
+    void TapChart(double bx, double by)
+    {
+        TImageItem *chart = Chart();
+        const QPointF local(bx / (SunChartWidth - 1) * (chart->Width() - 1), by / (SunChartHeight - 1) * (chart->Height() - 1));
+        QGraphicsView *view = chart->scene()->views().first();
+        QTest::mousePress(view->viewport(), Qt::LeftButton, {}, view->mapFromScene(chart->mapToScene(local)));
+        QTest::mouseRelease(view->viewport(), Qt::LeftButton, {}, view->mapFromScene(chart->mapToScene(local)));
+    }
+
+private Q_SLOTS:
+    void cleanup() { m_form.reset(); }
+
+    void openingTheTabDrawsTheChart()
+    {
+        TForm1 &form = OpenSunTab();
+        QCOMPARE(Chart()->Image().size(), QSize(SunChartWidth, SunChartHeight));
+        QCOMPARE(form.SunMoonDay.CurrentHourIndex, 9);
+        QCOMPARE(Chart()->toolTip(), form.Element<TTextItem>("Text2")->Text());
+        QCOMPARE(Chart()->Size(), QSizeF(form.Stage(3)->size()));
+    }
+
+    void tapFreezesViewTimeAtTheHour()
+    {
+        TForm1 &form = OpenSunTab();
+        const TSunMoonDay &day = form.SunMoonDay;
+        const int floor = ElevationFloor(day.DayMinElevation);
+        form.KpForecast = {};
+        for (int j = 0; j < KpEntryCount; ++j) {
+            form.KpForecast.StartTime[j] = DatePart(form.ViewTime) + j * 3.0 / 24;
+            form.KpForecast.Kp[j] = j;
+        }
+        form.ForecastValid = true;
+        form.Timer1->start();
+        m_voice->said.clear();
+
+        // Near the Sun's curve at 15:00.
+        TapChart(SunChartX(15.3), SunChartY(day.DaySamples[15].SunElevation, floor) + 3);
+
+        QVERIFY(!form.Timer1->isActive());
+        QCOMPARE(form.SunMoonDay.CurrentHourIndex, 15);
+        QCOMPARE(form.ViewTime, day.DaySamples[15].Time);
+        QCOMPARE(form.CurrentKpIndex, 5);
+        QCOMPARE(form.CurrentKp, 5.0);
+        QCOMPARE(form.Element<TTextItem>("Text5")->Text(), QString("Kp = 5.0"));
+        QCOMPARE(form.findChild<QSlider *>("TimeOfDay1")->value(), 15 * 3600);
+        QCOMPARE(form.findChild<QSlider *>("TimeOfDay2")->value(), 15 * 3600);
+        QCOMPARE(Chart()->Tag(), 0);
+        QCOMPARE(form.Element<TImageItem>("Image67")->opacity(), 1.0);
+        QVERIFY2(m_voice->said.size() == 1 && m_voice->said[0].startsWith("Sun elevation ")
+                     && m_voice->said[0].endsWith(" degrees at 15 UT"),
+                 qPrintable(m_voice->said.join('|')));
+    }
+
+    // A tap above the plot changes nothing visible but stops the cycle and stays pending: the
+    // next drawing rings the nearer body and speaks.
+    void tapAboveThePlotStaysPending()
+    {
+        TForm1 &form = OpenSunTab();
+        form.Timer1->start();
+        const TDateTime before = form.ViewTime;
+        const QImage chart = Chart()->Image();
+        m_voice->said.clear();
+        TapChart(200, 40);
+        QVERIFY(!form.Timer1->isActive());
+        QCOMPARE(form.ViewTime, before);
+        QCOMPARE(Chart()->Image(), chart);
+        QCOMPARE(Chart()->Tag(), 40);
+        QVERIFY(m_voice->said.isEmpty());
+        form.MakeSunMoonElevationplot();
+        QCOMPARE(Chart()->Tag(), 0);
+        QCOMPARE(m_voice->said.size(), 1);
+        QVERIFY(m_voice->said[0].endsWith(" degrees at 9 UT"));
+    }
+};
+
+QTEST_MAIN(SunChartFormTest)
+#include "tst_SunChartForm.moc"
