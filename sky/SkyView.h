@@ -1,0 +1,71 @@
+#pragma once
+// The sky view: a fish-eye picture of the whole sky above a ground point in the shared
+// 640 × 640 frame, with the compass, elevation rings, constellation figures, bright stars,
+// planets, the Sun and the Moon, and the selected object ringed; and the picking of the
+// object under a click.
+#include "astro/Ephemeris.h"
+#include "catalog/StarCatalog.h"
+#include "sky/SkyProjection.h"
+
+#include <QImage>
+#include <QPoint>
+#include <span>
+#include <vector>
+
+// Horizontal coordinates of right ascension and declination for one observer and moment.
+// The azimuth may be negative; it is meant for sin and cos (Rev it for printing).
+class TSkyFrame {
+public:
+    TSkyFrame(double latitude, double longitude, double gmstDeg);
+    SkyProjection::TSkyDirection Horizontal(double raDeg, double decDeg) const;
+private:
+    double m_sinLat, m_cosLat, m_siderealDeg;
+};
+
+enum class TSkyTarget { None = -1, Star = 1, Body = 2 }; // the values of LaserTargetKind
+
+struct TSkyViewInput {
+    double Latitude = 0, Longitude = 0; // observer, degrees
+    double GmstDeg = 0;
+    double CurrentKp = 3;
+    double SunAzimuth = 0, SunElevation = 0;
+    double MoonAzimuth = 0, MoonElevation = 0;
+    QImage MoonSymbol;                  // 49 × 49, drawn 48 wide on the Moon
+    std::span<const Stars_rec> Stars;
+    std::span<const AST_REC> Asterisms;
+    const TOrbitalTable *Bodies = nullptr;
+    TSkyTarget TargetKind = TSkyTarget::None;
+    int TargetStarHd = -1;              // tests the figures whatever TargetKind is
+    int TargetBody = -1;
+    bool LinesShown = true;
+};
+
+struct TSkyViewPicture {
+    QImage Image;                         // 640 × 640, transparent; null when it cannot be painted
+    std::vector<QPoint> StarPixels;       // per star of the input, rounded; 0, 0 when below
+    std::array<QPoint, BodyCount> BodyPixels{};
+    int SelectedFigure = -1;              // last figure holding TargetStarHd
+    int SelectedStar = -1;                // first star record of TargetStarHd with TargetKind Star
+    bool TargetDrawn = false;             // the selected star or body stands above the horizon
+    QPointF TargetPixel;                  // its picture position when drawn
+    SkyProjection::TSkyDirection TargetDirection; // star: when drawn; body: always
+};
+
+TSkyViewPicture MakeSkyViewPicture(const TSkyViewInput &input);
+
+// The fixed backdrop under the sky: a dark blue disc inside the horizon circle.
+QImage MakeSkyBackdropImage();
+
+// Dot radius of a star of magnitude m: 1 … 9 pixels.
+double StarDotRadius(double magnitude);
+
+// Picture pixel under a point of the view element that shows the picture stretched to size.
+QPoint SkyPixelFromView(QPointF local, QSizeF viewSize);
+
+struct TSkyPick {
+    bool Inside = false; // the click lies within 240 pixels of the centre
+    int Star = -1;       // index into the star list
+    int Body = -1;       // index into the orbital table; takes precedence over a star
+};
+// The objects at a picture pixel from the positions of the last picture (X, Y fields).
+TSkyPick PickSkyObject(std::span<const Stars_rec> stars, const TOrbitalTable &bodies, QPoint pixel);
