@@ -1,0 +1,29 @@
+// Drawing the FCST tab's 3-day Kp chart with a selected interval and the present highlighted.
+#include "forecast/KpChart.h"
+
+#include <QGuiApplication>
+#include <benchmark/benchmark.h>
+
+static void BM_KpChart(benchmark::State &state)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    static int argc = 1;
+    static char name[] = "bench_forecast_kpchart";
+    static char *argv[] = {name, nullptr};
+    static QGuiApplication app(argc, argv);
+    TKpChartInput input;
+    const TDateTime day1 = EncodeDateTime(2024, 5, 13);
+    for (int j = 0; j < KpEntryCount; ++j) {
+        input.Series.StartTime[j] = day1 + j * 3.0 / 24;
+        input.Series.Kp[j] = (j * 7 % 10) * 0.9;
+    }
+    input.CurrentKpIndex = 5;
+    input.PresentIndex = 4;
+    input.ForecastIssueTime = day1 - 0.5;
+    for (auto _ : state)
+        benchmark::DoNotOptimize(MakeKpChartImage(input));
+}
+
+BENCHMARK(BM_KpChart)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
+
+BENCHMARK_MAIN();
