@@ -154,6 +154,31 @@ private Q_SLOTS:
         QVERIFY(!form.GestureActive);
     }
 
+    void sceneRenderedOnlyWhenItChanges()
+    {
+        TForm1 &form = Form();
+        QTRY_VERIFY_WITH_TIMEOUT(!form.FloatAnimationZ->state(), 3000);
+        form.Timer1->stop();
+        int renders = 0;
+        auto &hook = form.Globe.state[form.Globe.ids.sphereEarth].renderHook;
+        hook = [&renders, markers = hook](SceneLineList &lines) {
+            ++renders;
+            markers(lines);
+        };
+        int frames = 0;
+        connect(&form, &TForm1::SceneFrameDrawn, this, [&frames] { ++frames; });
+        QWidget *viewport = form.Viewport3D1->viewport();
+        // What a moving 2D item asks for: the view drawn again, the scene unchanged.
+        for (int i = 0; i < 3; ++i) {
+            const int before = frames;
+            viewport->update();
+            QTRY_VERIFY(frames > before);
+        }
+        QCOMPARE(renders, 0);
+        form.Repaint3D();
+        QTRY_COMPARE(renders, 1);
+    }
+
     void damagedDayMapFallsBackToTheBuiltInOne()
     {
         const QString dayMap = m_data.filePath("EarthMap_2048x1024.png");
