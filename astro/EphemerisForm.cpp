@@ -31,5 +31,8 @@ void TForm1::ComputeSunMoonDay()
         Text1->SetText(SunMoonDayFailureText);
         return;
     }
+    // The chart's daylight background is renewed for another track point or after a Kp bar tap.
+    if (Text2->Text() != Image59->toolTip() || (Image58 && Image58->Tag() == 1))
+        MakePerezAllsky();
     MakeSunMoonElevationplot();
 }

@@ -55,3 +55,11 @@ void DrawTextFrom(QPainter &canvas, QPointF leftCentre, const QString &text)
     canvas.drawText(QRectF(leftCentre - QPointF(0, size.height() / 2), size),
                     Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine | Qt::TextDontClip, text);
 }
+
+QFont ChartFont(int pixels)
+{
+    QFont font;
+    font.setBold(true);
+    font.setPixelSize(pixels);
+    return font;
+}

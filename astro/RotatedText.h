@@ -1,5 +1,6 @@
 #pragma once
 // Chart texts: turned about an anchor point (the vertical axis titles) and placed by a point.
+#include <QFont>
 #include <QPointF>
 #include <QString>
 
@@ -17,3 +18,6 @@ void DrawRotatedText(QPainter &canvas, QPointF anchor, double angle, const QStri
 void DrawCentredText(QPainter &canvas, QPointF centre, const QString &text);
 // Text starting at x, its box vertically centred on y.
 void DrawTextFrom(QPainter &canvas, QPointF leftCentre, const QString &text);
+
+// The charts' bold font of the given pixel size.
+QFont ChartFont(int pixels);

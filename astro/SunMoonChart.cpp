@@ -25,14 +25,6 @@ void Line(QPainter &p, QPointF a, QPointF b, double width, double opacity, QColo
     p.drawLine(a, b);
 }
 
-QFont ChartFont(int pixels)
-{
-    QFont font;
-    font.setBold(true);
-    font.setPixelSize(pixels);
-    return font;
-}
-
 QString ElevationLabel(int e)
 {
     if (e == 0)

@@ -18,14 +18,6 @@ constexpr double CentreX = 230;
 
 const QColor White(0xFFFFFFFF), Black(0xFF000000);
 
-QFont ChartFont(int pixels)
-{
-    QFont font;
-    font.setBold(true);
-    font.setPixelSize(pixels);
-    return font;
-}
-
 void Line(QPainter &p, QPointF a, QPointF b, QColor colour, double width, double opacity)
 {
     p.setPen(QPen(colour, width, Qt::SolidLine, Qt::FlatCap));

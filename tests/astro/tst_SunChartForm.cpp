@@ -82,6 +82,27 @@ private Q_SLOTS:
         QCOMPARE(Chart()->Size(), QSizeF(form.Stage(3)->size()));
     }
 
+    // The daylight background is drawn when the track point text changed since the last chart,
+    // or after a tap on a Kp bar; not again for the same place.
+    void backgroundRenewedOnlyWhenNeeded()
+    {
+        TForm1 &form = OpenSunTab();
+        auto *background = form.Element<TImageItem>("Image66");
+        const auto drawn = [background] {
+            const QImage image = background->Image();
+            return !image.isNull() && qAlpha(image.pixel(image.width() / 2, image.height() / 4)) > 0;
+        };
+        QTRY_VERIFY(drawn());
+        form.ComputeSunMoonDay();
+        QVERIFY(drawn());
+        QTRY_COMPARE(form.Element<TImageItem>("Image58")->Tag(), 0);
+        form.Element<TImageItem>("Image58")->SetTag(1);
+        form.ComputeSunMoonDay();
+        QVERIFY(!drawn());
+        QTRY_VERIFY(drawn());
+        QCOMPARE(form.Element<TImageItem>("Image58")->Tag(), 0);
+    }
+
     void tapFreezesViewTimeAtTheHour()
     {
         TForm1 &form = OpenSunTab();
