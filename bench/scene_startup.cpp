@@ -150,7 +150,12 @@ void BM_IdleOn3DTab(benchmark::State &state)
     state.counters["IdleCpuPercent"] = cpuPercent;
     state.counters["PeakMiB"] = peakMiB;
 }
-BENCHMARK(BM_IdleOn3DTab)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(1);
+// Three runs of 19 s whatever --benchmark_repetitions says, so the whole benchmark stays short.
+BENCHMARK(BM_IdleOn3DTab)
+    ->Unit(benchmark::kMillisecond)
+    ->UseManualTime()
+    ->Iterations(1)
+    ->Repetitions(3);
 
 } // namespace
 
