@@ -1,4 +1,5 @@
-// The window side of the FCST tab's chart: its view element, its inputs and the tap on a bar.
+// The window side of the FCST tab's chart: its view element, its inputs, the tap on a bar and
+// the status line under it.
 #include "shell/TForm1.h"
 
 #include "forecast/KpChart.h"
@@ -16,6 +17,14 @@ void TForm1::CreateKpChartElements()
     connect(Image58, &TViewItem::pressed, this, [this](QPointF at, Qt::MouseButton button) {
         Image58MouseDown(Image58, button, at.x(), at.y());
     });
+    Text17->SetInteractive(true);
+    connect(Text17, &TViewItem::clicked, this, [this] { Text17Click(Text17); });
+}
+
+void TForm1::Text17Click(QObject *)
+{
+    if (ForecastValid)
+        Image45Click(nullptr);
 }
 
 void TForm1::Make3DayKpPlot()

@@ -315,6 +315,8 @@ public:
     void CreateKpChartElements();
     // Tap on Image58 in its units: moves the program to the tapped interval.
     void Image58MouseDown(QObject *Sender, Qt::MouseButton Button, double X, double Y);
+    // The status line under the chart: the forecast ticker while a forecast is valid.
+    void Text17Click(QObject *Sender);
     TImageItem *Image58 = nullptr;
 
     // The download in progress. When the window goes, its destructor lets a pending hand-over

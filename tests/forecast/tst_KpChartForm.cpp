@@ -7,6 +7,7 @@
 #include "shell/view/ViewItems.h"
 #include "speech/SpeechPorts.h"
 
+#include <QAbstractAnimation>
 #include <QGraphicsScene>
 #include <QSlider>
 #include <QTabWidget>
@@ -108,6 +109,29 @@ private Q_SLOTS:
         QCOMPARE(Chart()->Tag(), 1);
         QCOMPARE(m_voice->said, QStringList{" Kp is6.0at Tuesday 15 UT"});
         QVERIFY(Chart()->Image() != before);
+    }
+
+    void statusLineClickShowsTheTicker_data()
+    {
+        QTest::addColumn<bool>("valid");
+        QTest::newRow("forecast valid") << true;
+        QTest::newRow("no valid forecast") << false;
+    }
+    void statusLineClickShowsTheTicker()
+    {
+        QFETCH(bool, valid);
+        TForm1 &form = OpenForecastTab();
+        form.ForecastValid = valid;
+        form.ForecastRationale = "Quiet conditions are expected.";
+        m_voice->said.clear();
+        auto *ticker = form.findChild<QAbstractAnimation *>("FloatAnimationTextX");
+        QCOMPARE(ticker->state(), QAbstractAnimation::Stopped);
+        auto *status = form.Element<TTextItem>("Text17");
+        QGraphicsView *view = status->scene()->views().first();
+        QTest::mouseClick(view->viewport(), Qt::LeftButton, {},
+                          view->mapFromScene(status->mapToScene(status->boundingRect().center())));
+        QCOMPARE(ticker->state() == QAbstractAnimation::Running, valid);
+        QCOMPARE(m_voice->said.contains("Space weather forecast.  Quiet conditions are expected."), valid);
     }
 
     void tapBelowThePlotDoesNothing()
