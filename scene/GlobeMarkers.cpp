@@ -8,11 +8,25 @@ TSpherePoint Place(TGeoPoint p, double radius)
     return PlaceOnSphere(p.latitude, p.longitude, radius);
 }
 
+bool Same(TGeoPoint a, TGeoPoint b)
+{
+    return a.latitude == b.latitude && a.longitude == b.longitude;
+}
+
 } // namespace
 
 TGeoPoint SubsolarPoint(double sunRaDeg, double sunDecDeg, double gmstDeg)
 {
     return {sunDecDeg, Rev(sunRaDeg - gmstDeg, 360)};
+}
+
+bool operator==(const TGlobeMarkerInput &a, const TGlobeMarkerInput &b)
+{
+    return Same(a.homeSite, b.homeSite) && Same(a.magNorthPole, b.magNorthPole) &&
+           Same(a.magSouthPole, b.magSouthPole) && a.sunRaDeg == b.sunRaDeg &&
+           a.sunDecDeg == b.sunDecDeg && a.gmstDeg == b.gmstDeg &&
+           Same(a.trackPoint, b.trackPoint) && Same(a.clickedPlace, b.clickedPlace) &&
+           a.cameraZ == b.cameraZ && a.zoomStep == b.zoomStep;
 }
 
 TGlobeMarkers PlaceGlobeMarkers(const TGlobeMarkerInput &in)

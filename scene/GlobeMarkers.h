@@ -37,5 +37,8 @@ inline constexpr std::uint32_t MarkerSkyBlue = 0xFF87CEEB;
 
 TGlobeMarkers PlaceGlobeMarkers(const TGlobeMarkerInput &in);
 
+// Whether two inputs place every marker alike.
+bool operator==(const TGlobeMarkerInput &a, const TGlobeMarkerInput &b);
+
 // The point of the globe with the Sun in its zenith.
 TGeoPoint SubsolarPoint(double sunRaDeg, double sunDecDeg, double gmstDeg);

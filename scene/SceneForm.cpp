@@ -22,6 +22,22 @@ TGeoPoint Geo(const TLatLon &p)
     return {p.Latitude, p.Longitude};
 }
 
+TGlobeMarkerInput MarkerInput(const TForm1 &form)
+{
+    TGlobeMarkerInput in;
+    in.homeSite = {form.HomeSite.latitude, form.HomeSite.Longitude};
+    in.magNorthPole = form.MagNorthPole;
+    in.magSouthPole = form.MagSouthPole;
+    in.sunRaDeg = form.SunRaDeg;
+    in.sunDecDeg = form.SunDecDeg;
+    in.gmstDeg = form.GmstDeg;
+    in.trackPoint = Geo(form.TrackPoint);
+    in.clickedPlace = Geo(form.ClickedPlace);
+    in.cameraZ = form.CameraRig.z;
+    in.zoomStep = form.ZoomStep;
+    return in;
+}
+
 } // namespace
 
 void TForm1::CreateSceneElements()
@@ -37,7 +53,10 @@ void TForm1::CreateSceneElements()
     connect(Timer1, &QTimer::timeout, this, &TForm1::Repaint3D);
 
     auto *widget = qobject_cast<QOpenGLWidget *>(Viewport3D1->viewport());
-    Viewport3D1->SetBackgroundRenderer([this, widget](QPainter *painter, const QRectF &) {
+    // The markers of the frame kept (StartPhase > 0 and their input).
+    using TDrawnMarkers = std::pair<bool, TGlobeMarkerInput>;
+    Viewport3D1->SetBackgroundRenderer([this, widget, drawn = std::optional<TDrawnMarkers>()](
+                                           QPainter *painter, const QRectF &) mutable {
         if (!widget)
             return;
         painter->beginNativePainting();
@@ -54,9 +73,15 @@ void TForm1::CreateSceneElements()
                         widget->doneCurrent();
                     });
         }
+        // The markers follow their sources, which change without a call to Repaint3D.
+        const TDrawnMarkers markers{StartPhase > 0, MarkerInput(*this)};
+        if (drawn != markers)
+            GlobeFrame->Invalidate();
         const QSize pixels = (QSizeF(widget->size()) * widget->devicePixelRatioF()).toSize();
-        GlobeFrame->Draw(widget->defaultFramebufferObject(), pixels, widget->format().samples(),
-                         [&] { GlobeRenderer->Render(Globe.state, CameraView(), pixels); });
+        GlobeFrame->Draw(widget->defaultFramebufferObject(), pixels, widget->format().samples(), [&] {
+            GlobeRenderer->Render(Globe.state, CameraView(), pixels);
+            drawn = markers;
+        });
         painter->endNativePainting();
         Q_EMIT SceneFrameDrawn();
     });
@@ -119,18 +144,7 @@ void TForm1::SphereEarthRender(SceneLineList &lines)
     if (StartPhase <= 0)
         return;
     try {
-        TGlobeMarkerInput in;
-        in.homeSite = {HomeSite.latitude, HomeSite.Longitude};
-        in.magNorthPole = MagNorthPole;
-        in.magSouthPole = MagSouthPole;
-        in.sunRaDeg = SunRaDeg;
-        in.sunDecDeg = SunDecDeg;
-        in.gmstDeg = GmstDeg;
-        in.trackPoint = Geo(TrackPoint);
-        in.clickedPlace = Geo(ClickedPlace);
-        in.cameraZ = CameraRig.z;
-        in.zoomStep = ZoomStep;
-        const TGlobeMarkers markers = PlaceGlobeMarkers(in);
+        const TGlobeMarkers markers = PlaceGlobeMarkers(MarkerInput(*this));
         ApplyMarkers(Globe, markers);
         lines = ToSceneLines(markers.lines);
     } catch (...) {

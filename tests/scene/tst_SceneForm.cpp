@@ -177,6 +177,10 @@ private Q_SLOTS:
         QCOMPARE(renders, 0);
         form.Repaint3D();
         QTRY_COMPARE(renders, 1);
+        // A marker's source moved: the next frame renders the scene.
+        form.TrackPoint.Latitude += 1;
+        viewport->update();
+        QTRY_COMPARE(renders, 2);
     }
 
     void damagedDayMapFallsBackToTheBuiltInOne()
