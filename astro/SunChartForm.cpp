@@ -27,7 +27,6 @@ void TForm1::CreateSunElements()
     connect(Image59, &TViewItem::pressed, this, [this](QPointF at, Qt::MouseButton) {
         Image59MouseDown(at.x(), at.y());
     });
-    CreateKpChartElements();
 }
 
 void TForm1::MakeSunMoonElevationplot()

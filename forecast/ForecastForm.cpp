@@ -52,6 +52,7 @@ void TForm1::CreateForecastElements()
     Image7 = sight.dial, Image8 = sight.needle, Text5 = sight.text;
     const TKpIndicatorItems sky = AddKpIndicator(Stage(2), "Image9", "Image11", "Text4", {24, 312});
     Image9 = sky.dial, Image11 = sky.needle, Text4 = sky.text;
+    CreateKpChartElements();
 
     using TMove = void (TForm1::*)(QObject *, Qt::MouseButtons, double, double);
     using TUp = void (TForm1::*)(QObject *, Qt::MouseButton, double, double);
