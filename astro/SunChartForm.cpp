@@ -90,11 +90,7 @@ void TForm1::Image59MouseDown(double X, double Y)
     if (tap.Hour) {
         SunMoonDay.CurrentHourIndex = *tap.Hour;
         ViewTime = SunMoonDay.DaySamples[*tap.Hour].Time;
-        if (ForecastValid) {
-            CurrentKpIndex = Find3DKpIndex(ViewTime);
-            if (CurrentKpIndex >= 0)
-                CurrentKp = KpForecast.Kp[CurrentKpIndex];
-        }
+        SelectKpIntervalAt(ViewTime);
         UpdateDisplaysNoTimer();
         KpIndexChange();
         SetSlidersToViewTime();

@@ -130,6 +130,15 @@ int TForm1::Find3DKpIndex(TDateTime aDateTime) const
     return ::Find3DKpIndex(KpForecast, aDateTime);
 }
 
+void TForm1::SelectKpIntervalAt(TDateTime t)
+{
+    if (!ForecastValid)
+        return;
+    CurrentKpIndex = Find3DKpIndex(t);
+    if (CurrentKpIndex >= 0)
+        CurrentKp = KpForecast.Kp[CurrentKpIndex];
+}
+
 int TForm1::Find3DKpIndexNow()
 {
     return ::Find3DKpIndexNow(KpForecast, ReadClock());

@@ -280,6 +280,8 @@ public:
     void GetKp3DayButtonClick(QObject *Sender);
     bool GetCurrentKp3Day();
     int Find3DKpIndex(TDateTime aDateTime) const;
+    // A frozen moment t takes the Kp of its interval: CurrentKpIndex (also -1) and, when found, CurrentKp.
+    void SelectKpIntervalAt(TDateTime t);
     int Find3DKpIndexNow();
     void KpIndexChange();
     void ForecastChange();

@@ -170,11 +170,7 @@ void TForm1::TimeOfDay1Click(QObject *Sender)
     Text15->SetText(FormatHourMinute(t));
     Text16->SetText(FormatHourMinute(t));
     ViewTime = t;
-    if (ForecastValid) {
-        CurrentKpIndex = Find3DKpIndex(t);
-        if (CurrentKpIndex >= 0)
-            CurrentKp = KpForecast.Kp[CurrentKpIndex];
-    }
+    SelectKpIntervalAt(t);
     UpdateDisplaysNoTimer();
     KpIndexChange();
     SpeakMessage(Text15->Text() + " UT");
