@@ -2,14 +2,6 @@
 // entries into its *Form*.cpp when it takes them over.
 #include "shell/TForm1.h"
 
-// sky view
-void TForm1::CreateSkyElements() {}
-void TForm1::MakeSkyView() {}
-void TForm1::MakeOvalIcon() {}
-void TForm1::MakeCompass() {}
-void TForm1::MakeCompassHorizon() {}
-void TForm1::Image12Click(QObject *) {}
-
 // globe scene & camera
 std::optional<TLidar> TForm1::StarTarget(int) const { return std::nullopt; }
 void TForm1::Image16Click(QObject *) {}

@@ -350,6 +350,47 @@ public:
     void MakeCompassHorizon();
     void Image12Click(QObject *Sender);
 
+    // sky view and compasses
+    // The Moon phase symbol of ViewTime into Image5.
+    void MakeMoonSymbol();
+    // Where body (OrbitalTable index) stands seen from TrackPoint at ViewTime.
+    THorizontal SeenFromTrackPoint(int body) const;
+    // Moves the label box Rectangle1 to X, Y of Image6 with the text Txt; neither shows nor hides it.
+    void ShowInfo(float X, float Y, const QString &Txt);
+    // Pointer input of Image6, in its own (turned and scaled) units.
+    void Image6MouseDown(QPointF at);
+    void Image6MouseMove(QPointF at);
+    void Image6MouseUp();
+    void Image6MouseWheel(int WheelDelta);
+    void Image20Click(QObject *Sender);
+    void Image21Click(QObject *Sender);
+    void Image52Click(QObject *Sender);
+    // The dial over the compass rose, in its own units.
+    void ArcDial1MouseDown(QPointF at);
+    void ArcDial1Change(QPointF at);
+    void ArcDial1Click(QObject *Sender);
+    void Image10Click(QObject *Sender);
+    // Grows Image6 by d units around its centre; Image13 and the sky layers follow.
+    void ZoomSkyView(double d);
+    // Turns Image6, the compass rose and the sky layers to angle degrees clockwise.
+    void TurnSkyView(double angle);
+
+    std::uint32_t ZenithSkyColor = 0;     // ARGB of the zenith for the compasses
+    TAsterismData SelectedAsterismData;   // the figure holding the star last picked
+    bool FMouseDown = false;
+    float SkyGrabAngle = 0;               // pointer angle at the press, clockwise from up
+    float DialGrabOffset = 0;
+    // The motion sensor is never switched on: its readings stay 0.
+    double SensorRoll = 0, SensorPitch = 0, SensorHeading = 0;
+    double ReferenceRoll = 0, ReferencePitch = 0;
+    // What Image62 shows, so that an unchanged horizon is not drawn again on every tick.
+    std::optional<std::array<double, 3>> HorizonShown;
+    TImageItem *Image5 = nullptr, *Image6 = nullptr, *Image10 = nullptr, *Image13 = nullptr;
+    TImageItem *Image13a = nullptr, *Image62 = nullptr;
+    TViewItem *ArcDial1 = nullptr;
+    TRectItem *Rectangle1 = nullptr;
+    TTextItem *Text6 = nullptr, *Text9 = nullptr, *Text13 = nullptr, *RecText1 = nullptr;
+
     // sky colour and all-sky pictures
     // Puts the daylight disc Image14 (under Image6) and the oval layer Image65 (over it) on
     // the SKY stage, and the fade-in of the SUN chart's background Image66.

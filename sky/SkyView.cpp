@@ -123,10 +123,10 @@ void DrawFigures(QPainter &painter, const TSkyFrame &frame, const TSkyViewInput 
             out.SelectedFigure = f;
         if (!input.LinesShown)
             continue;
+        // A polyline is drawn when the elevations summed over the figure up to its end are positive.
         double elevationSum = 0;
         segments.clear();
-        polyline.clear();
-        const auto flush = [&] {
+        const auto penUp = [&] {
             if (elevationSum > 0)
                 for (int i = 0; i + 1 < polyline.size(); ++i)
                     segments.emplace_back(polyline[i], polyline[i + 1]);
@@ -134,17 +134,18 @@ void DrawFigures(QPainter &painter, const TSkyFrame &frame, const TSkyViewInput 
         };
         for (const AST_DATA &node : figure.Data) {
             if (node.HD == 0) {
-                flush();
+                penUp();
                 continue;
             }
             const TSkyDirection d = frame.Horizontal(node.RA / CatalogUnit, node.DEC / CatalogUnit);
             polyline << SkyProjection::Project(d.Azimuth, d.Elevation);
             elevationSum += d.Elevation;
         }
-        flush();
+        penUp();
         painter.setOpacity(selected ? 1 : 0.4);
         painter.setPen(QPen(QColor::fromRgba(selected ? Yellow : White), 2));
-        painter.drawLines(segments.data(), int(segments.size()));
+        for (const QLineF &segment : segments)
+            painter.drawLine(segment);
     }
 }
 

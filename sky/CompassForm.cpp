@@ -1,0 +1,77 @@
+// The round instruments' window side: the aurora compass of the 3D tab, the compass rose and
+// the artificial horizon of the SKY tab, and the Moon symbol both use.
+#include "shell/TForm1.h"
+
+#include "astro/TimeAngle.h"
+#include "shell/core/ProgramFormat.h"
+#include "shell/view/ViewItems.h"
+#include "sky/Compass.h"
+#include "sky/OvalIcon.h"
+#include "sky/SkyColor.h"
+
+#include <QTabWidget>
+#include <cmath>
+
+void TForm1::MakeMoonSymbol()
+{
+    Image5->SetImage(MakeMoonSymbolImage({OrbitalTable[BodyMoon].Phase, MoonWaxing, TrackPoint.Latitude < 0}));
+}
+
+THorizontal TForm1::SeenFromTrackPoint(int body) const
+{
+    const TOrbital_Elements &record = OrbitalTable[body];
+    return HorizontalFromEquatorial(record.RA, record.DEC, TrackPoint.Latitude, TrackPoint.Longitude, ViewTime);
+}
+
+void TForm1::MakeOvalIcon()
+{
+    const THorizontal sun = SeenFromTrackPoint(BodySun);
+    SunAzimuth = sun.Azimuth;
+    SunElevation = sun.Elevation;
+    ZenithSkyColor = SkyColor({SunElevation, SunAzimuth, 90, 0});
+    const THorizontal moon = SeenFromTrackPoint(BodyMoon);
+    MakeMoonSymbol();
+
+    TOvalIconInput input;
+    input.Latitude = TrackPoint.Latitude;
+    input.Longitude = TrackPoint.Longitude;
+    input.SunAzimuth = SunAzimuth;
+    input.SunElevation = SunElevation;
+    input.ZenithSkyColor = ZenithSkyColor;
+    input.CurrentKp = CurrentKp;
+    input.Ring = TrackPoint.Latitude > 0 ? OvalPointsN() : OvalPointsS();
+    input.MoonAzimuth = moon.Azimuth;
+    input.MoonElevation = moon.Elevation;
+    input.MoonSymbol = Image5->Image();
+    const TOvalIcon icon = MakeOvalIconImage(input);
+    if (icon.Image.isNull())
+        return;
+    Text9->SetText(FormatInteger(static_cast<long long>(std::nearbyint(icon.Cover))) + "%");
+    Image10->SetImage(icon.Image);
+}
+
+void TForm1::MakeCompass()
+{
+    Image13a->SetImage(MakeCompassImage());
+}
+
+void TForm1::MakeCompassHorizon()
+{
+    ZenithSkyColor = SkyColor({SunElevation, SunAzimuth, 90, 0});
+    const double roll = (SensorRoll - ReferenceRoll) * DegToRad;
+    const double pitch = -(SensorPitch - ReferencePitch) * DegToRad;
+    const std::array<double, 3> shown{double(ZenithSkyColor), roll, pitch};
+    if (HorizonShown == shown)
+        return;
+    Image62->SetImage(MakeCompassHorizonImage({ZenithSkyColor, roll, pitch}));
+    HorizonShown = shown;
+}
+
+void TForm1::Image10Click(QObject *)
+{
+    TabControl1->setCurrentIndex(2);
+    const int stars = StarCount(StarList);
+    const int figures = AsterismCount(AsterismList);
+    if (stars > 0 && figures > 0)
+        ShowStatus(FormatInteger(figures) + " Constellations with " + FormatInteger(stars) + " Stars");
+}

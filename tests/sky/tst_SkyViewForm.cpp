@@ -1,0 +1,231 @@
+// The SKY tab driven as a user would: the view drawn on opening and on each tick, a click that
+// picks a star and labels it, turning by drag, zooming by wheel, the reset, the line switch,
+// and the aurora compass on the 3D tab.
+#include "shell/Clock.h"
+#include "shell/FormOptions.h"
+#include "shell/TForm1.h"
+#include "shell/view/Stage.h"
+#include "shell/view/ViewItems.h"
+#include "speech/SpeechPorts.h"
+#include "sky/SkyProjection.h"
+
+#include <QGraphicsScene>
+#include <QMouseEvent>
+#include <QTabWidget>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+#include <cmath>
+
+namespace {
+
+struct TRecordingVoice final : TVoice {
+    QStringList said;
+    void Say(const QString &text) override { said << text; }
+};
+
+struct TSilentPlayer final : TSoundPlayer {
+    void PlayFromStart(const QString &) override {}
+};
+
+QGraphicsView *View(TViewItem *item)
+{
+    return item->scene()->views().first();
+}
+
+QPoint ViewPoint(TViewItem *item, QPointF local)
+{
+    return View(item)->mapFromScene(item->mapToScene(local));
+}
+
+// The point of Image6 that shows a picture pixel.
+QPointF LocalOfPixel(const TViewItem *image, QPoint pixel)
+{
+    return {pixel.x() / 639.0 * (image->Width() - 1), pixel.y() / 639.0 * (image->Height() - 1)};
+}
+
+} // namespace
+
+class SkyViewFormTest : public QObject {
+    Q_OBJECT
+private:
+    QTemporaryDir m_data;
+    std::shared_ptr<TRecordingVoice> m_voice;
+    std::unique_ptr<TForm1> m_form;
+
+    // The window at a winter night in Tromsø, on the SKY tab, after its first tick.
+    TForm1 &SkyForm()
+    {
+        m_voice = std::make_shared<TRecordingVoice>();
+        TFormOptions options;
+        options.DataFolder = m_data.path();
+        options.Clock = std::make_shared<TSettableClock>(QDateTime(QDate(2026, 12, 31), QTime(21, 0), Qt::UTC));
+        options.Voice = m_voice;
+        options.Sound = std::make_shared<TSilentPlayer>();
+        m_form = std::make_unique<TForm1>(options);
+        m_form->move(std::max(0, QGuiApplication::primaryScreen()->geometry().width() - 660), 0);
+        m_form->show();
+        if (!QTest::qWaitForWindowExposed(m_form.get()))
+            qFatal("window not exposed");
+        m_form->Timer1->stop();
+        m_form->Timer1Timer();
+        m_form->Timer1->stop();
+        m_form->TrackPoint = {69.65, 18.96};
+        m_form->TabControl1->setCurrentIndex(2);
+        QCoreApplication::processEvents();
+        return *m_form;
+    }
+
+    template <class T = TViewItem> T *Item(const char *name)
+    {
+        T *item = m_form->findChild<T *>(name);
+        if (!item)
+            qFatal("no element %s", name);
+        return item;
+    }
+
+private Q_SLOTS:
+    void cleanup()
+    {
+        m_form.reset();
+    }
+
+    void openingAndTicksDrawTheView()
+    {
+        TForm1 &form = SkyForm();
+        QVERIFY(form.StarCatalogLoaded);
+        QCOMPARE(form.Image6->Image().size(), QSize(640, 640));
+        QVERIFY(form.Rectext6->Text().startsWith("Sun down - "));
+        QVERIFY(form.Rectext6->Text().contains(" - Moon "));
+        QVERIFY(form.ZenithSkyColor != 0);
+        QVERIFY(!form.Image62->Image().isNull());
+        QVERIFY(!form.Image13a->Image().isNull());
+
+        form.Image6->SetImage(QImage());
+        form.Timer1Timer();
+        QCOMPARE(form.Image6->Image().size(), QSize(640, 640));
+        // Stars above the horizon carry their pixel, the others 0, 0.
+        const auto drawn = std::count_if(form.StarList.begin(), form.StarList.end(),
+                                         [](const Stars_rec &s) { return s.X != 0 || s.Y != 0; });
+        QVERIFY(drawn > 200 && drawn < int(form.StarList.size()));
+    }
+
+    void clickPicksAStarAndShowsItsText()
+    {
+        TForm1 &form = SkyForm();
+        // A star well inside the circle with no other star or body near it.
+        const auto alone = [&](const Stars_rec &s) {
+            if (std::hypot(s.X - 320, s.Y - 320) > 180 || (s.X == 0 && s.Y == 0) || s.Info.bayer.trimmed().isEmpty())
+                return false;
+            for (const Stars_rec &o : form.StarList)
+                if (o.Info.hd != s.Info.hd && std::abs(o.X - s.X) <= 6 && std::abs(o.Y - s.Y) <= 6)
+                    return false;
+            for (const TOrbital_Elements &b : form.OrbitalTable)
+                if (std::abs(b.X - s.X) <= 40 && std::abs(b.Y - s.Y) <= 40)
+                    return false;
+            return true;
+        };
+        const auto star = std::find_if(form.StarList.begin(), form.StarList.end(), alone);
+        QVERIFY(star != form.StarList.end());
+        const BSCrec info = star->Info;
+        const QPoint pixel(star->X, star->Y);
+        m_voice->said.clear();
+
+        QTest::mouseClick(View(form.Image6)->viewport(), Qt::LeftButton, {},
+                          ViewPoint(form.Image6, LocalOfPixel(form.Image6, pixel)));
+        QCOMPARE(form.LaserTargetKind, 1);
+        QCOMPARE(form.LaserStarHd, info.hd);
+        QVERIFY(form.Rectangle1->isVisible());
+        const QString name = info.bayer.trimmed() + " " + info.cons.trimmed();
+        QVERIFY2(form.RecText5->Text().startsWith(name + "  m"), qPrintable(form.RecText5->Text()));
+        QVERIFY(form.RecText5->Text().contains(" AZ ") && form.RecText5->Text().contains(" EL "));
+        // The label names the figure when the star belongs to one, and sits below the star.
+        bool inFigure = false;
+        for (const AST_REC &figure : form.AsterismList)
+            inFigure = inFigure || AsterismHasStar(info.hd, figure.Data);
+        QCOMPARE(form.Text6->Text().contains('\n'), inFigure);
+        QCOMPARE(m_voice->said.isEmpty(), !inFigure);
+        const QPointF label = LocalOfPixel(form.Image6, pixel);
+        QVERIFY(std::abs(form.Rectangle1->x() - label.x()) < 1 && std::abs(form.Rectangle1->y() - label.y() - 8) < 1);
+
+        // A click beyond the circle hides the label but keeps the selection.
+        QTest::mouseClick(View(form.Image6)->viewport(), Qt::LeftButton, {},
+                          ViewPoint(form.Image6, LocalOfPixel(form.Image6, {320, 75})));
+        QCOMPARE(form.LaserTargetKind, 1);
+        QCOMPARE(form.LaserStarHd, info.hd);
+        QVERIFY(!form.Rectangle1->isVisible());
+    }
+
+    void dragTurnsWheelZoomsResetRestores()
+    {
+        TForm1 &form = SkyForm();
+        TImageItem *sky = form.Image6;
+        const QPointF centre = sky->pos() + QPointF(sky->Width() / 2, sky->Height() / 2);
+        const QSizeF home = sky->Size();
+        QCOMPARE(home, QSizeF(form.Rectangle2->Width(), form.Rectangle2->Width()));
+        QCOMPARE(form.Rectangle2->Size(), QSizeF(View(sky)->size()));
+        QGraphicsView *view = View(sky);
+
+        // From straight right of the centre to straight below: a quarter turn clockwise.
+        const QPointF right(sky->Width() / 2 + 100, sky->Height() / 2);
+        const QPoint below = ViewPoint(sky, {sky->Width() / 2, sky->Height() / 2 + 100});
+        QTest::mousePress(view->viewport(), Qt::LeftButton, {}, ViewPoint(sky, right));
+        QMouseEvent drag(QEvent::MouseMove, below, view->viewport()->mapToGlobal(below), Qt::NoButton,
+                         Qt::LeftButton, {});
+        QCoreApplication::sendEvent(view->viewport(), &drag);
+        QTest::mouseRelease(view->viewport(), Qt::LeftButton, {}, below);
+        QVERIFY2(std::abs(sky->rotation() - 90) < 1.5, qPrintable(QString::number(sky->rotation())));
+        QCOMPARE(form.Image13a->rotation(), sky->rotation());
+        QCOMPARE(form.Image14->rotation(), sky->rotation());
+        QCOMPARE(form.Image65->rotation(), sky->rotation());
+        QCOMPARE(form.Text13->Text(), QString(" 90") + QChar(0xB0));
+
+        form.Image6MouseWheel(120);
+        form.Image6MouseWheel(120);
+        QCOMPARE(sky->Size(), home + QSizeF(50, 50));
+        const QPointF zoomed = sky->pos() + QPointF(sky->Width() / 2, sky->Height() / 2);
+        QVERIFY(std::abs(zoomed.x() - centre.x()) < 1e-9 && std::abs(zoomed.y() - centre.y()) < 1e-9);
+        QCOMPARE(form.Image13->Size(), sky->Size());
+        QCOMPARE(form.Image65->Size(), sky->Size());
+        QCOMPARE(form.Image14->pos(), sky->pos());
+        form.Image20Click(nullptr);
+        QCOMPARE(sky->Size(), home + QSizeF(25, 25));
+
+        form.Image12Click(nullptr);
+        QCOMPARE(sky->Size(), home);
+        QCOMPARE(sky->rotation(), 0.0);
+        QCOMPARE(form.Image13a->rotation(), 0.0);
+        QCOMPARE(form.Text13->Text(), QString(" 0") + QChar(0xB0));
+        QCOMPARE(sky->pos(), QPointF(0, (form.Rectangle2->Height() - home.height()) / 2 - 24));
+    }
+
+    void lineSwitchToggles()
+    {
+        TForm1 &form = SkyForm();
+        TViewItem *lines = Item("Image52");
+        const int before = lines->Tag();
+        const QImage was = form.Image6->Image();
+        form.Image52Click(lines);
+        QCOMPARE(lines->Tag(), 1 - before);
+        QVERIFY(form.Image6->Image() != was);
+        form.Image52Click(lines);
+        QCOMPARE(lines->Tag(), before);
+    }
+
+    void auroraCompassOpensTheSkyTab()
+    {
+        TForm1 &form = SkyForm();
+        form.TabControl1->setCurrentIndex(1);
+        form.MakeOvalIcon();
+        QCOMPARE(form.Image10->Image().size(), QSize(250, 250));
+        QVERIFY(form.Text9->Text().endsWith("%"));
+        // Tromsø in a Kp 3 night lies under the oval.
+        QVERIFY(form.Text9->Text() != "0%");
+        form.Image10Click(form.Image10);
+        QCOMPARE(form.TabControl1->currentIndex(), 2);
+        QVERIFY(form.RecText5->Text().contains(" Constellations with "));
+    }
+};
+
+QTEST_MAIN(SkyViewFormTest)
+#include "tst_SkyViewForm.moc"
