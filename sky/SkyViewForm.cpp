@@ -72,8 +72,10 @@ void TForm1::CreateSkyElements()
     Image6->SetInteractive(true);
     Image6->setCursor(Qt::CrossCursor);
 
-    Rectangle1 = new TRectItem("Rectangle1", {10, 10}, QColor(0xB0202830), Image6);
+    // The label box stays upright above the sky and its layers.
+    Rectangle1 = sky->Add(new TRectItem("Rectangle1", {10, 10}, QColor(0xB0202830)));
     Rectangle1->SetCornerRadius(4);
+    Rectangle1->setZValue(InstrumentZ);
     Rectangle1->setVisible(false);
     Text6 = new TTextItem("Text6", {}, 12, Rectangle1);
     Text6->SetAutoSize(true);
@@ -163,7 +165,7 @@ void TForm1::ShowInfo(float X, float Y, const QString &Txt)
     Text6->SetAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     Text6->SetText(QString(Txt).replace('\r', '\n'));
     Rectangle1->SetSize(Text6->Size() + QSizeF(8, 4));
-    Rectangle1->setPos(X, Y + 8);
+    Rectangle1->setPos(Image6->mapToScene(X, Y + 8));
 }
 
 void TForm1::MakeSkyView()

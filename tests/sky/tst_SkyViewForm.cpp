@@ -145,8 +145,8 @@ private Q_SLOTS:
             inFigure = inFigure || AsterismHasStar(info.hd, figure.Data);
         QCOMPARE(form.Text6->Text().contains('\n'), inFigure);
         QCOMPARE(m_voice->said.isEmpty(), !inFigure);
-        const QPointF label = LocalOfPixel(form.Image6, pixel);
-        QVERIFY(std::abs(form.Rectangle1->x() - label.x()) < 1 && std::abs(form.Rectangle1->y() - label.y() - 8) < 1);
+        const QPointF label = form.Image6->mapToScene(LocalOfPixel(form.Image6, pixel) + QPointF(0, 8));
+        QVERIFY((form.Rectangle1->pos() - label).manhattanLength() < 1);
 
         // A click beyond the circle hides the label but keeps the selection.
         QTest::mouseClick(View(form.Image6)->viewport(), Qt::LeftButton, {},
@@ -197,6 +197,17 @@ private Q_SLOTS:
         QCOMPARE(form.Image13a->rotation(), 0.0);
         QCOMPARE(form.Text13->Text(), QString(" 0") + QChar(0xB0));
         QCOMPARE(sky->pos(), QPointF(0, (form.Rectangle2->Height() - home.height()) / 2 - 24));
+
+        // The dial over the rose: from its top to its right edge turns the sky a quarter clockwise.
+        TViewItem *dial = form.ArcDial1;
+        const QPoint top = ViewPoint(dial, {dial->Width() / 2, 2});
+        const QPoint side = ViewPoint(dial, {dial->Width() - 2, dial->Height() / 2});
+        QTest::mousePress(view->viewport(), Qt::LeftButton, {}, top);
+        QMouseEvent turn(QEvent::MouseMove, side, view->viewport()->mapToGlobal(side), Qt::NoButton, Qt::LeftButton, {});
+        QCoreApplication::sendEvent(view->viewport(), &turn);
+        QTest::mouseRelease(view->viewport(), Qt::LeftButton, {}, side);
+        QVERIFY2(std::abs(sky->rotation() - 90) < 1, qPrintable(QString::number(sky->rotation())));
+        QCOMPARE(form.Image13a->rotation(), sky->rotation());
     }
 
     void lineSwitchToggles()
