@@ -247,8 +247,14 @@ void TForm1::MakeSkyView()
             LIDAR2.Z = float(body.Z1);
         }
 
-        Rectext6->SetText(QString(SunElevation >= 0 ? "Sun up" : "Sun down") + " - " + TwilightName(SunElevation) +
-                          " - " + (moon.Elevation >= 0 ? "Moon up" : "Moon down") + " - " + MoonPhaseText);
+        const QString conditions = QString(SunElevation >= 0 ? "Sun up" : "Sun down") + " - " +
+                                   TwilightName(SunElevation) + " - " + (moon.Elevation >= 0 ? "Moon up" : "Moon down") +
+                                   " - " + MoonPhaseText;
+        if (conditions != Rectext6->Text()) {
+            Rectext6->SetText(conditions);
+            if (Stage(2)->isVisible())
+                LayoutTab(2); // centres the longer or shorter edge text again
+        }
         if (!picture.TargetDrawn)
             Rectangle1->setVisible(false);
         Image6->SetImage(picture.Image);
