@@ -235,12 +235,12 @@ TSkyViewPicture MakeSkyViewPicture(const TSkyViewInput &input)
                 continue;
             const QPointF p = SkyProjection::Project(d.Azimuth, d.Elevation);
             out.BodyPixels[i] = p.toPoint();
-            if (i < BodyMercury)
-                continue;
-            painter.setOpacity(0.8);
-            painter.setPen(Qt::NoPen);
-            painter.setBrush(QColor::fromRgba(body.Color));
-            painter.drawEllipse(p, 12, 12);
+            if (i >= BodyMercury) { // the Sun and the Moon have symbols of their own
+                painter.setOpacity(0.8);
+                painter.setPen(Qt::NoPen);
+                painter.setBrush(QColor::fromRgba(body.Color));
+                painter.drawEllipse(p, 12, 12);
+            }
             if (target) {
                 Ring(painter, p, 24, Green);
                 Fill(painter, Marker(base, d.Azimuth, markerDistance), Yellow);

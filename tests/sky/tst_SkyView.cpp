@@ -272,6 +272,15 @@ private Q_SLOTS:
         QVERIFY(!picture.TargetDrawn);
         QCOMPARE(picture.BodyPixels[BodyMars], QPoint(0, 0));
         QVERIFY(std::abs(picture.TargetDirection.Elevation + 90) < 1e-6);
+
+        // The Moon high in the west, selected: ringed in green like a planet.
+        bodies[BodyMoon].RA = 300;
+        input.TargetBody = BodyMoon;
+        picture = MakeSkyViewPicture(input);
+        QVERIFY(picture.TargetDrawn);
+        const QPointF moon(320 - R * 2 / 3, 320);
+        QCOMPARE(picture.BodyPixels[BodyMoon], moon.toPoint());
+        QVERIFY(IsColour(Pixel(picture.Image, moon + QPointF(0, -24)), 0xFF00FF00));
     }
 
     void pickFromLastPicture_data()
