@@ -370,7 +370,7 @@ public:
     void ArcDial1Change(QPointF at);
     void ArcDial1Click(QObject *Sender);
     void Image10Click(QObject *Sender);
-    // Grows Image6 by d units around its centre; Image13 and the sky layers follow.
+    // Grows Image6 by d units around its centre, down to 100 units; Image13 and the sky layers follow.
     void ZoomSkyView(double d);
     // Turns Image6, the compass rose and the sky layers to angle degrees clockwise.
     void TurnSkyView(double angle);

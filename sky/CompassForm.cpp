@@ -69,9 +69,10 @@ void TForm1::MakeCompassHorizon()
 
 void TForm1::Image10Click(QObject *)
 {
-    TabControl1->setCurrentIndex(2);
+    // Counted before the tab change, which may load the catalog and report it itself.
     const int stars = StarCount(StarList);
     const int figures = AsterismCount(AsterismList);
+    TabControl1->setCurrentIndex(2);
     if (stars > 0 && figures > 0)
         ShowStatus(FormatInteger(figures) + " Constellations with " + FormatInteger(stars) + " Stars");
 }

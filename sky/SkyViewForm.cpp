@@ -17,6 +17,7 @@ namespace {
 constexpr qreal SkyViewZ = 0;      // the daylight disc lies below, the oval layer above
 constexpr qreal BackdropZ = -3;
 constexpr qreal InstrumentZ = 5;
+constexpr qreal MinimumSkySize = 100; // zooming out stops here
 
 // Clockwise angle of a point around the centre of an item, from straight up, 0 … 360.
 double AngleAroundCentre(const TViewItem *item, QPointF at)
@@ -337,6 +338,8 @@ void TForm1::Image21Click(QObject *)
 
 void TForm1::ZoomSkyView(double d)
 {
+    if (Image6->Width() + d < MinimumSkySize)
+        return;
     const QPointF centre = Image6->pos() + QPointF(Image6->Width() / 2, Image6->Height() / 2);
     const QSizeF size = Image6->Size() + QSizeF(d, d);
     SetCentredSize(Image6, size, centre);

@@ -190,6 +190,9 @@ private Q_SLOTS:
         QCOMPARE(form.Image14->pos(), sky->pos());
         form.Image20Click(nullptr);
         QCOMPARE(sky->Size(), home + QSizeF(25, 25));
+        for (int i = 0; i < 40; ++i)
+            form.Image20Click(nullptr);
+        QVERIFY(sky->Width() >= 100 && sky->Width() < 125);
 
         form.Image12Click(nullptr);
         QCOMPARE(sky->Size(), home);
@@ -228,6 +231,7 @@ private Q_SLOTS:
         TForm1 &form = SkyForm();
         form.TabControl1->setCurrentIndex(1);
         form.MakeOvalIcon();
+        form.RecText5->SetText("");
         QCOMPARE(form.Image10->Image().size(), QSize(250, 250));
         QVERIFY(form.Text9->Text().endsWith("%"));
         // Tromsø in a Kp 3 night lies under the oval.
