@@ -13,48 +13,21 @@ namespace {
 
 constexpr QRgb OvalColour = 0xFF008000;
 constexpr QRgb CuspColour = 0xFFFF0000;
-constexpr int Samples = OvalPointCount / 2;
-constexpr int CuspEnd = 19;
-constexpr int CuspStart = Samples - 1 - CuspEnd;
-
-// Equatorward points from … to, then poleward back, closed.
-QPolygonF Band(const std::vector<QPointF> &points, int from, int to)
-{
-    QPolygonF polygon;
-    for (int k = from; k <= to; ++k)
-        polygon << points[k];
-    for (int k = to; k >= from; --k)
-        polygon << points[Samples + k];
-    polygon << points[from];
-    return polygon;
-}
 
 void DrawOval(QPainter &painter, const TOvalIconInput &input)
 {
-    if (input.Ring.size() != std::size_t(OvalPointCount))
-        return;
-    std::vector<QPointF> points;
-    points.reserve(input.Ring.size());
-    double highest = 0;
-    int rises = 0;
-    for (const TOvalPoint &p : input.Ring) {
-        const auto d = OvalPointDirection(input.Latitude, input.Longitude, p.latitude, p.Longitude);
-        const double elevation = std::max(d.Elevation, 0.0);
-        if (elevation > highest) {
-            highest = elevation;
-            ++rises;
-        }
-        points.push_back(CompassFrame::Project(d.Azimuth, elevation));
-    }
-    if (rises < 1)
+    const TOvalSkyPolygons polygons = OvalSkyPolygons(
+        input.Latitude, input.Longitude, input.Ring,
+        [](double azimuth, double elevation) { return CompassFrame::Project(azimuth, elevation); });
+    if (!polygons.AboveHorizon)
         return;
     painter.setOpacity(1);
     painter.setPen(Qt::NoPen);
     painter.setBrush(QColor::fromRgba(OvalColour));
-    painter.drawPolygon(Band(points, CuspEnd, CuspStart));
+    painter.drawPolygon(polygons.Oval);
     painter.setBrush(QColor::fromRgba(CuspColour));
-    painter.drawPolygon(Band(points, 0, CuspEnd));
-    painter.drawPolygon(Band(points, CuspStart, Samples - 1));
+    painter.drawPolygon(polygons.Cusp1);
+    painter.drawPolygon(polygons.Cusp2);
 }
 
 void OutlineRing(QPainter &painter, const QPolygonF &ring)
