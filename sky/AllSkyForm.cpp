@@ -120,9 +120,7 @@ void TForm1::MakePerezAllskyImage()
 
 void TForm1::ComputeSunPosition()
 {
-    const TOrbital_Elements &sunRecord = OrbitalTable[BodySun];
-    const THorizontal sun = HorizontalFromEquatorial(sunRecord.RA, sunRecord.DEC, TrackPoint.Latitude,
-                                                     TrackPoint.Longitude, ViewTime);
+    const THorizontal sun = SeenFromTrackPoint(BodySun);
     SunAzimuth = sun.Azimuth;
     SunElevation = sun.Elevation;
 }

@@ -25,9 +25,7 @@ THorizontal TForm1::SeenFromTrackPoint(int body) const
 
 void TForm1::MakeOvalIcon()
 {
-    const THorizontal sun = SeenFromTrackPoint(BodySun);
-    SunAzimuth = sun.Azimuth;
-    SunElevation = sun.Elevation;
+    ComputeSunPosition();
     ZenithSkyColor = SkyColor({SunElevation, SunAzimuth, 90, 0});
     const THorizontal moon = SeenFromTrackPoint(BodyMoon);
     MakeMoonSymbol();

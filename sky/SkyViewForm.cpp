@@ -171,9 +171,7 @@ void TForm1::ShowInfo(float X, float Y, const QString &Txt)
 
 void TForm1::MakeSkyView()
 {
-    const THorizontal sun = SeenFromTrackPoint(BodySun);
-    SunAzimuth = sun.Azimuth;
-    SunElevation = sun.Elevation;
+    ComputeSunPosition();
     ZenithSkyColor = SkyColor({SunElevation, SunAzimuth, 90, 0});
     MakeCompassHorizon();
 
