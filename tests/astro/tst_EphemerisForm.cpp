@@ -1,66 +1,62 @@
 // The window's ephemeris steps: the tick follows ViewTime with the shared table, the apparent
 // solar time uses the Sun's true right ascension, and the SUN tab fills the Sun and Moon day.
 #include "astro/TimeAngle.h"
-#include "shell/Clock.h"
-#include "shell/TForm1.h"
-#include "shell/view/ViewItems.h"
-
-#include <QTemporaryDir>
-#include <QTest>
+#include "support/FormFixture.h"
 
 class EphemerisFormTest : public QObject {
     Q_OBJECT
 private:
-    QTemporaryDir m_data;
+    TFormFixture m_fx;
 
-    std::unique_ptr<TForm1> Form(const QDateTime &utc, const QString &encyclopedia = {})
+    // A window at that moment in the folder the tests share; not shown.
+    TForm1 &Form(const QDateTime &utc, const QString &encyclopedia = {})
     {
-        TFormOptions options;
-        options.DataFolder = m_data.path();
-        options.Clock = std::make_shared<TSettableClock>(utc);
+        m_fx.Restart(utc, false);
+        TFormOptions options = m_fx.Options();
         options.EncyclopediaBase = encyclopedia;
-        return std::make_unique<TForm1>(options);
+        return m_fx.Create(options);
     }
 
 private Q_SLOTS:
+    void cleanup() { m_fx.Form.reset(); }
+
     void tickFollowsViewTime()
     {
         const QDateTime utc(QDate(2024, 5, 11), QTime(0, 0), Qt::UTC);
-        auto form = Form(utc);
-        form->Timer1Timer();
+        TForm1 &form = Form(utc);
+        form.Timer1Timer();
 
         TOrbitalTable expected;
         ComputeEphemeris(FromQDateTime(utc), expected);
-        QCOMPARE(form->ViewTime, FromQDateTime(utc));
-        QCOMPARE(form->SunRaDeg, expected[BodySun].RA);
-        QCOMPARE(form->SunDecDeg, expected[BodySun].DEC);
-        QCOMPARE(form->OrbitalTable[BodyMoon].RA, expected[BodyMoon].RA);
-        QCOMPARE(form->AstDeg,
-                 ApparentSolarTime(form->GmstDeg, form->TrackPoint.Longitude, expected[BodySun].RA));
-        const TMoonPhaseName phase = MoonPhaseName(form->ViewTime);
-        QCOMPARE(form->MoonPhaseText, phase.Name);
-        QCOMPARE(form->MoonWaxing, phase.Waxing);
+        QCOMPARE(form.ViewTime, FromQDateTime(utc));
+        QCOMPARE(form.SunRaDeg, expected[BodySun].RA);
+        QCOMPARE(form.SunDecDeg, expected[BodySun].DEC);
+        QCOMPARE(form.OrbitalTable[BodyMoon].RA, expected[BodyMoon].RA);
+        QCOMPARE(form.AstDeg,
+                 ApparentSolarTime(form.GmstDeg, form.TrackPoint.Longitude, expected[BodySun].RA));
+        const TMoonPhaseName phase = MoonPhaseName(form.ViewTime);
+        QCOMPARE(form.MoonPhaseText, phase.Name);
+        QCOMPARE(form.MoonWaxing, phase.Waxing);
     }
 
     void encyclopediaBaseIsASetting()
     {
-        auto standard = Form(QDateTime::currentDateTimeUtc());
-        QVERIFY(standard->OrbitalTable[BodyMars].www.startsWith("https://en.m.wikipedia.org/"));
-        auto local = Form(QDateTime::currentDateTimeUtc(), "http://127.0.0.1:8080");
-        QVERIFY(local->OrbitalTable[BodyMars].www.startsWith("http://127.0.0.1:8080/"));
+        const QDateTime now = QDateTime::currentDateTimeUtc();
+        QVERIFY(Form(now).OrbitalTable[BodyMars].www.startsWith("https://en.m.wikipedia.org/"));
+        QVERIFY(Form(now, "http://127.0.0.1:8080").OrbitalTable[BodyMars].www.startsWith("http://127.0.0.1:8080/"));
     }
 
     void sunMoonDayForTrackPoint()
     {
-        auto form = Form(QDateTime(QDate(2024, 12, 21), QTime(12, 0), Qt::UTC));
-        form->Timer1Timer();
-        form->TrackPoint = {69.65, 18.96};
-        form->ComputeSunMoonDay();
+        TForm1 &form = Form(QDateTime(QDate(2024, 12, 21), QTime(12, 0), Qt::UTC));
+        form.Timer1Timer();
+        form.TrackPoint = {69.65, 18.96};
+        form.ComputeSunMoonDay();
         TSunMoonDay expected;
-        QVERIFY(ComputeSunMoonDay(form->ViewTime, 69.65, 18.96, expected));
-        QCOMPARE(form->SunMoonDay.SunRiseText, QString("No rise"));
-        QCOMPARE(form->SunMoonDay.MoonRiseText, expected.MoonRiseText);
-        QCOMPARE(form->SunMoonDay.DaySamples[12].SunElevation, expected.DaySamples[12].SunElevation);
+        QVERIFY(ComputeSunMoonDay(form.ViewTime, 69.65, 18.96, expected));
+        QCOMPARE(form.SunMoonDay.SunRiseText, QString("No rise"));
+        QCOMPARE(form.SunMoonDay.MoonRiseText, expected.MoonRiseText);
+        QCOMPARE(form.SunMoonDay.DaySamples[12].SunElevation, expected.DaySamples[12].SunElevation);
     }
 };
 

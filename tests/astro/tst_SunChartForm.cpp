@@ -1,30 +1,14 @@
 // The SUN tab: opening it draws the day's chart; a tap on it freezes ViewTime at the tapped hour,
 // takes the Kp of that hour, and marks and speaks the elevation of the nearer body.
 #include "astro/SunMoonChart.h"
-#include "shell/Clock.h"
-#include "shell/TForm1.h"
 #include "shell/view/Stage.h"
-#include "shell/view/ViewItems.h"
-#include "speech/SpeechPorts.h"
+#include "support/FormFixture.h"
 
-#include <QGraphicsScene>
-#include <QGraphicsView>
 #include <QSlider>
 #include <QTabWidget>
-#include <QTemporaryDir>
-#include <QTest>
 #include <QTimer>
 
 namespace {
-
-struct TRecordingVoice : TVoice {
-    QStringList said;
-    void Say(const QString &text) override { said << text; }
-};
-
-struct TMutePlayer : TSoundPlayer {
-    void PlayFromStart(const QString &) override {}
-};
 
 const QDateTime Now(QDate(2024, 3, 20), QTime(9, 20), Qt::UTC);
 
@@ -33,45 +17,30 @@ const QDateTime Now(QDate(2024, 3, 20), QTime(9, 20), Qt::UTC);
 class SunChartFormTest : public QObject {
     Q_OBJECT
 private:
-    std::unique_ptr<QTemporaryDir> m_data;
-    std::shared_ptr<TRecordingVoice> m_voice;
-    std::unique_ptr<TForm1> m_form;
+    TFormFixture m_fx;
 
     TForm1 &OpenSunTab()
     {
-        m_data = std::make_unique<QTemporaryDir>();
-        m_voice = std::make_shared<TRecordingVoice>();
-        TFormOptions options;
-        options.DataFolder = m_data->path();
-        options.Clock = std::make_shared<TSettableClock>(Now);
-        options.Voice = m_voice;
-        options.Sound = std::make_shared<TMutePlayer>();
-        m_form = std::make_unique<TForm1>(options);
-        m_form->show();
-        if (!QTest::qWaitForWindowExposed(m_form.get()))
-            qFatal("window not exposed");
-        m_form->Timer1->stop();
-        m_form->Timer1Timer();
-        m_form->SetSoundOn(true);
-        m_form->TrackPoint = {59.91, 10.75};
-        m_form->TabControl1->setCurrentIndex(3);
-        return *m_form;
+        m_fx.Restart(Now);
+        TForm1 &form = m_fx.Open();
+        form.Timer1->stop();
+        form.Timer1Timer();
+        form.SetSoundOn(true);
+        form.TrackPoint = {59.91, 10.75};
+        form.TabControl1->setCurrentIndex(3);
+        return form;
     }
 
-    TImageItem *Chart() { return m_form->findChild<TImageItem *>("Image59"); }
+    TImageItem *Chart() { return m_fx.Item<TImageItem>("Image59"); }
 
     // Presses on the chart where its bitmap pixel (bx, by) is shown.
     void TapChart(double bx, double by)
     {
-        TImageItem *chart = Chart();
-        const QPointF local(bx / (SunChartWidth - 1) * (chart->Width() - 1), by / (SunChartHeight - 1) * (chart->Height() - 1));
-        QGraphicsView *view = chart->scene()->views().first();
-        QTest::mousePress(view->viewport(), Qt::LeftButton, {}, view->mapFromScene(chart->mapToScene(local)));
-        QTest::mouseRelease(view->viewport(), Qt::LeftButton, {}, view->mapFromScene(chart->mapToScene(local)));
+        Click(Chart(), LocalOfPixel(Chart(), {bx, by}, {SunChartWidth, SunChartHeight}));
     }
 
 private Q_SLOTS:
-    void cleanup() { m_form.reset(); }
+    void cleanup() { m_fx.Form.reset(); }
 
     void openingTheTabDrawsTheChart()
     {
@@ -115,7 +84,7 @@ private Q_SLOTS:
         }
         form.ForecastValid = true;
         form.Timer1->start();
-        m_voice->said.clear();
+        m_fx.Voice->said.clear();
 
         // Near the Sun's curve at 15:00.
         TapChart(SunChartX(15.3), SunChartY(day.DaySamples[15].SunElevation, floor) + 3);
@@ -130,9 +99,9 @@ private Q_SLOTS:
         QCOMPARE(form.findChild<QSlider *>("TimeOfDay2")->value(), 15 * 3600);
         QCOMPARE(Chart()->Tag(), 0);
         QCOMPARE(form.Element<TImageItem>("Image67")->opacity(), 1.0);
-        QVERIFY2(m_voice->said.size() == 1 && m_voice->said[0].startsWith("Sun elevation ")
-                     && m_voice->said[0].endsWith(" degrees at 15 UT"),
-                 qPrintable(m_voice->said.join('|')));
+        QVERIFY2(m_fx.Voice->said.size() == 1 && m_fx.Voice->said[0].startsWith("Sun elevation ")
+                     && m_fx.Voice->said[0].endsWith(" degrees at 15 UT"),
+                 qPrintable(m_fx.Voice->said.join('|')));
     }
 
     // A tap above the plot changes nothing visible but stops the cycle and stays pending: the
@@ -143,17 +112,17 @@ private Q_SLOTS:
         form.Timer1->start();
         const TDateTime before = form.ViewTime;
         const QImage chart = Chart()->Image();
-        m_voice->said.clear();
+        m_fx.Voice->said.clear();
         TapChart(200, 40);
         QVERIFY(!form.Timer1->isActive());
         QCOMPARE(form.ViewTime, before);
         QCOMPARE(Chart()->Image(), chart);
         QCOMPARE(Chart()->Tag(), 40);
-        QVERIFY(m_voice->said.isEmpty());
+        QVERIFY(m_fx.Voice->said.isEmpty());
         form.MakeSunMoonElevationplot();
         QCOMPARE(Chart()->Tag(), 0);
-        QCOMPARE(m_voice->said.size(), 1);
-        QVERIFY(m_voice->said[0].endsWith(" degrees at 9 UT"));
+        QCOMPARE(m_fx.Voice->said.size(), 1);
+        QVERIFY(m_fx.Voice->said[0].endsWith(" degrees at 9 UT"));
     }
 };
 

@@ -1,12 +1,9 @@
 // The window's oval rebuild and magnetic epochs, driven through the update cycle with a fixed clock.
 #include "aurora/MagneticFrame.h"
-#include "shell/Clock.h"
-#include "shell/TForm1.h"
+#include "support/FormFixture.h"
 
 #include <QFile>
 #include <QSignalSpy>
-#include <QTemporaryDir>
-#include <QTest>
 #include <QTimer>
 
 namespace {
@@ -33,27 +30,20 @@ bool WriteSettingsWithEpoch(const QString &folder, int epoch)
 class AuroraFormTest : public QObject {
     Q_OBJECT
 private:
-    std::unique_ptr<QTemporaryDir> m_data;
-    std::unique_ptr<TForm1> m_form;
+    TFormFixture m_fx;
 
     TForm1 &Form()
     {
-        TFormOptions options;
-        options.DataFolder = m_data->path();
-        options.Clock = std::make_shared<TSettableClock>(Now);
+        TFormOptions options = m_fx.Options();
         // No forecast check reaches the network from these tests.
         options.ForecastEndpoint = "http://127.0.0.1:1";
-        m_form = std::make_unique<TForm1>(options);
-        m_form->show();
-        if (!QTest::qWaitForWindowExposed(m_form.get()))
-            qFatal("window not exposed");
-        return *m_form;
+        return m_fx.Open(options);
     }
 
 private Q_SLOTS:
     // Each test starts from a fresh data folder.
-    void init() { m_data = std::make_unique<QTemporaryDir>(); }
-    void cleanup() { m_form.reset(); }
+    void init() { m_fx.Restart(Now); }
+    void cleanup() { m_fx.Form.reset(); }
 
     void firstRefreshStepBuildsOvals()
     {
@@ -97,7 +87,7 @@ private Q_SLOTS:
 
     void settingsEpochSetsThePoles()
     {
-        QVERIFY(WriteSettingsWithEpoch(m_data->path(), 2));
+        QVERIFY(WriteSettingsWithEpoch(m_fx.Data->path(), 2));
         TForm1 &form = Form();
         QCOMPARE(form.MagEpoch, 2);
         QCOMPARE(form.MagNorthPole.latitude, MagPoleTable[2].north.latitude);

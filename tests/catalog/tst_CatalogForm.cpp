@@ -1,21 +1,13 @@
 // The window loads the catalog once, shows its counts, and releases it at close.
-#include "shell/Clock.h"
-#include "shell/TForm1.h"
-#include "shell/view/ViewItems.h"
-
-#include <QTemporaryDir>
-#include <QTest>
+#include "support/FormFixture.h"
 
 class CatalogFormTest : public QObject {
     Q_OBJECT
 private Q_SLOTS:
     void loadAndFree()
     {
-        QTemporaryDir data;
-        TFormOptions options;
-        options.DataFolder = data.path();
-        options.Clock = std::make_shared<TSettableClock>(QDateTime::currentDateTimeUtc());
-        TForm1 form(options);
+        TFormFixture fixture;
+        TForm1 &form = fixture.Create();
         QVERIFY(!form.StarCatalogLoaded);
         form.LoadStarCatalog();
         QVERIFY(form.StarCatalogLoaded);

@@ -1,22 +1,17 @@
 // The window's Kp indicators, dial drags, forecast hand-over and the hourly freshness check,
 // driven as a user and the update cycle do, against a local HTTP(S) server.
 #include "forecast/ForecastParser.h"
-#include "shell/Clock.h"
-#include "shell/TForm1.h"
 #include "shell/core/ForecastFile.h"
 #include "shell/core/MessageFile.h"
 #include "shell/view/Stage.h"
-#include "shell/view/ViewItems.h"
 #include "support/ForecastFixtures.h"
+#include "support/FormFixture.h"
 #include "support/TestHttpServer.h"
 
 #include <QElapsedTimer>
 #include <QFile>
-#include <QGraphicsScene>
 #include <QSignalSpy>
 #include <QTabWidget>
-#include <QTemporaryDir>
-#include <QTest>
 #include <QThread>
 #include <QTimer>
 
@@ -40,51 +35,22 @@ QByteArray ReadBytes(const QString &path)
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
-QPoint ViewPoint(TViewItem *item, QPointF local)
-{
-    QGraphicsView *view = item->scene()->views().first();
-    return view->mapFromScene(item->mapToScene(local));
-}
-
-QWidget *Viewport(TViewItem *item)
-{
-    return item->scene()->views().first()->viewport();
-}
-
 } // namespace
 
 class ForecastFormTest : public QObject {
     Q_OBJECT
 private:
-    std::unique_ptr<QTemporaryDir> m_data;
-    std::shared_ptr<TSettableClock> m_clock;
-    std::unique_ptr<TForm1> m_form;
+    TFormFixture m_fx;
     QTemporaryDir m_certFolder;
     TTestCertificates m_certs;
 
     TForm1 &Form(const QString &endpoint = "http://127.0.0.1:1", const QString &caFile = {})
     {
-        TFormOptions options;
-        options.DataFolder = m_data->path();
-        options.Clock = m_clock;
+        TFormOptions options = m_fx.Options();
         options.ForecastEndpoint = endpoint;
         options.ForecastCaFile = caFile;
-        m_form = std::make_unique<TForm1>(options);
-        m_form->show();
-        if (!QTest::qWaitForWindowExposed(m_form.get()))
-            qFatal("window not exposed");
-        return *m_form;
+        return m_fx.Open(options);
     }
-
-    template <class T = TViewItem> T *Item(const char *name)
-    {
-        T *item = m_form->findChild<T *>(name);
-        if (!item)
-            qFatal("no element %s", name);
-        return item;
-    }
-
-    QString Text(const char *name) { return Item<TTextItem>(name)->Text(); }
 
 private Q_SLOTS:
     void initTestCase()
@@ -93,28 +59,24 @@ private Q_SLOTS:
         QVERIFY2(MakeTestCertificates(m_certFolder.path(), m_certs), "openssl could not make the test certificates");
     }
 
-    void init()
-    {
-        m_data = std::make_unique<QTemporaryDir>();
-        m_clock = std::make_shared<TSettableClock>(InForce);
-    }
+    void init() { m_fx.Restart(InForce); }
 
-    void cleanup() { m_form.reset(); }
+    void cleanup() { m_fx.Form.reset(); }
 
     void indicatorsShowTheKp()
     {
         TForm1 &form = Form();
         form.CurrentKp = 3.67;
         form.KpIndexChange();
-        QCOMPARE(Text("Text5"), QString("Kp = 3.7"));
-        QCOMPARE(Text("Text4"), QString("Kp = 3.7"));
-        QCOMPARE(Text("Text10"), QString());
-        QVERIFY(qFuzzyCompare(Item("Image8")->rotation(), 3.67 * 20 - 90));
-        QVERIFY(qFuzzyCompare(Item("Image11")->rotation(), 3.67 * 20 - 90));
+        QCOMPARE(m_fx.Text("Text5"), QString("Kp = 3.7"));
+        QCOMPARE(m_fx.Text("Text4"), QString("Kp = 3.7"));
+        QCOMPARE(m_fx.Text("Text10"), QString());
+        QVERIFY(qFuzzyCompare(m_fx.Item("Image8")->rotation(), 3.67 * 20 - 90));
+        QVERIFY(qFuzzyCompare(m_fx.Item("Image11")->rotation(), 3.67 * 20 - 90));
         form.CurrentKp = 8.5;
         form.ForecastChange();
-        QCOMPARE(Text("Text10"), QString("(G4) Severe geomagnetic storm "));
-        QVERIFY(Item("Image7")->isVisible() && Item("Image9")->isVisible());
+        QCOMPARE(m_fx.Text("Text10"), QString("(G4) Severe geomagnetic storm "));
+        QVERIFY(m_fx.Item("Image7")->isVisible() && m_fx.Item("Image9")->isVisible());
     }
 
     void dialRelease_data()
@@ -149,7 +111,7 @@ private Q_SLOTS:
         QVERIFY(form.Timer1->isActive());
         QSignalSpy rebuilt(&form, &TForm1::OvalGeometryChanged);
 
-        auto *item = Item(dial.toLatin1());
+        auto *item = m_fx.Item(dial.toLatin1());
         QTest::mouseClick(Viewport(item), Qt::LeftButton, {}, ViewPoint(item, point));
 
         QVERIFY(!form.Timer1->isActive()); // frozen, on the ring or not
@@ -157,11 +119,11 @@ private Q_SLOTS:
         // Pointer positions are whole pixels of the view: the Kp is exact to about 0.03.
         QVERIFY(std::abs(form.CurrentKp - shown) < 0.03);
         for (const char *needle : {"Image8", "Image11"})
-            QVERIFY(std::abs(Item(needle)->rotation() - (form.CurrentKp * 20 - 90)) < 1e-9);
+            QVERIFY(std::abs(m_fx.Item(needle)->rotation() - (form.CurrentKp * 20 - 90)) < 1e-9);
         const QString text = "Kp = " + QString::number(shown, 'f', 1);
-        QCOMPARE(Text("Text5"), text);
-        QCOMPARE(Text("Text4"), text);
-        QCOMPARE(Text("Text10"), storm);
+        QCOMPARE(m_fx.Text("Text5"), text);
+        QCOMPARE(m_fx.Text("Text4"), text);
+        QCOMPARE(m_fx.Text("Text10"), storm);
         QCOMPARE(rebuilt.count(), kp < 0 ? 0 : 1);
     }
 
@@ -170,7 +132,7 @@ private Q_SLOTS:
         TForm1 &form = Form();
         form.Timer1Timer();
         const TDateTime frozen = form.ViewTime;
-        auto *dial = Item("Image7");
+        auto *dial = m_fx.Item("Image7");
         QWidget *viewport = Viewport(dial);
         QSignalSpy rebuilt(&form, &TForm1::OvalGeometryChanged);
 
@@ -212,13 +174,13 @@ private Q_SLOTS:
         QFETCH(QByteArray, product);
         QFETCH(bool, complete);
         QFETCH(bool, coversPresent);
-        m_clock->Set(now);
+        m_fx.Clock->Set(now);
         TForm1 &form = Form();
         form.Timer1Timer();
         form.Timer1->stop();
         const TKpForecast stored = form.KpForecast;
         const TDateTime storedIssue = form.ForecastIssueTime;
-        const QString forecastFile = m_data->filePath("VLKRFCST.txt");
+        const QString forecastFile = m_fx.Data->filePath("VLKRFCST.txt");
         const QByteArray storedFile = ReadBytes(forecastFile);
         const TForecastResult result = ParseThreeDayForecast(QString::fromLatin1(product));
 
@@ -231,7 +193,7 @@ private Q_SLOTS:
         if (!complete) {
             QCOMPARE(form.KpForecast.Kp, stored.Kp);
             QCOMPARE(form.KpForecast.StartTime, stored.StartTime);
-            QCOMPARE(Text("Text17"), QString("No valid forcast"));
+            QCOMPARE(m_fx.Text("Text17"), QString("No valid forcast"));
             QCOMPARE(form.windowTitle(), QString("Failed"));
             QCOMPARE(ReadBytes(forecastFile), storedFile);
             return;
@@ -243,20 +205,20 @@ private Q_SLOTS:
         const TForecastRead written = ReadForecastFile(forecastFile);
         QCOMPARE(written.Count, 24);
         QVERIFY(std::abs(written.Entries[23].StartTime - result.Tidx[23]) < 1e-6);
-        QCOMPARE(ReadMessageFile(m_data->filePath("Message.txt"))->ForecastRationale, form.ForecastRationale);
+        QCOMPARE(ReadMessageFile(m_fx.Data->filePath("Message.txt"))->ForecastRationale, form.ForecastRationale);
         if (!coversPresent) {
             QCOMPARE(form.ForecastIssueTime, storedIssue);
-            QCOMPARE(Text("Text17"), QString());
+            QCOMPARE(m_fx.Text("Text17"), QString());
             return;
         }
         QCOMPARE(form.ForecastIssueTime, result.fDatetime);
-        QCOMPARE(Text("Text17"), QString("Forecast data valid #1"));
+        QCOMPARE(m_fx.Text("Text17"), QString("Forecast data valid #1"));
         QCOMPARE(form.CurrentKpIndex, 3);
         QCOMPARE(form.CurrentKp, 1.67);
         QCOMPARE(form.KpAhead, (std::array<double, 3>{1.67, 1.67, 0.67}));
-        QCOMPARE(Text("Text5"), QString("Kp = 1.7"));
+        QCOMPARE(m_fx.Text("Text5"), QString("Kp = 1.7"));
         form.Download3DayResult(result);
-        QCOMPARE(Text("Text17"), QString("Forecast data valid #2"));
+        QCOMPARE(m_fx.Text("Text17"), QString("Forecast data valid #2"));
     }
 
     void freshnessCheckOnTheSixthTick_data()
@@ -282,7 +244,7 @@ private Q_SLOTS:
                                                      : std::make_unique<TestHttpServer>();
         server->answer("HEAD", "/", {TTestAnswer::Complete, 200, {}});
         server->answer("GET", ProductPath, {TTestAnswer::Complete, 200, ForecastFixture(Product).toLatin1()});
-        m_clock->Set(now);
+        m_fx.Clock->Set(now);
         TForm1 &form = Form(server->url().toString(), tls ? m_certs.authorityPemPath : QString());
         form.ForecastIssueTime = FromQDateTime(issued);
         for (int tick = 0; tick < 5; ++tick)
@@ -294,17 +256,17 @@ private Q_SLOTS:
             QTRY_VERIFY_WITH_TIMEOUT(form.ForecastValid, 10000);
             QCOMPARE(server->requests().size(), 2);
             QCOMPARE(server->requests()[1].path, ProductPath);
-            QCOMPARE(Text("Text17"), QString("Forecast data valid #1"));
+            QCOMPARE(m_fx.Text("Text17"), QString("Forecast data valid #1"));
             QCOMPARE(form.ForecastIssueTime, EncodeDateTime(2026, 9, 28, 0, 30));
             QVERIFY(form.TabControl1->isTabEnabled(4));
-            QVERIFY(QFile::exists(m_data->filePath("3day_orginal.txt")));
+            QVERIFY(QFile::exists(m_fx.Data->filePath("3day_orginal.txt")));
             return;
         }
         QVERIFY(form.ForecastDownloadRun.Future.isFinished());
         QVERIFY(server->requests().isEmpty());
         QCOMPARE(form.ForecastValid, outcome == "up to date");
         QCOMPARE(form.TabControl1->isTabEnabled(4), outcome == "up to date");
-        QCOMPARE(Text("Text17"), outcome == "up to date" ? QString("3-day forecast is up to date") : QString());
+        QCOMPARE(m_fx.Text("Text17"), outcome == "up to date" ? QString("3-day forecast is up to date") : QString());
     }
 
     void failedDownloadKeepsTheForecast_data()
@@ -345,7 +307,7 @@ private Q_SLOTS:
         QCOMPARE(form.KpForecast.StartTime, stored.StartTime);
         QVERIFY(!form.TabControl1->isTabEnabled(4));
         QCOMPARE(form.DownloadRunCount, delivered ? 1 : 0);
-        QCOMPARE(Text("Text17"), delivered ? QString("No valid forcast") : QString());
+        QCOMPARE(m_fx.Text("Text17"), delivered ? QString("No valid forcast") : QString());
         QCOMPARE(form.windowTitle(), delivered ? QString("Failed") : title);
     }
 
@@ -362,18 +324,18 @@ private Q_SLOTS:
 
         TForm1 &form = Form(server.url().toString());
         form.Timer1Timer();
-        const QByteArray storedFile = ReadBytes(m_data->filePath("VLKRFCST.txt"));
+        const QByteArray storedFile = ReadBytes(m_fx.Data->filePath("VLKRFCST.txt"));
         form.GetKp3DayButtonClick(nullptr);
         QElapsedTimer waited;
         waited.start();
-        while (!QFile::exists(m_data->filePath("3day_orginal.txt")) && waited.elapsed() < 10000)
+        while (!QFile::exists(m_fx.Data->filePath("3day_orginal.txt")) && waited.elapsed() < 10000)
             QThread::msleep(10);
         QThread::msleep(200);
-        m_form.reset();
+        m_fx.Form.reset();
 
         serverThread.quit();
         serverThread.wait();
-        QCOMPARE(ReadBytes(m_data->filePath("VLKRFCST.txt")), storedFile);
+        QCOMPARE(ReadBytes(m_fx.Data->filePath("VLKRFCST.txt")), storedFile);
     }
 };
 

@@ -1,30 +1,15 @@
 // The FCST tab: a valid forecast draws the 3-day chart over the whole tab; a tap on a bar moves
 // the program to the start of that interval with its Kp and speaks it.
 #include "forecast/KpChart.h"
-#include "shell/Clock.h"
-#include "shell/TForm1.h"
 #include "shell/view/Stage.h"
-#include "shell/view/ViewItems.h"
-#include "speech/SpeechPorts.h"
+#include "support/FormFixture.h"
 
 #include <QAbstractAnimation>
-#include <QGraphicsScene>
 #include <QSlider>
 #include <QTabWidget>
-#include <QTemporaryDir>
-#include <QTest>
 #include <QTimer>
 
 namespace {
-
-struct TRecordingVoice : TVoice {
-    QStringList said;
-    void Say(const QString &text) override { said << text; }
-};
-
-struct TMutePlayer : TSoundPlayer {
-    void PlayFromStart(const QString &) override {}
-};
 
 // A Monday; the present lies in entry 3 (09-12 UT).
 const QDateTime Now(QDate(2024, 5, 13), QTime(10, 0), Qt::UTC);
@@ -34,28 +19,16 @@ const QDateTime Now(QDate(2024, 5, 13), QTime(10, 0), Qt::UTC);
 class KpChartFormTest : public QObject {
     Q_OBJECT
 private:
-    std::unique_ptr<QTemporaryDir> m_data;
-    std::shared_ptr<TRecordingVoice> m_voice;
-    std::unique_ptr<TForm1> m_form;
+    TFormFixture m_fx;
 
     TForm1 &OpenForecastTab()
     {
-        m_data = std::make_unique<QTemporaryDir>();
-        m_voice = std::make_shared<TRecordingVoice>();
-        TFormOptions options;
-        options.DataFolder = m_data->path();
-        options.Clock = std::make_shared<TSettableClock>(Now);
-        options.Voice = m_voice;
-        options.Sound = std::make_shared<TMutePlayer>();
-        m_form = std::make_unique<TForm1>(options);
-        m_form->show();
-        if (!QTest::qWaitForWindowExposed(m_form.get()))
-            qFatal("window not exposed");
-        m_form->Timer1->stop();
-        m_form->Timer1Timer();
-        m_form->SetSoundOn(true);
+        m_fx.Restart(Now);
+        TForm1 &form = m_fx.Open();
+        form.Timer1->stop();
+        form.Timer1Timer();
+        form.SetSoundOn(true);
 
-        TForm1 &form = *m_form;
         const TDateTime day1 = DatePart(FromQDateTime(Now));
         for (int j = 0; j < KpEntryCount; ++j) {
             form.KpForecast.StartTime[j] = day1 + j * 3.0 / 24 + 0.01 / 86400;
@@ -68,20 +41,15 @@ private:
         return form;
     }
 
-    TImageItem *Chart() { return m_form->findChild<TImageItem *>("Image58"); }
+    TImageItem *Chart() { return m_fx.Item<TImageItem>("Image58"); }
 
     void TapChart(double px, double py)
     {
-        TImageItem *chart = Chart();
-        const QPointF local(px / (KpChartWidth - 1) * (chart->Width() - 1), py / (KpChartHeight - 1) * (chart->Height() - 1));
-        QGraphicsView *view = chart->scene()->views().first();
-        const QPoint at = view->mapFromScene(chart->mapToScene(local));
-        QTest::mousePress(view->viewport(), Qt::LeftButton, {}, at);
-        QTest::mouseRelease(view->viewport(), Qt::LeftButton, {}, at);
+        Click(Chart(), LocalOfPixel(Chart(), {px, py}, {KpChartWidth, KpChartHeight}));
     }
 
 private Q_SLOTS:
-    void cleanup() { m_form.reset(); }
+    void cleanup() { m_fx.Form.reset(); }
 
     void openingTheTabDrawsTheChart()
     {
@@ -95,7 +63,7 @@ private Q_SLOTS:
     {
         TForm1 &form = OpenForecastTab();
         form.Timer1->start();
-        m_voice->said.clear();
+        m_fx.Voice->said.clear();
         const QImage before = Chart()->Image();
 
         TapChart(KpBarRect(13, 0).center().x(), 250); // entry 13: Tuesday 15-18 UT, Kp 6
@@ -107,7 +75,7 @@ private Q_SLOTS:
         QCOMPARE(form.Element<TTextItem>("Text5")->Text(), QString("Kp = 6.0"));
         QCOMPARE(form.findChild<QSlider *>("TimeOfDay1")->value(), 15 * 3600);
         QCOMPARE(Chart()->Tag(), 1);
-        QCOMPARE(m_voice->said, QStringList{" Kp is6.0at Tuesday 15 UT"});
+        QCOMPARE(m_fx.Voice->said, QStringList{" Kp is6.0at Tuesday 15 UT"});
         QVERIFY(Chart()->Image() != before);
     }
 
@@ -123,15 +91,12 @@ private Q_SLOTS:
         TForm1 &form = OpenForecastTab();
         form.ForecastValid = valid;
         form.ForecastRationale = "Quiet conditions are expected.";
-        m_voice->said.clear();
+        m_fx.Voice->said.clear();
         auto *ticker = form.findChild<QAbstractAnimation *>("FloatAnimationTextX");
         QCOMPARE(ticker->state(), QAbstractAnimation::Stopped);
-        auto *status = form.Element<TTextItem>("Text17");
-        QGraphicsView *view = status->scene()->views().first();
-        QTest::mouseClick(view->viewport(), Qt::LeftButton, {},
-                          view->mapFromScene(status->mapToScene(status->boundingRect().center())));
+        Click(form.Element<TTextItem>("Text17"));
         QCOMPARE(ticker->state() == QAbstractAnimation::Running, valid);
-        QCOMPARE(m_voice->said.contains("Space weather forecast.  Quiet conditions are expected."), valid);
+        QCOMPARE(m_fx.Voice->said.contains("Space weather forecast.  Quiet conditions are expected."), valid);
     }
 
     void tapBelowThePlotDoesNothing()

@@ -1,8 +1,6 @@
 #include "quiz/QuizEngine.h"
-#include "shell/TForm1.h"
 #include "shell/view/Stage.h"
-#include "shell/view/ViewItems.h"
-#include "speech/SpeechPorts.h"
+#include "support/FormFixture.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -11,10 +9,7 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QTabWidget>
-#include <QTemporaryDir>
-#include <QTest>
 #include <QWheelEvent>
-#include <memory>
 
 namespace {
 
@@ -22,22 +17,12 @@ const QColor Grey(0xFFA9A9A9), Green(0xFF00FF00), Red(0xFFFF0000);
 
 enum { Moon = 1, Saturn = 6 };
 
-struct RecordingVoice : TVoice {
-    QStringList said;
-    void Say(const QString &text) override { said << text; }
-};
-
-struct SilentPlayer : TSoundPlayer {
-    void PlayFromStart(const QString &) override {}
-};
-
 } // namespace
 
 class TestQuizForm : public QObject {
     Q_OBJECT
-    std::unique_ptr<QTemporaryDir> folder;
-    std::unique_ptr<TForm1> form;
-    std::shared_ptr<RecordingVoice> voice;
+    TFormFixture fixture;
+    std::unique_ptr<TForm1> &form = fixture.Form; // the window under test
     const THardCodedQuizManager answers;
 
     QList<QPushButton *> buttons() const
@@ -100,17 +85,10 @@ class TestQuizForm : public QObject {
 private Q_SLOTS:
     void init()
     {
-        folder = std::make_unique<QTemporaryDir>();
-        QVERIFY(folder->isValid());
-        TFormOptions options;
-        options.DataFolder = folder->path();
-        voice = std::make_shared<RecordingVoice>();
-        options.Voice = voice;
-        options.Sound = std::make_shared<SilentPlayer>();
-        form = std::make_unique<TForm1>(options);
-        form->QuizAnswerPauseMs = 20;
-        form->show();
-        QVERIFY(QTest::qWaitForWindowExposed(form.get()));
+        fixture.Restart(QDateTime::currentDateTimeUtc());
+        QVERIFY(fixture.Data->isValid());
+        fixture.Create().QuizAnswerPauseMs = 20;
+        fixture.Show();
         form->TabControl1->setCurrentIndex(5);
         QApplication::processEvents();
     }
@@ -168,10 +146,10 @@ void TestQuizForm::wholeRunAnsweredByClicks()
     QCOMPARE(form->Resultpanel->Text(), QString("Score: 4 out of 10"));  // kept until a right answer
     QCOMPARE(lamps(), (QList<QColor>{Grey, Grey, Grey, Grey}));
     const QString first = form->QuestionLabel->Text().section(' ', 2);
-    QTRY_VERIFY(voice->said.contains(first));
+    QTRY_VERIFY(fixture.Voice->said.contains(first));
 
     answer(true, 1);
-    QTRY_VERIFY(voice->said.contains("Correct"));
+    QTRY_VERIFY(fixture.Voice->said.contains("Correct"));
     QCOMPARE(form->Resultpanel->Text(), QString("Status: 1 out of 10"));
     QCOMPARE(form->QuizProgressBar->value(), 1);
     for (int n = 2; n <= 10; ++n)
@@ -184,8 +162,8 @@ void TestQuizForm::wholeRunAnsweredByClicks()
     QCOMPARE(form->QuizProgressBar->value(), 10);
     QCOMPARE(form->QuizScore[Moon], 10);
     QCOMPARE(form->QuizDone[Moon], 1);
-    QTRY_COMPARE(voice->said.last(), QString("Moon mission complete!"));
-    QVERIFY(!voice->said.contains("Fail"));
+    QTRY_COMPARE(fixture.Voice->said.last(), QString("Moon mission complete!"));
+    QVERIFY(!fixture.Voice->said.contains("Fail"));
 }
 
 void TestQuizForm::extraPressDuringPauseIsNoAnswer()
@@ -227,8 +205,8 @@ void TestQuizForm::finalResult()
         }
     runQuiz(Moon, wrong);
     QCOMPARE(form->Resultpanel->Text(), result);
-    QTRY_COMPARE(voice->said.last(), result);
-    QCOMPARE(voice->said.count("Fail"), wrong);
+    QTRY_COMPARE(fixture.Voice->said.last(), result);
+    QCOMPARE(fixture.Voice->said.count("Fail"), wrong);
 }
 
 void TestQuizForm::newRunReplacesScoreAndFileKeepsIt()
@@ -241,7 +219,7 @@ void TestQuizForm::newRunReplacesScoreAndFileKeepsIt()
 
     form->QuizesListbox->setCurrentIndex(Saturn);
     form.reset();
-    QFile scores(folder->filePath("Scores.txt"));
+    QFile scores(fixture.Data->filePath("Scores.txt"));
     QVERIFY(scores.open(QIODevice::ReadOnly));
     const QList<QByteArray> lines = scores.readAll().split('\n');
     QVERIFY(lines.size() >= 12);

@@ -1,18 +1,13 @@
 // The 3D tab driven as a user would: bodies placed and ovals shown by the update cycle, the
 // flight to the site, turning by drag, zooming by wheel and buttons, and the picture on screen.
 #include "scene/GlobeScene.h"
-#include "shell/Clock.h"
-#include "shell/FormOptions.h"
-#include "shell/TForm1.h"
 #include "shell/view/Stage.h"
-#include "shell/view/ViewItems.h"
+#include "support/FormFixture.h"
 
 #include <QFile>
 #include <QScreen>
-#include <QTemporaryDir>
 #include <QTimer>
 #include <QVariantAnimation>
-#include <QTest>
 #include <QWheelEvent>
 #include <QWindow>
 
@@ -41,27 +36,22 @@ QPoint Empty(TStage *stage)
 class SceneFormTest : public QObject {
     Q_OBJECT
 private:
-    QTemporaryDir m_data;
-    std::unique_ptr<TForm1> m_form;
+    TFormFixture m_fx;
 
+    // The window after its first tick, its cycle stopped; the tests share one data folder.
     TForm1 &Form()
     {
-        TFormOptions options;
-        options.DataFolder = m_data.path();
-        options.Clock = std::make_shared<TSettableClock>(Utc(2026, 12, 21, 22, 0));
-        m_form = std::make_unique<TForm1>(options);
-        m_form->SetSoundOn(false);
-        m_form->show();
-        if (!QTest::qWaitForWindowExposed(m_form.get()))
-            qFatal("window not exposed");
-        m_form->Timer1->stop();
-        m_form->Timer1Timer();
-        m_form->Timer1->stop();
-        return *m_form;
+        m_fx.Restart(Utc(2026, 12, 21, 22, 0), false);
+        m_fx.Create().SetSoundOn(false);
+        TForm1 &form = m_fx.Show();
+        form.Timer1->stop();
+        form.Timer1Timer();
+        form.Timer1->stop();
+        return form;
     }
 
 private Q_SLOTS:
-    void cleanup() { m_form.reset(); }
+    void cleanup() { m_fx.Form.reset(); }
 
     void updateCyclePlacesBodiesAndShowsOvals()
     {
@@ -185,7 +175,7 @@ private Q_SLOTS:
 
     void damagedDayMapFallsBackToTheBuiltInOne()
     {
-        const QString dayMap = m_data.filePath("EarthMap_2048x1024.png");
+        const QString dayMap = m_fx.Data->filePath("EarthMap_2048x1024.png");
         QFile::remove(dayMap);
         {
             QFile damaged(dayMap);
@@ -195,7 +185,7 @@ private Q_SLOTS:
         TForm1 &form = Form();
         const QImage &texture = form.Globe.state[form.Globe.ids.sphereEarth].material.texture;
         QCOMPARE(texture.size(), QSize(2048, 1024));
-        m_form.reset();
+        m_fx.Form.reset();
         QVERIFY(QFile::remove(dayMap)); // the next window installs a good copy
     }
 

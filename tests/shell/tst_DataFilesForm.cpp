@@ -1,17 +1,12 @@
 // The window with its data folder: first and second start, repairs, saving at close, the site
 // box, the flight home and the speech it gives.
-#include "shell/Clock.h"
-#include "shell/TForm1.h"
 #include "shell/core/DataFolder.h"
-#include "shell/view/ViewItems.h"
 #include "speech/SpeechFacts.h"
-#include "speech/support/RecordingPorts.h"
+#include "support/FormFixture.h"
 
 #include <QComboBox>
 #include <QDir>
 #include <QImage>
-#include <QTemporaryDir>
-#include <QTest>
 #include <QTimer>
 #include <QVariantAnimation>
 
@@ -41,54 +36,42 @@ bool Contains(const std::array<QString, 10> &list, const QString &text)
 
 class TestDataFilesForm : public QObject {
     Q_OBJECT
-    std::unique_ptr<QTemporaryDir> m_dir;
-    std::shared_ptr<TSettableClock> m_clock;
-    std::shared_ptr<TRecordingVoice> m_voice;
-    std::shared_ptr<TRecordingPlayer> m_sound;
-    std::unique_ptr<TForm1> m_form;
+    TFormFixture m_fx;
 
-    QString folder() const { return m_dir->filePath("Velkarion"); }
+    QString folder() const { return m_fx.Data->filePath("Velkarion"); }
     QString file(const QString &name) const { return folder() + '/' + name; }
 
     TForm1 &Start(bool show = true)
     {
-        TFormOptions options;
+        TFormOptions options = m_fx.Options();
         options.DataFolder = folder();
-        options.Clock = m_clock;
-        options.Voice = m_voice;
-        options.Sound = m_sound;
-        m_form = std::make_unique<TForm1>(options);
+        TForm1 &form = m_fx.Create(options);
         if (show) {
-            m_form->show();
-            if (!QTest::qWaitForWindowExposed(m_form.get()))
-                qFatal("window not exposed");
-            m_form->Timer1->stop();
+            m_fx.Show();
+            form.Timer1->stop();
         }
-        return *m_form;
+        return form;
     }
 
     // The first tick's start-up steps, so that speech is given.
     void Run()
     {
-        m_form->Timer1Timer();
-        m_form->Timer1->stop();
-        QCOMPARE(m_form->StartPhase, 2);
+        m_fx.Form->Timer1Timer();
+        m_fx.Form->Timer1->stop();
+        QCOMPARE(m_fx.Form->StartPhase, 2);
     }
 
     void Quit()
     {
-        m_form->close();
-        m_form.reset();
+        m_fx.Form->close();
+        m_fx.Form.reset();
     }
 
 private Q_SLOTS:
     void init()
     {
-        m_dir = std::make_unique<QTemporaryDir>();
-        m_clock = std::make_shared<TSettableClock>(QDateTime(QDate(2025, 12, 25), QTime(17, 47, 3), Qt::UTC));
-        m_clock->Start();
-        m_voice = std::make_shared<TRecordingVoice>();
-        m_sound = std::make_shared<TRecordingPlayer>();
+        m_fx.Restart(QDateTime(QDate(2025, 12, 25), QTime(17, 47, 3), Qt::UTC));
+        m_fx.Clock->Start();
     }
 
     void firstAndSecondStart()
@@ -98,7 +81,7 @@ private Q_SLOTS:
         QCOMPARE(files.size(), 19);
         QVERIFY(!files.contains("Message.txt"));
         QVERIFY(!files.contains("EarthMap_2048x1024.png"));
-        QCOMPARE(m_sound->played, QStringList{"0_SFX_96k.mp3"});
+        QCOMPARE(m_fx.Sound->played, QStringList{"0_SFX_96k.mp3"});
         QCOMPARE(form.ComboBoxSite->count(), 3);
         QCOMPARE(form.ComboBoxSite->currentIndex(), 0);
         QCOMPARE(form.HomeSite.Name, QString("My Location"));
@@ -138,7 +121,7 @@ private Q_SLOTS:
         Start(false);
         Quit();
         SetLine(file("VLKRINIE.txt"), 2, "abc");
-        m_sound->played.clear();
+        m_fx.Sound->played.clear();
         TForm1 &form = Start();
         QCOMPARE(form.ComboBoxSite->currentIndex(), 1);
         QCOMPARE(form.HomeSite.Name, QString("Magnetic NP"));
@@ -156,43 +139,43 @@ private Q_SLOTS:
         Start(false);
         Quit();
         SetLine(file("VLKRINIE.txt"), 19, "0");
-        m_sound->played.clear();
+        m_fx.Sound->played.clear();
         Start();
         Run();
-        QVERIFY(!m_form->SoundOn());
-        QVERIFY(m_sound->played.isEmpty());
-        m_form->SpeakMessage("Now");
-        m_form->SpeakMessage2("The Moon, a rock");
-        m_form->SpeakMessage4("Correct");
-        QTRY_COMPARE_WITH_TIMEOUT(m_voice->said, QStringList{"Correct"}, 2000);
+        QVERIFY(!m_fx.Form->SoundOn());
+        QVERIFY(m_fx.Sound->played.isEmpty());
+        m_fx.Form->SpeakMessage("Now");
+        m_fx.Form->SpeakMessage2("The Moon, a rock");
+        m_fx.Form->SpeakMessage4("Correct");
+        QTRY_COMPARE_WITH_TIMEOUT(m_fx.Voice->said, QStringList{"Correct"}, 2000);
         Quit();
-        QCOMPARE(m_voice->said, QStringList{"Correct"});
+        QCOMPARE(m_fx.Voice->said, QStringList{"Correct"});
         QCOMPARE(FileLines(file("VLKRINIE.txt"))[18], QByteArray("0\r"));
         Start(false);
-        QVERIFY(!m_form->SoundOn());
+        QVERIFY(!m_fx.Form->SoundOn());
     }
 
     void flightHomeAndFarewell()
     {
         TForm1 &form = Start();
         Run();
-        QCOMPARE(m_voice->said.size(), 1);
-        QCOMPARE(m_voice->said.first(), QString("Welcome to Velkaro, Skyfarer"));
+        QCOMPARE(m_fx.Voice->said.size(), 1);
+        QCOMPARE(m_fx.Voice->said.first(), QString("Welcome to Velkaro, Skyfarer"));
         QCOMPARE(form.TrackPoint.Latitude, 78.0);
         QCOMPARE(form.Text2->Text(), QString("N78°00'00\" E15°00'00\""));
 
         form.ComboBoxSite->setCurrentIndex(2);
         QCOMPARE(form.HomeSite.Name, QString("Magnetic SP"));
         form.GoHome1(nullptr);
-        QCOMPARE(m_voice->said.size(), 2);
-        QVERIFY(Contains(HomePhrases, m_voice->said.last()));
+        QCOMPARE(m_fx.Voice->said.size(), 2);
+        QVERIFY(Contains(HomePhrases, m_fx.Voice->said.last()));
         // 107.8 is a little less in binary: its seconds round up to 60 without a carry.
         QCOMPARE(form.Text2->Text(), QString("S80°42'00\" E107°47'60\""));
         QVERIFY(!form.HintText->isVisible());
 
         form.close();
-        QCOMPARE(m_voice->said.size(), 3);
-        QVERIFY(Contains(FarewellPhrases, m_voice->said.last()));
+        QCOMPARE(m_fx.Voice->said.size(), 3);
+        QVERIFY(Contains(FarewellPhrases, m_fx.Voice->said.last()));
         QCOMPARE(form.Text1->Text(), QString("Shutdown"));
         QVERIFY(form.Sites.empty());
     }
@@ -232,13 +215,13 @@ private Q_SLOTS:
         TForm1 &form = Start();
         Run();
         form.Image19->hide();
-        m_sound->played.clear();
+        m_fx.Sound->played.clear();
         form.SpeakMessage2(BodyFacts[5][0]);
-        QCOMPARE(m_sound->played.size(), 1);
-        QVERIFY(m_sound->played.first() != "0_SFX_96k.mp3");
+        QCOMPARE(m_fx.Sound->played.size(), 1);
+        QVERIFY(m_fx.Sound->played.first() != "0_SFX_96k.mp3");
         QTest::qWait(2500);
         QVERIFY(!form.Image19->isVisible());
-        QTRY_COMPARE_WITH_TIMEOUT(m_voice->said.last(), BodyFacts[5][0], 2000);
+        QTRY_COMPARE_WITH_TIMEOUT(m_fx.Voice->said.last(), BodyFacts[5][0], 2000);
         QVERIFY(form.Image19->isVisible());
         QCOMPARE(form.Image19->opacity(), 1.0);
     }

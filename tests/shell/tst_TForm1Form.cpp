@@ -1,19 +1,14 @@
 // The main window driven as a user would: ticks of the update cycle with a fixed clock, the
 // time sliders, the "Now" buttons, layout, tabs, message lines, sound switch and shutdown.
 #include "astro/TimeAngle.h"
-#include "shell/Clock.h"
-#include "shell/FormOptions.h"
 #include "shell/LaserTarget.h"
-#include "shell/TForm1.h"
 #include "shell/core/ProgramFormat.h"
 #include "shell/view/Stage.h"
-#include "shell/view/ViewItems.h"
-#include "speech/SpeechPorts.h"
+#include "support/FormFixture.h"
 
 #include <QPropertyAnimation>
 #include <QSequentialAnimationGroup>
 #include <QElapsedTimer>
-#include <QGraphicsScene>
 #include <QMouseEvent>
 #include <QOpenGLContext>
 #include <QOpenGLFunctions>
@@ -22,8 +17,6 @@
 #include <QSlider>
 #include <QTabBar>
 #include <QTabWidget>
-#include <QTemporaryDir>
-#include <QTest>
 #include <QTimer>
 
 namespace {
@@ -33,28 +26,6 @@ QDateTime Utc(int y, int mo, int d, int h, int mi, int s, int ms = 0)
     return QDateTime(QDate(y, mo, d), QTime(h, mi, s, ms), Qt::UTC);
 }
 
-QPoint ViewPoint(TViewItem *item)
-{
-    QGraphicsView *view = item->scene()->views().first();
-    return view->mapFromScene(item->mapToScene(item->boundingRect().center()));
-}
-
-void Click(TViewItem *item)
-{
-    QGraphicsView *view = item->scene()->views().first();
-    QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, ViewPoint(item));
-}
-
-struct TRecordingVoice final : TVoice {
-    QStringList said;
-    void Say(const QString &text) override { said << text; }
-};
-
-struct TSilentPlayer final : TSoundPlayer {
-    QStringList played;
-    void PlayFromStart(const QString &file) override { played << file; }
-};
-
 } // namespace
 
 Q_DECLARE_METATYPE(TApplicationEvent)
@@ -62,50 +33,25 @@ Q_DECLARE_METATYPE(TApplicationEvent)
 class TForm1Test : public QObject {
     Q_OBJECT
 private:
-    QTemporaryDir m_data;
-    std::shared_ptr<TSettableClock> m_clock;
-    std::shared_ptr<TRecordingVoice> m_voice;
-    std::unique_ptr<TForm1> m_form;
+    TFormFixture m_fx; // one data folder for all tests
 
     TForm1 &Form(bool show = true)
     {
-        TFormOptions options;
-        options.DataFolder = m_data.path();
-        options.Clock = m_clock;
-        options.Voice = m_voice;
-        options.Sound = std::make_shared<TSilentPlayer>();
-        m_form = std::make_unique<TForm1>(options);
+        TForm1 &form = m_fx.Create();
         // Away from the corner where the other window tests of a parallel run open theirs.
-        m_form->move(std::max(0, QGuiApplication::primaryScreen()->geometry().width() - 660), 0);
+        form.move(std::max(0, QGuiApplication::primaryScreen()->geometry().width() - 660), 0);
         if (show) {
-            m_form->show();
-            if (!QTest::qWaitForWindowExposed(m_form.get()))
-                qFatal("window not exposed");
+            m_fx.Show();
             QCoreApplication::processEvents();
-            m_form->Timer1->stop(); // the test drives the ticks
+            form.Timer1->stop(); // the test drives the ticks
         }
-        return *m_form;
-    }
-
-    template <class T = TViewItem> T *Item(const char *name)
-    {
-        T *item = m_form->findChild<T *>(name);
-        if (!item)
-            qFatal("no element %s", name);
-        return item;
+        return form;
     }
 
 private Q_SLOTS:
-    void init()
-    {
-        m_clock = std::make_shared<TSettableClock>(Utc(2025, 12, 25, 17, 47, 3, 250));
-        m_voice = std::make_shared<TRecordingVoice>();
-    }
+    void init() { m_fx.Restart(Utc(2025, 12, 25, 17, 47, 3, 250), false); }
 
-    void cleanup()
-    {
-        m_form.reset();
-    }
+    void cleanup() { m_fx.Form.reset(); }
 
     void startsWithCaptionSizeAndTabs()
     {
@@ -113,9 +59,9 @@ private Q_SLOTS:
         QCOMPARE(form.windowTitle(), QString("Velkaro Skyfarer"));
         QCOMPARE(form.minimumSize(), QSize(320, 529)); // the settings then give the client size
         QCOMPARE(form.StartPhase, -1);
-        QCOMPARE(form.DataFolder, m_data.path());
-        QCOMPARE(form.SnapshotFolder, m_data.filePath("Snapshots"));
-        QCOMPARE(form.ViewTime, FromQDateTime(m_clock->NowUtc()));
+        QCOMPARE(form.DataFolder, m_fx.Data->path());
+        QCOMPARE(form.SnapshotFolder, m_fx.Data->filePath("Snapshots"));
+        QCOMPARE(form.ViewTime, FromQDateTime(m_fx.Clock->NowUtc()));
         QVERIFY(form.SoundOn());
         form.SetSoundOn(false);
         QVERIFY(!form.SoundOn());
@@ -129,7 +75,7 @@ private Q_SLOTS:
         QCOMPARE(form.windowTitle(), QString("Velkaro Skyfarer %1x%2").arg(view.width()).arg(view.height()));
         QVERIFY(form.Timer1->isActive());
         QCOMPARE(form.Timer1->interval(), 1000);
-        auto *tabs = Item<QTabWidget>("TabControl1");
+        auto *tabs = m_fx.Item<QTabWidget>("TabControl1");
         const QStringList captions{"", "3D", "SKY", "SUN", "FCST", "QUIZ", "x", "?"};
         for (int i = 0; i < 8; ++i) {
             QCOMPARE(tabs->tabText(i), captions[i]);
@@ -139,7 +85,7 @@ private Q_SLOTS:
         QCOMPARE(tabs->currentIndex(), 1);
         QVERIFY(form.Stage(1)->IsOpenGL());
         QCOMPARE(form.Stage(1)->objectName(), QString("Viewport3D1"));
-        QVERIFY(Item("amenu")->isVisible());
+        QVERIFY(m_fx.Item("amenu")->isVisible());
     }
 
     void firstTicksScheduleRefreshAndForecastCheck()
@@ -154,25 +100,25 @@ private Q_SLOTS:
             QCOMPARE(form.ForecastTickCount, forecast[tick]);
             QVERIFY(form.Timer1->isActive());
         }
-        QCOMPARE(Item<TTextItem>("Text7")->Text(),
+        QCOMPARE(m_fx.Text("Text7"),
                  QString("Hint: Rotate and zoom to click on planets or star signs with the laser"));
     }
 
     void tickShowsClockTexts()
     {
         TForm1 &form = Form();
-        m_clock->Set(Utc(2025, 12, 25, 17, 47, 3));
+        m_fx.Clock->Set(Utc(2025, 12, 25, 17, 47, 3));
         form.Timer1Timer();
         QCOMPARE(form.ViewTime, EncodeDateTime(2025, 12, 25, 17, 47, 3));
         QCOMPARE(form.ClockText, QString("25.12.25 17:47:03 UT"));
         QCOMPARE(form.ViewJulianDay, JulianDay(form.ViewTime));
         const QString clock = "25.12.25 17:47:03 UT\n" + FormatHMS(form.AstDeg) + " AST";
-        QCOMPARE(Item<TTextItem>("Text3")->Text(), clock);
-        QCOMPARE(Item<TTextItem>("RecText2")->Text(), clock);
-        QCOMPARE(Item<TTextItem>("Text15")->Text(), QString("17:47"));
-        QCOMPARE(Item<TTextItem>("Text16")->Text(), QString("17:47"));
-        QCOMPARE(Item<QSlider>("TimeOfDay1")->value(), 17 * 3600 + 47 * 60 + 3);
-        QCOMPARE(Item<QSlider>("TimeOfDay2")->value(), 17 * 3600 + 47 * 60 + 3);
+        QCOMPARE(m_fx.Text("Text3"), clock);
+        QCOMPARE(m_fx.Text("RecText2"), clock);
+        QCOMPARE(m_fx.Text("Text15"), QString("17:47"));
+        QCOMPARE(m_fx.Text("Text16"), QString("17:47"));
+        QCOMPARE(m_fx.Item<QSlider>("TimeOfDay1")->value(), 17 * 3600 + 47 * 60 + 3);
+        QCOMPARE(m_fx.Item<QSlider>("TimeOfDay2")->value(), 17 * 3600 + 47 * 60 + 3);
     }
 
     void spokenByTheCycle_data()
@@ -188,14 +134,14 @@ private Q_SLOTS:
         TForm1 &form = Form();
         form.SetSoundOn(sound);
         form.Timer1Timer();
-        auto *slider = Item<QSlider>("TimeOfDay1");
+        auto *slider = m_fx.Item<QSlider>("TimeOfDay1");
         slider->setSliderDown(true);
         slider->setSliderPosition(17 * 3600 + 45 * 60);
         slider->setSliderDown(false);
         form.Image29Click(nullptr);
-        Click(Item("Image29"));
+        Click(m_fx.Item("Image29"));
         const QStringList expected{"Welcome to Velkaro, Skyfarer", "17:45 UT", "Now"};
-        QCOMPARE(m_voice->said, sound ? expected : QStringList());
+        QCOMPARE(m_fx.Voice->said, sound ? expected : QStringList());
     }
 
     void utcOffsetHours_data()
@@ -213,8 +159,8 @@ private Q_SLOTS:
         QFETCH(int, hours);
         // Local clock 12:00 in the zone: the view time is the local time less the offset.
         const QDateTime local(QDate(2026, 6, 1), QTime(12, 0), Qt::OffsetFromUTC, offsetSeconds);
-        m_clock->Set(local.toUTC());
-        m_clock->SetOffset(offsetSeconds);
+        m_fx.Clock->Set(local.toUTC());
+        m_fx.Clock->SetOffset(offsetSeconds);
         TForm1 &form = Form();
         form.Timer1Timer();
         QCOMPARE(form.UtcOffsetHours, hours);
@@ -229,7 +175,7 @@ private Q_SLOTS:
         QCOMPARE(form.RefreshTickCount, 3);
         form.Timer1->stop();
         form.GestureActive = true;
-        Click(Item("Image29"));
+        Click(m_fx.Item("Image29"));
         QVERIFY(form.Timer1->isActive());
         QVERIFY(!form.GestureActive);
         form.Timer1Timer();
@@ -251,36 +197,36 @@ private Q_SLOTS:
         QFETCH(QString, shown);
         TForm1 &form = Form();
         form.Timer1Timer();
-        auto *slider = Item<QSlider>("TimeOfDay1");
+        auto *slider = m_fx.Item<QSlider>("TimeOfDay1");
         slider->setSliderDown(true);
         slider->setSliderPosition(value);
-        QCOMPARE(Item<TTextItem>("Text15")->Text(), shown);
+        QCOMPARE(m_fx.Text("Text15"), shown);
         slider->setSliderDown(false);
 
         QVERIFY(!form.Timer1->isActive());
         QCOMPARE(form.ViewTime, EncodeDateTime(2025, 12, 25) + value / 86400.0);
-        QCOMPARE(Item<TTextItem>("Text15")->Text(), shown);
-        QCOMPARE(Item<TTextItem>("Text16")->Text(), shown);
-        QCOMPARE(Item<QSlider>("TimeOfDay2")->value(), value);
+        QCOMPARE(m_fx.Text("Text15"), shown);
+        QCOMPARE(m_fx.Text("Text16"), shown);
+        QCOMPARE(m_fx.Item<QSlider>("TimeOfDay2")->value(), value);
         QCOMPARE(FormatDate(form.ViewTime), QString("25.12.25"));
-        QVERIFY(Item<TTextItem>("Text3")->Text().startsWith("25.12.25 " + shown));
+        QVERIFY(m_fx.Text("Text3").startsWith("25.12.25 " + shown));
     }
 
     void secondSliderCopiesItsValue()
     {
         TForm1 &form = Form();
         form.Timer1Timer();
-        Item<QTabWidget>("TabControl1")->setCurrentIndex(2);
-        auto *slider = Item<QSlider>("TimeOfDay2");
+        m_fx.Item<QTabWidget>("TabControl1")->setCurrentIndex(2);
+        auto *slider = m_fx.Item<QSlider>("TimeOfDay2");
         slider->setSliderDown(true);
         slider->setSliderPosition(3600);
-        QCOMPARE(Item<TTextItem>("Text16")->Text(), QString("01:00"));
-        QCOMPARE(Item<TTextItem>("Text15")->Text(), QString("17:47"));
+        QCOMPARE(m_fx.Text("Text16"), QString("01:00"));
+        QCOMPARE(m_fx.Text("Text15"), QString("17:47"));
         slider->setSliderDown(false);
-        QCOMPARE(Item<QSlider>("TimeOfDay1")->value(), 3600);
+        QCOMPARE(m_fx.Item<QSlider>("TimeOfDay1")->value(), 3600);
         QCOMPARE(form.ViewTime, EncodeDateTime(2025, 12, 25, 1));
 
-        Click(Item("Image30"));
+        Click(m_fx.Item("Image30"));
         QVERIFY(form.Timer1->isActive());
         form.Timer1Timer();
         QCOMPARE(form.ViewTime, EncodeDateTime(2025, 12, 25, 17, 47, 3, 250));
@@ -292,14 +238,14 @@ private Q_SLOTS:
         form.Timer1Timer();
         const TDateTime before = form.ViewTime;
         const int refresh = form.RefreshTickCount;
-        Item<QSlider>("TimeOfDay1")->setSliderDown(true);
-        m_clock->Set(Utc(2025, 12, 25, 18, 0, 0));
+        m_fx.Item<QSlider>("TimeOfDay1")->setSliderDown(true);
+        m_fx.Clock->Set(Utc(2025, 12, 25, 18, 0, 0));
         form.Timer1Timer();
         QCOMPARE(form.ViewTime, before);
         QCOMPARE(form.RefreshTickCount, refresh);
         QVERIFY(form.Timer1->isActive());
         // A held thumb on a tab that is not showing does not stop the clock.
-        Item<QTabWidget>("TabControl1")->setCurrentIndex(3);
+        m_fx.Item<QTabWidget>("TabControl1")->setCurrentIndex(3);
         form.Timer1Timer();
         QCOMPARE(form.ViewTime, EncodeDateTime(2025, 12, 25, 18));
     }
@@ -339,14 +285,14 @@ private Q_SLOTS:
         form.Timer1Timer();
         form.ShowStatus("before");
         form.Timer1Timer();
-        QVERIFY2(Item<TTextItem>("Text1")->Text().startsWith(form.OrbitalTable[4].Name + " m"),
-                 qPrintable(Item<TTextItem>("Text1")->Text()));
+        QVERIFY2(m_fx.Text("Text1").startsWith(form.OrbitalTable[4].Name + " m"),
+                 qPrintable(m_fx.Text("Text1")));
         QVERIFY(form.LIDAR2.X != 0 || form.LIDAR2.Y != 0 || form.LIDAR2.Z != 0);
 
         form.LaserBody = 12; // out of range, as a damaged settings file may give
         form.ShowStatus("before");
         form.UpdateDisplaysNoTimer();
-        QCOMPARE(Item<TTextItem>("Text1")->Text(), QString("before"));
+        QCOMPARE(m_fx.Text("Text1"), QString("before"));
     }
 
     void layoutFactors_data()
@@ -370,19 +316,19 @@ private Q_SLOTS:
             QVERIFY2(qAbs(got[i] - factors[i]) < 1e-9, qPrintable(QString::number(got[i])));
 
         QTRY_COMPARE(form.windowTitle(), QString("Velkaro Skyfarer %1x%2").arg(client.width()).arg(client.height() - 49));
-        auto *menu = Item("amenu");
+        auto *menu = m_fx.Item("amenu");
         QCOMPARE(menu->scale(), form.MenuScale);
         QCOMPARE(menu->x() + menu->AbsoluteWidth(), double(form.Viewport3D1->width()));
-        QCOMPARE(Item("Text3")->scale(), form.WidgetScale);
-        auto *bar = Item("Rectangle13");
+        QCOMPARE(m_fx.Item("Text3")->scale(), form.WidgetScale);
+        auto *bar = m_fx.Item("Rectangle13");
         QCOMPARE(bar->AbsoluteWidth(), double(form.Viewport3D1->width()));
         QCOMPARE(bar->y() + bar->AbsoluteHeight(), double(form.Viewport3D1->height()));
-        auto *ticker = Item("Rectangle3");
+        auto *ticker = m_fx.Item("Rectangle3");
         QCOMPARE(ticker->AbsoluteHeight(), double(form.Viewport3D1->height()));
-        auto *badge = Item("Image19");
+        auto *badge = m_fx.Item("Image19");
         QCOMPARE(badge->x() + badge->AbsoluteWidth() / 2, client.width() / 2.0);
-        auto *chart = Item("Image59");
-        auto *background = Item("Image66");
+        auto *chart = m_fx.Item("Image59");
+        auto *background = m_fx.Item("Image66");
         QCOMPARE(background->Width(), 0.7111111111111111 * chart->Width());
         QCOMPARE(background->y(), 0.1037037037037037 * chart->Height());
     }
@@ -400,24 +346,24 @@ private Q_SLOTS:
         TForm1 &form = Form();
         form.Timer1Timer();
         form.GestureActive = true;
-        Item("Image19")->setVisible(true);
-        Item("Image2")->setOpacity(1);
-        Item<QTabWidget>("TabControl1")->setCurrentIndex(2);
-        QCOMPARE(Item<QTabWidget>("TabControl1")->currentIndex(), 2);
+        m_fx.Item("Image19")->setVisible(true);
+        m_fx.Item("Image2")->setOpacity(1);
+        m_fx.Item<QTabWidget>("TabControl1")->setCurrentIndex(2);
+        QCOMPARE(m_fx.Item<QTabWidget>("TabControl1")->currentIndex(), 2);
         QVERIFY(!form.GestureActive);
-        QVERIFY(!Item("Image19")->isVisible());
-        QCOMPARE(Item("Image2")->opacity(), 0.5);
-        QCOMPARE(Item("Image68")->opacity(), 1.0);
+        QVERIFY(!m_fx.Item("Image19")->isVisible());
+        QCOMPARE(m_fx.Item("Image2")->opacity(), 0.5);
+        QCOMPARE(m_fx.Item("Image68")->opacity(), 1.0);
     }
 
     void infoLineDropsDuringSlideInAndReplacesWhileScrolling()
     {
         TForm1 &form = Form();
-        auto *text = Item<TTextItem>("Text7");
+        auto *text = m_fx.Item<TTextItem>("Text7");
         form.ShowInfoLine("First", 6, 0.3);
-        QVERIFY(Item("Rectangle13")->isVisible());
-        QCOMPARE(Item("Text1")->opacity(), 0.0);
-        QVERIFY(!Item("Image45")->isVisible());
+        QVERIFY(m_fx.Item("Rectangle13")->isVisible());
+        QCOMPARE(m_fx.Item("Text1")->opacity(), 0.0);
+        QVERIFY(!m_fx.Item("Image45")->isVisible());
         form.ShowInfoLine("Second", 6, 0.3);
         QCOMPARE(text->Text(), QString("First"));
 
@@ -432,32 +378,32 @@ private Q_SLOTS:
     {
         TForm1 &form = Form();
         form.ShowInfoLine("Short", 0.1, 0.1);
-        QTRY_VERIFY_WITH_TIMEOUT(!Item("Rectangle13")->isVisible(), 5000);
-        QCOMPARE(Item("Text1")->opacity(), 0.8);
-        QVERIFY(Item("Image45")->isVisible());
-        QCOMPARE(Item("Text7")->x(), -Item("Text7")->Width());
+        QTRY_VERIFY_WITH_TIMEOUT(!m_fx.Item("Rectangle13")->isVisible(), 5000);
+        QCOMPARE(m_fx.Item("Text1")->opacity(), 0.8);
+        QVERIFY(m_fx.Item("Image45")->isVisible());
+        QCOMPARE(m_fx.Item("Text7")->x(), -m_fx.Item("Text7")->Width());
     }
 
     void tickerButton()
     {
         TForm1 &form = Form();
-        Click(Item("Image45"));
-        QVERIFY(!Item("Rectangle3")->isVisible());
+        Click(m_fx.Item("Image45"));
+        QVERIFY(!m_fx.Item("Rectangle3")->isVisible());
 
         form.MessageNote = "News";
         form.ForecastRationale = "Quiet.";
-        Click(Item("Image45"));
-        QVERIFY(Item("Rectangle3")->isVisible());
-        QVERIFY(!Item("Text10")->isVisible());
-        QCOMPARE(Item<TTextItem>("Text11")->Text(), QString("   News   Quiet.   "));
+        Click(m_fx.Item("Image45"));
+        QVERIFY(m_fx.Item("Rectangle3")->isVisible());
+        QVERIFY(!m_fx.Item("Text10")->isVisible());
+        QCOMPARE(m_fx.Text("Text11"), QString("   News   Quiet.   "));
         QCOMPARE(form.FloatAnimationTextX->state(), QAbstractAnimation::Running);
         QTRY_COMPARE(form.FloatAnimationTextY->state(), QAbstractAnimation::Running);
-        QCOMPARE(Item("Text11")->x(), (32 - Item("Text11")->Height()) / 2 - 2);
+        QCOMPARE(m_fx.Item("Text11")->x(), (32 - m_fx.Item("Text11")->Height()) / 2 - 2);
 
         form.MessageNote.clear();
         form.FloatAnimationTextY->stop();
         form.ShowForecastTicker();
-        QCOMPARE(Item<TTextItem>("Text11")->Text(), QString("   Quiet.   "));
+        QCOMPARE(m_fx.Text("Text11"), QString("   Quiet.   "));
     }
 
     void soundSwitch()
@@ -465,43 +411,43 @@ private Q_SLOTS:
         TForm1 &form = Form();
         QVERIFY(form.SoundOn());
         form.GestureActive = true;
-        Click(Item("Image24"));
+        Click(m_fx.Item("Image24"));
         QVERIFY(!form.SoundOn());
         QVERIFY(!form.GestureActive);
-        QVERIFY(Item("Image15")->isVisible());
-        QVERIFY(Item("Image18")->isVisible());
-        QVERIFY(!Item("Image26")->isVisible());
+        QVERIFY(m_fx.Item("Image15")->isVisible());
+        QVERIFY(m_fx.Item("Image18")->isVisible());
+        QVERIFY(!m_fx.Item("Image26")->isVisible());
 
-        Item<QTabWidget>("TabControl1")->setCurrentIndex(2);
+        m_fx.Item<QTabWidget>("TabControl1")->setCurrentIndex(2);
         form.GestureActive = true;
-        Click(Item("Image18"));
+        Click(m_fx.Item("Image18"));
         QVERIFY(form.SoundOn());
         QVERIFY(form.GestureActive);
-        QVERIFY(Item("Image24")->isVisible());
-        QVERIFY(!Item("Image15")->isVisible());
+        QVERIFY(m_fx.Item("Image24")->isVisible());
+        QVERIFY(!m_fx.Item("Image15")->isVisible());
     }
 
     void navigationButtons()
     {
         Form();
-        auto *tabs = Item<QTabWidget>("TabControl1");
-        Item("Image19")->setVisible(true);
-        Click(Item("Image19"));
+        auto *tabs = m_fx.Item<QTabWidget>("TabControl1");
+        m_fx.Item("Image19")->setVisible(true);
+        Click(m_fx.Item("Image19"));
         QCOMPARE(tabs->currentIndex(), 5);
         tabs->setCurrentIndex(2);
-        Item("Image17")->setVisible(true);
-        Click(Item("Image17"));
+        m_fx.Item("Image17")->setVisible(true);
+        Click(m_fx.Item("Image17"));
         QCOMPARE(tabs->currentIndex(), 1);
     }
 
     void hoverFadesOpacity()
     {
         Form();
-        auto *now = Item("Image29");
+        auto *now = m_fx.Item("Image29");
         QCOMPARE(now->opacity(), 0.5);
         // Pointer moves go straight to the view, so that other windows on a shared display
         // cannot take the pointer away meanwhile.
-        QWidget *viewport = now->scene()->views().first()->viewport();
+        QWidget *viewport = Viewport(now);
         const auto moveTo = [viewport](QPoint at) {
             QMouseEvent move(QEvent::MouseMove, at, viewport->mapToGlobal(at), Qt::NoButton, Qt::NoButton, Qt::NoModifier);
             QCoreApplication::sendEvent(viewport, &move);
@@ -533,14 +479,14 @@ private Q_SLOTS:
         TForm1 &form = Form();
         form.ShowStatus("unchanged");
         QVERIFY(form.ApplicationEventHandler(event));
-        QCOMPARE(Item<TTextItem>("Text1")->Text(), status);
-        QCOMPARE(Item<TTextItem>("RecText5")->Text(), status);
+        QCOMPARE(m_fx.Text("Text1"), status);
+        QCOMPARE(m_fx.Text("RecText5"), status);
     }
 
     void closingBeforeMidnightWaitsAboutOneSecond()
     {
-        m_clock->Set(Utc(2025, 12, 31, 23, 59, 59, 900));
-        m_clock->Start();
+        m_fx.Clock->Set(Utc(2025, 12, 31, 23, 59, 59, 900));
+        m_fx.Clock->Start();
         TForm1 &form = Form();
         QElapsedTimer waited;
         waited.start();
@@ -548,7 +494,7 @@ private Q_SLOTS:
         QVERIFY(waited.elapsed() < 1400);
         QVERIFY(!form.isVisible());
         QVERIFY(!form.Timer1->isActive());
-        QCOMPARE(Item<TTextItem>("Text1")->Text(), QString("Shutdown"));
+        QCOMPARE(m_fx.Text("Text1"), QString("Shutdown"));
     }
 
     void closingWithAStoppedClockEndsAfterARealSecond()
@@ -563,7 +509,7 @@ private Q_SLOTS:
 
     void ctrlQClosesTheWindow()
     {
-        m_clock->Start();
+        m_fx.Clock->Start();
         TForm1 &form = Form();
         form.activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(&form));
@@ -574,7 +520,7 @@ private Q_SLOTS:
     void stagesTakeABackgroundRenderer()
     {
         TForm1 &form = Form();
-        auto *tabs = Item<QTabWidget>("TabControl1");
+        auto *tabs = m_fx.Item<QTabWidget>("TabControl1");
         tabs->setCurrentIndex(3);
         TStage *sun = form.Stage(3);
         sun->SetBackgroundRenderer([](QPainter *painter, const QRectF &rect) { painter->fillRect(rect, Qt::red); });
@@ -608,7 +554,7 @@ private Q_SLOTS:
         });
         form.ShowInfoLine("Info", 6, 0.05);
         QTest::qWait(300);
-        auto *text = Item("Text7");
+        auto *text = m_fx.Item("Text7");
         const QGraphicsView *view = form.Viewport3D1;
         const QRect box = view->mapFromScene(text->mapToScene(text->boundingRect())).boundingRect();
         const QImage shot = form.screen()->grabWindow(0).toImage().copy(QRect(view->viewport()->mapToGlobal(box.topLeft()), box.size()));
@@ -621,7 +567,7 @@ private Q_SLOTS:
 
     void dataFolderOption()
     {
-        const QString dir = m_data.filePath("elsewhere");
+        const QString dir = m_fx.Data->filePath("elsewhere");
         QCOMPARE(ParseFormOptions({"velkaro", "--data-folder", dir}).DataFolder, dir);
         QCOMPARE(ParseFormOptions({"velkaro"}).DataFolder, DefaultDataFolder());
         QVERIFY(DefaultDataFolder().endsWith("/Velkarion"));

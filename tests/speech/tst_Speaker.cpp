@@ -1,7 +1,7 @@
 // The four speaking operations with a recording voice, player and delay scheduler.
 #include "speech/Speaker.h"
 #include "speech/TimerScheduler.h"
-#include "speech/support/RecordingPorts.h"
+#include "support/RecordingPorts.h"
 
 #include <QtTest>
 
