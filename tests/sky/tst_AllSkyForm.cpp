@@ -1,12 +1,9 @@
 // The window's all-sky pictures, driven through the update cycle with a fixed clock.
-#include "shell/Clock.h"
-#include "shell/TForm1.h"
-#include "shell/view/ViewItems.h"
 #include "sky/AllSkyOval.h"
 #include "sky/SkyColor.h"
+#include "support/FormFixture.h"
 
 #include <QPropertyAnimation>
-#include <QTemporaryDir>
 #include <QTest>
 
 namespace {
@@ -28,20 +25,12 @@ int CountPixels(const QImage &image, QRgb colour)
 class AllSkyFormTest : public QObject {
     Q_OBJECT
 private:
-    std::unique_ptr<QTemporaryDir> m_data;
-    std::unique_ptr<TForm1> m_form;
+    TFormFixture m_fx;
 
     TForm1 &Form()
     {
-        TFormOptions options;
-        options.DataFolder = m_data->path();
-        options.Clock = std::make_shared<TSettableClock>(Now);
-        options.ForecastEndpoint = "http://127.0.0.1:1";
-        m_form = std::make_unique<TForm1>(options);
-        m_form->show();
-        if (!QTest::qWaitForWindowExposed(m_form.get()))
-            qFatal("window not exposed");
-        return *m_form;
+        m_fx.Restart(Now);
+        return m_fx.Open();
     }
 
     // Ticks up to and through the first refresh step.
@@ -52,8 +41,7 @@ private:
     }
 
 private Q_SLOTS:
-    void init() { m_data = std::make_unique<QTemporaryDir>(); }
-    void cleanup() { m_form.reset(); }
+    void cleanup() { m_fx.Form.reset(); }
 
     void refreshStepMakesBothSkyPictures()
     {
@@ -138,7 +126,7 @@ private Q_SLOTS:
             form.MakePerezAllskyImage();
             form.MakePerezAllsky();
         }
-        m_form.reset();
+        m_fx.Form.reset();
         QTest::qWait(300); // the workers finish with nobody to take their pictures
     }
 };

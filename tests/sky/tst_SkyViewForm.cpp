@@ -1,47 +1,22 @@
 // The SKY tab driven as a user would: the view drawn on opening and on each tick, a click that
 // picks a star and labels it, turning by drag, zooming by wheel, the reset, the line switch,
 // and the aurora compass on the 3D tab.
-#include "shell/Clock.h"
-#include "shell/FormOptions.h"
-#include "shell/TForm1.h"
 #include "shell/view/Stage.h"
-#include "shell/view/ViewItems.h"
-#include "speech/SpeechPorts.h"
 #include "sky/SkyProjection.h"
+#include "support/FormFixture.h"
 
 #include <QGraphicsScene>
 #include <QMouseEvent>
 #include <QTabWidget>
-#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 #include <cmath>
 
 namespace {
 
-struct TRecordingVoice final : TVoice {
-    QStringList said;
-    void Say(const QString &text) override { said << text; }
-};
-
-struct TSilentPlayer final : TSoundPlayer {
-    void PlayFromStart(const QString &) override {}
-};
-
 QGraphicsView *View(TViewItem *item)
 {
     return item->scene()->views().first();
-}
-
-QPoint ViewPoint(TViewItem *item, QPointF local)
-{
-    return View(item)->mapFromScene(item->mapToScene(local));
-}
-
-// The point of Image6 that shows a picture pixel.
-QPointF LocalOfPixel(const TViewItem *image, QPoint pixel)
-{
-    return {pixel.x() / 639.0 * (image->Width() - 1), pixel.y() / 639.0 * (image->Height() - 1)};
 }
 
 } // namespace
@@ -49,45 +24,30 @@ QPointF LocalOfPixel(const TViewItem *image, QPoint pixel)
 class SkyViewFormTest : public QObject {
     Q_OBJECT
 private:
-    QTemporaryDir m_data;
-    std::shared_ptr<TRecordingVoice> m_voice;
-    std::unique_ptr<TForm1> m_form;
+    TFormFixture m_fx;
 
     // The window at a winter night in Tromsø, on the SKY tab, after its first tick.
     TForm1 &SkyForm()
     {
-        m_voice = std::make_shared<TRecordingVoice>();
-        TFormOptions options;
-        options.DataFolder = m_data.path();
-        options.Clock = std::make_shared<TSettableClock>(QDateTime(QDate(2026, 12, 31), QTime(21, 0), Qt::UTC));
-        options.Voice = m_voice;
-        options.Sound = std::make_shared<TSilentPlayer>();
-        m_form = std::make_unique<TForm1>(options);
-        m_form->move(std::max(0, QGuiApplication::primaryScreen()->geometry().width() - 660), 0);
-        m_form->show();
-        if (!QTest::qWaitForWindowExposed(m_form.get()))
-            qFatal("window not exposed");
-        m_form->Timer1->stop();
-        m_form->Timer1Timer();
-        m_form->Timer1->stop();
-        m_form->TrackPoint = {69.65, 18.96};
-        m_form->TabControl1->setCurrentIndex(2);
+        m_fx.Restart(QDateTime(QDate(2026, 12, 31), QTime(21, 0), Qt::UTC), false);
+        TForm1 &form = m_fx.Create();
+        form.move(std::max(0, QGuiApplication::primaryScreen()->geometry().width() - 660), 0);
+        m_fx.Show();
+        form.Timer1->stop();
+        form.Timer1Timer();
+        form.Timer1->stop();
+        form.TrackPoint = {69.65, 18.96};
+        form.TabControl1->setCurrentIndex(2);
         QCoreApplication::processEvents();
-        return *m_form;
+        return form;
     }
 
-    template <class T = TViewItem> T *Item(const char *name)
-    {
-        T *item = m_form->findChild<T *>(name);
-        if (!item)
-            qFatal("no element %s", name);
-        return item;
-    }
+    template <class T = TViewItem> T *Item(const char *name) { return m_fx.Item<T>(name); }
 
 private Q_SLOTS:
     void cleanup()
     {
-        m_form.reset();
+        m_fx.Form.reset();
     }
 
     void openingAndTicksDrawTheView()
@@ -129,10 +89,10 @@ private Q_SLOTS:
         QVERIFY(star != form.StarList.end());
         const BSCrec info = star->Info;
         const QPoint pixel(star->X, star->Y);
-        m_voice->said.clear();
+        m_fx.Voice->said.clear();
 
         QTest::mouseClick(View(form.Image6)->viewport(), Qt::LeftButton, {},
-                          ViewPoint(form.Image6, LocalOfPixel(form.Image6, pixel)));
+                          ViewPoint(form.Image6, LocalOfPixel(form.Image6, pixel, {640, 640})));
         QCOMPARE(form.LaserTargetKind, 1);
         QCOMPARE(form.LaserStarHd, info.hd);
         QVERIFY(form.Rectangle1->isVisible());
@@ -144,13 +104,13 @@ private Q_SLOTS:
         for (const AST_REC &figure : form.AsterismList)
             inFigure = inFigure || AsterismHasStar(info.hd, figure.Data);
         QCOMPARE(form.Text6->Text().contains('\n'), inFigure);
-        QCOMPARE(m_voice->said.isEmpty(), !inFigure);
-        const QPointF label = form.Image6->mapToScene(LocalOfPixel(form.Image6, pixel) + QPointF(0, 8));
+        QCOMPARE(m_fx.Voice->said.isEmpty(), !inFigure);
+        const QPointF label = form.Image6->mapToScene(LocalOfPixel(form.Image6, pixel, {640, 640}) + QPointF(0, 8));
         QVERIFY((form.Rectangle1->pos() - label).manhattanLength() < 1);
 
         // A click beyond the circle hides the label but keeps the selection.
         QTest::mouseClick(View(form.Image6)->viewport(), Qt::LeftButton, {},
-                          ViewPoint(form.Image6, LocalOfPixel(form.Image6, {320, 75})));
+                          ViewPoint(form.Image6, LocalOfPixel(form.Image6, {320, 75}, {640, 640})));
         QCOMPARE(form.LaserTargetKind, 1);
         QCOMPARE(form.LaserStarHd, info.hd);
         QVERIFY(!form.Rectangle1->isVisible());
