@@ -44,8 +44,12 @@ bool HandleViewportEvent(TForm1 &form, QEvent *event)
     switch (event->type()) {
     case QEvent::MouseButtonPress: {
         auto *e = static_cast<QMouseEvent *>(event);
-        if (!ElementAt(stage, e->position()))
-            form.Viewport3DMouseDown(stage, e->button(), e->position().x(), e->position().y());
+        if (ElementAt(stage, e->position()))
+            return false;
+        if (e->button() == Qt::LeftButton &&
+            form.SceneNodeMouseDown(form.PickSceneNode(e->position().x(), e->position().y())))
+            return false;
+        form.Viewport3DMouseDown(stage, e->button(), e->position().x(), e->position().y());
         return false;
     }
     case QEvent::MouseMove: {
@@ -256,8 +260,6 @@ void TForm1::UpdateTrackPointFromCamera()
     const TGeoPoint g = TrackPointFromCamera(CameraRig);
     TrackPoint = {g.latitude, g.longitude};
 }
-
-void TForm1::ShootWithLaser(double, double) {}
 
 void TForm1::EnableBodyPicking()
 {

@@ -3,6 +3,7 @@
 // tab's OpenGL stage.
 #include "shell/TForm1.h"
 
+#include "scene/LaserShot.h"
 #include "scene/SceneFrameCache.h"
 #include "scene/SceneRenderer.h"
 #include "shell/view/Stage.h"
@@ -53,8 +54,8 @@ void TForm1::CreateSceneElements()
     connect(Timer1, &QTimer::timeout, this, &TForm1::Repaint3D);
 
     auto *widget = qobject_cast<QOpenGLWidget *>(Viewport3D1->viewport());
-    // The markers of the frame kept (StartPhase > 0 and their input).
-    using TDrawnMarkers = std::pair<bool, TGlobeMarkerInput>;
+    // The markers of the frame kept (StartPhase > 0, their input and the laser lines).
+    using TDrawnMarkers = std::tuple<bool, TGlobeMarkerInput, std::vector<TMarkerLine>>;
     Viewport3D1->SetBackgroundRenderer([this, widget, drawn = std::optional<TDrawnMarkers>()](
                                            QPainter *painter, const QRectF &) mutable {
         if (!widget)
@@ -74,11 +75,12 @@ void TForm1::CreateSceneElements()
                     });
         }
         // The markers follow their sources, which change without a call to Repaint3D.
-        const TDrawnMarkers markers{StartPhase > 0, MarkerInput(*this)};
+        const TDrawnMarkers markers{StartPhase > 0, MarkerInput(*this), LaserLineList()};
         if (drawn != markers)
             GlobeFrame->Invalidate();
         const QSize pixels = (QSizeF(widget->size()) * widget->devicePixelRatioF()).toSize();
         GlobeFrame->Draw(widget->defaultFramebufferObject(), pixels, widget->format().samples(), [&] {
+            ApplyCameraRig(Globe, CameraRig);
             GlobeRenderer->Render(Globe.state, CameraView(), pixels);
             drawn = markers;
         });
@@ -92,6 +94,8 @@ void TForm1::CreateSceneElements()
             connect(button, &TViewItem::clicked, this,
                     [this, button, handler = handler] { (this->*handler)(button); });
     CreateCameraControls();
+    CreateLaserControls();
+    CreateBodyCardElements();
 }
 
 void TForm1::LoadSphereTextures(const QStringList &files)
@@ -146,7 +150,10 @@ void TForm1::SphereEarthRender(SceneLineList &lines)
     try {
         const TGlobeMarkers markers = PlaceGlobeMarkers(MarkerInput(*this));
         ApplyMarkers(Globe, markers);
-        lines = ToSceneLines(markers.lines);
+        std::vector<TMarkerLine> all = markers.lines;
+        const std::vector<TMarkerLine> laser = LaserLineList();
+        all.insert(all.end(), laser.begin(), laser.end());
+        lines = ToSceneLines(all);
     } catch (...) {
         lines.clear();
     }

@@ -2,10 +2,6 @@
 // entries into its *Form*.cpp when it takes them over.
 #include "shell/TForm1.h"
 
-// globe scene & camera
-std::optional<TLidar> TForm1::StarTarget(int) const { return std::nullopt; }
-void TForm1::Image16Click(QObject *) {}
-
 // help & links
 void TForm1::CreateHelpElements() {}
 void TForm1::Image2Click(QObject *) {}

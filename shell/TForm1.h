@@ -483,6 +483,24 @@ public:
     TLidar LIDAR;
     TLidar LIDAR2;
 
+    // laser, rocket and body cards
+    void CreateLaserControls();
+    void CreateBodyCardElements();
+    void Image34Click(QObject *Sender);
+    // The laser's beam and figure lines, globe-local, for the globe's render hook.
+    std::vector<TMarkerLine> LaserLineList() const;
+    // The mouse-down handler of a clicked body or moon node; false for any other node.
+    bool SceneNodeMouseDown(int node);
+    // Full card of a body (OrbitalTable index): status line, laser and rocket target, link.
+    void BodyMouseDown(int body);
+    // Name card of one of the planets' moons.
+    void MoonMouseDown(const QString &name);
+    void ShowBodyCardPicture(const struct TBodyCardInput &in);
+    void HideBodyCard();
+    // The rocket's flight to a body (OrbitalTable index).
+    void FlyToBody(int body);
+    TImageItem *BodyCard = nullptr;
+
 Q_SIGNALS:
     // The 3D view has drawn a frame of the scene.
     void SceneFrameDrawn();

@@ -1,0 +1,122 @@
+// The window side of the body cards: a click on the Sun, the Moon or a planet shows its card,
+// makes it the laser and rocket target and says its name; a click on one of the planets'
+// moons shows and says the moon's name.
+#include "shell/TForm1.h"
+
+#include "scene/BodyCard.h"
+#include "astro/TimeAngle.h"
+#include "shell/core/ProgramFormat.h"
+#include "shell/view/Stage.h"
+#include "shell/view/ViewItems.h"
+
+namespace {
+
+// The planets of positive magnitude carry the sign in their prefix.
+QString MagnitudePrefix(int body)
+{
+    return body >= BodyUranus ? "m+" : "m";
+}
+
+QString Tail(const TOrbital_Elements &b, int body)
+{
+    return body == BodyMoon ? FormatFixed(b.Phase, 4, 1) + "%" : FormatFixed(b.DISTANCE, 4, 2) + "AU";
+}
+
+// "Jupiter m-2.9 RA 01h35'27\" DEC 8.6° 4.61AU".
+QString CardLine(const TOrbital_Elements &b, int body)
+{
+    return b.Name + " " + MagnitudePrefix(body) + FormatFixed(b.Mv, 3, 1) + " " + FormatRA(b.RA) +
+           " DEC " + FormatFixed(b.DEC, 4, 1) + QStringLiteral("°") + " " + Tail(b, body);
+}
+
+TBodyCardInput CardPicture(const TOrbital_Elements &b, int body, double pixelRatio)
+{
+    TBodyCardInput in;
+    in.title = b.Name;
+    in.rows = {"Magnitude " + MagnitudePrefix(body).mid(1) + FormatFixed(b.Mv, 3, 1),
+               FormatRA(b.RA) + "  DEC " + FormatFixed(b.DEC, 4, 1) + QStringLiteral("°"),
+               QString(body == BodyMoon ? "Illuminated " : "Distance ") + Tail(b, body)};
+    in.accent = QColor::fromRgba(b.Color);
+    in.pixelRatio = pixelRatio;
+    return in;
+}
+
+} // namespace
+
+void TForm1::CreateBodyCardElements()
+{
+    BodyCard = Viewport3D1->Add(new TImageItem("BodyCard", {BodyCardWidth, 60}));
+    BodyCard->SetDesignPlace({36, 56});
+    BodyCard->setZValue(10);
+    BodyCard->setOpacity(0.9);
+    BodyCard->SetInteractive(true);
+    BodyCard->setVisible(false);
+    connect(BodyCard, &TViewItem::clicked, this, &TForm1::HideBodyCard);
+}
+
+void TForm1::ShowBodyCardPicture(const TBodyCardInput &in)
+{
+    const QImage picture = DrawBodyCard(in);
+    BodyCard->SetSize(picture.deviceIndependentSize());
+    BodyCard->SetImage(picture);
+    BodyCard->show();
+}
+
+void TForm1::HideBodyCard()
+{
+    if (BodyCard)
+        BodyCard->hide();
+}
+
+bool TForm1::SceneNodeMouseDown(int node)
+{
+    const TGlobeNodes &id = Globe.ids;
+    for (int body = 0; body < BodyCount; ++body)
+        if (node == (body <= BodyMoon ? id.bodies[size_t(body)] : id.atm[size_t(body)])) {
+            BodyMouseDown(body);
+            return true;
+        }
+    const std::pair<int, const char *> moons[] = {{id.callisto, "Callisto"}, {id.ganymede, "Canymede"},
+                                                  {id.europa, "Europa"},     {id.io, "Io"},
+                                                  {id.titan, "Titan"},       {id.triton, "Triton"}};
+    for (const auto &[moon, name] : moons)
+        if (node == moon) {
+            MoonMouseDown(name);
+            return true;
+        }
+    return false;
+}
+
+void TForm1::BodyMouseDown(int body)
+{
+    if (body < 0 || body >= BodyCount)
+        return;
+    const TOrbital_Elements &b = OrbitalTable[size_t(body)];
+    LaserBody = body;
+    Text1->SetText(CardLine(b, body));
+    SelectedBody = LaserBody;
+    const QVector3D target = Globe.state.WorldPosition(CameraTarget);
+    LaserOrigin = {target.x(), target.y(), target.z()};
+    const QVector3D sphere = Globe.state.WorldPosition(Globe.ids.bodies[size_t(body)]);
+    LIDAR2.X = sphere.x();
+    LIDAR2.Y = sphere.y();
+    LIDAR2.Z = sphere.z();
+    Image2->setOpacity(1);
+    EncyclopediaLink = b.www;
+    LaserTargetKind = 2;
+    Image16->show();
+    Image17->show();
+    ShowBodyCardPicture(CardPicture(b, body, Viewport3D1->devicePixelRatioF()));
+    SpeakMessage(body == BodySun ? "The Sun" : body == BodyMoon ? "The Moon" : b.Name);
+    Repaint3D();
+}
+
+void TForm1::MoonMouseDown(const QString &name)
+{
+    Text1->SetText(name);
+    TBodyCardInput card;
+    card.title = name;
+    card.pixelRatio = Viewport3D1->devicePixelRatioF();
+    ShowBodyCardPicture(card);
+    SpeakMessage(Text1->Text());
+}

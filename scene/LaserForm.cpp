@@ -1,0 +1,116 @@
+// The window side of the laser: the switch, the shot at a catalog star, the star target of the
+// laser target line and the beam and figure lines drawn with the globe.
+#include "shell/TForm1.h"
+
+#include "scene/LaserShot.h"
+#include "astro/TimeAngle.h"
+#include "shell/core/ProgramFormat.h"
+#include "shell/view/Stage.h"
+#include "shell/view/ViewItems.h"
+
+namespace {
+
+TSpherePoint Point(const TLidar &lidar)
+{
+    return {lidar.X, lidar.Y, lidar.Z};
+}
+
+TLidar Lidar(const TSpherePoint &p, const QString &caption)
+{
+    return {float(p.x), float(p.y), float(p.z), caption};
+}
+
+// "Alp Ori  m+0.5 RA 05h55'10\" DEC 7.4°".
+QString StarCaption(const BSCrec &star)
+{
+    const double mv = star.mv / 100.0;
+    const QString magnitude = ("m" + QString(mv > 0 ? "+" : "") + FormatFixed(mv, 3, 1)).trimmed();
+    return star.bayer.trimmed() + " " + star.cons.trimmed() + "  " + magnitude + " " +
+           FormatRA(star.ar / 1e5) + " DEC " + FormatFixed(star.de / 1e5, 4, 1) + QStringLiteral("°");
+}
+
+} // namespace
+
+void TForm1::CreateLaserControls()
+{
+    connect(Image34, &TViewItem::clicked, this, [this] { Image34Click(Image34); });
+}
+
+void TForm1::Image34Click(QObject *)
+{
+    HintText->hide();
+    Image34->SetTag(Image34->Tag() == 0 ? 1 : 0);
+    if (Image34->Tag() == 1) {
+        SpeakMessage("Laser off");
+        ShowStarSpheres(false);
+        return;
+    }
+    ShowStarSpheres(true);
+    if (!StarCatalogLoaded)
+        LoadStarCatalog();
+    if (StarCatalogLoaded)
+        MakeSkyView();
+    SpeakMessage("Laser on");
+    RefreshTickCount = 15;
+}
+
+std::optional<TLidar> TForm1::StarTarget(int hd) const
+{
+    const Stars_rec *star = FindStar(StarList, hd);
+    if (!star)
+        return std::nullopt;
+    return Lidar(StarSpherePoint(star->Info, GmstDeg, Globe.state[Globe.ids.aster].scale.x() / 2),
+                 StarCaption(star->Info));
+}
+
+void TForm1::ShootWithLaser(double X, double Y)
+{
+    if (!StarCatalogLoaded || Image34->Tag() != 0)
+        return;
+    const std::optional<TStarHit> hit = PickStar(StarList, CameraView(), QPointF(X, Y), GmstDeg,
+                                                 Globe.state[Globe.ids.aster].scale.x() / 2);
+    if (!hit)
+        return;
+    const BSCrec &star = StarList[size_t(hit->index)].Info;
+    LaserStarHd = star.hd;
+    LaserTargetKind = 1;
+    LIDAR = Lidar(hit->point, StarCaption(star));
+    Text1->SetText(LIDAR.target);
+    QString hint;
+    for (const AST_REC &figure : AsterismList)
+        if (AsterismHasStar(star.hd, figure.Data)) {
+            hint = figure.Name + "\r" + figure.Name_EN;
+            SpeakMessage(figure.Name_EN);
+            SelectedAsterismData = figure.Data;
+            Image2->setOpacity(1);
+            EncyclopediaLink = EncyclopediaBase() + figure.www;
+            Image16->setVisible(false);
+            Image17->setVisible(false);
+        }
+    HideBodyCard();
+    HintText->setPos(Viewport3D1->mapToScene(hit->viewPoint.toPoint()));
+    HintText->SetText(hint);
+    HintText->SetTag(0);
+    HintText->show();
+    Repaint3D();
+}
+
+std::vector<TMarkerLine> TForm1::LaserLineList() const
+{
+    TLaserLineInput in;
+    in.asterShown = Globe.state[Globe.ids.aster].visible;
+    in.laserOn = Image34->Tag() == 0;
+    in.rocketShown = Image16->isVisible();
+    in.target = LaserTargetKind == 1   ? TLaserTarget::Star
+                : LaserTargetKind == 2 ? TLaserTarget::Body
+                                       : TLaserTarget::None;
+    in.star = Point(LIDAR);
+    in.body = Point(LIDAR2);
+    in.origin = LaserOrigin;
+    if (in.target == TLaserTarget::Star)
+        in.figure = SelectedAsterismData;
+    in.gmstDeg = GmstDeg;
+    in.figureRadius = Globe.state[Globe.ids.aster].scale.x() / 2 - 1;
+    in.sceneToGlobe = Globe.state.WorldMatrix(Globe.ids.sphereEarth).inverted();
+    return LaserLines(in);
+}
