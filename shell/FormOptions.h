@@ -10,15 +10,22 @@
 class TClock;
 class TVoice;
 class TSoundPlayer;
+class TUrlOpener;
+class TFileDialog;
 
 struct TFormOptions {
     QString DataFolder;                    // empty: DefaultDataFolder()
     std::shared_ptr<TClock> Clock;         // null: the system clock
     std::shared_ptr<TVoice> Voice;         // null: the system's text-to-speech voice
     std::shared_ptr<TSoundPlayer> Sound;   // null: the media player
+    std::shared_ptr<TUrlOpener> UrlOpener; // null: the system's web browser
+    std::shared_ptr<TFileDialog> FileDialog; // null: the platform's open-file dialog
     // Service addresses; empty: the public ones. The environment variables give the defaults,
     // so that test runs never reach the real services.
     QString EncyclopediaBase = qEnvironmentVariable("VELKARO_ENCYCLOPEDIA_BASE");
+    QString WeatherMapBase = qEnvironmentVariable("VELKARO_WEATHER_MAP_BASE");
+    QString ReverseGeocodingBase = qEnvironmentVariable("VELKARO_REVERSE_GEOCODING_BASE");
+    QString ForecastCentreHome = qEnvironmentVariable("VELKARO_FORECAST_CENTRE_HOME");
     // forecast
     QString ForecastEndpoint = qEnvironmentVariable("VELKARO_FORECAST_ENDPOINT");
     QString ForecastCaFile;                // PEM certificates trusted besides the system's

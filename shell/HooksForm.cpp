@@ -2,7 +2,3 @@
 // entries into its *Form*.cpp when it takes them over.
 #include "shell/TForm1.h"
 
-// help & links
-void TForm1::CreateHelpElements() {}
-void TForm1::Image2Click(QObject *) {}
-void TForm1::LoadHELP() {}

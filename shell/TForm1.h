@@ -563,8 +563,19 @@ public:
     // ===================================================================== help & links
     void CreateHelpElements();
     void Image2Click(QObject *Sender);
+    void Image67Click(QObject *Sender);
+    void Image68Click(QObject *Sender);
+    void Ball2Click(QObject *Sender);
     void LoadHELP();
+    void WebBrowser1DidFinishLoad();
     void FormKeyUp(int key, Qt::KeyboardModifiers shift);
+    void TakeScreenshot();
+    void TakeCleanScreenshot();
+    void ChooseEarthTexture();
+    // The web addresses of the settings, with the public services for empty ones.
+    QString WeatherMapBase() const;
+    QString ReverseGeocodingBase() const;
+    QString ForecastCentreHome() const;
 
     QString EncyclopediaLink;
     QStringList OpenedLinks;
@@ -572,6 +583,12 @@ public:
     QString SnapshotFolder;
     int SnapshotCount = 0;
     bool HelpLoaded = false;
+    TTextItem *Label56 = nullptr;
+    class QTextBrowser *WebBrowser1 = nullptr;
+    std::shared_ptr<class TUrlOpener> UrlOpener;
+    std::shared_ptr<class TFileDialog> FileDialog;
+    // Running reachability checks; the window waits for them when it goes.
+    std::shared_ptr<class TLinkChecks> LinkChecks;
 
 protected:
     void showEvent(QShowEvent *event) override;

@@ -1,0 +1,112 @@
+// The "?" tab: the help page written into the data folder and shown in a text browser; the
+// adapters and wiring of the link buttons and the track marker.
+#include "shell/LinkPorts.h"
+#include "shell/TForm1.h"
+#include "shell/view/Stage.h"
+#include "shell/view/ViewItems.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QImage>
+#include <QMouseEvent>
+#include <QSaveFile>
+#include <QTextBrowser>
+
+namespace {
+constexpr int HelpFigureCount = 18;
+const char HelpPageName[] = "web12com.html";
+
+// Clicks on the track marker of the 3D view; passes every event on.
+class TTrackMarkerClicks : public QObject {
+public:
+    explicit TTrackMarkerClicks(TForm1 &form) : QObject(form.Viewport3D1->viewport()), m_form(form)
+    {
+        form.Viewport3D1->viewport()->installEventFilter(this);
+    }
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        if (event->type() != QEvent::MouseButtonPress)
+            return false;
+        auto *e = static_cast<QMouseEvent *>(event);
+        if (e->button() != Qt::LeftButton)
+            return false;
+        for (const QGraphicsItem *item : m_form.Viewport3D1->items(e->position().toPoint()))
+            if (item->isVisible() && item->acceptedMouseButtons() != Qt::NoButton)
+                return false;
+        const int node = m_form.PickSceneNode(e->position().x(), e->position().y());
+        if (node >= 0 && node == m_form.Globe.ids.ball2)
+            m_form.Ball2Click(m_form.Viewport3D1);
+        return false;
+    }
+
+private:
+    TForm1 &m_form;
+};
+
+// The built-in page and its figures, written only when the page is missing.
+void InstallHelpFiles(const QString &folder)
+{
+    const QString page = QDir(folder).filePath(HelpPageName);
+    if (QFileInfo::exists(page))
+        return;
+    QFile source(":/help/web12com.html");
+    QSaveFile target(page);
+    if (!source.open(QIODevice::ReadOnly) || !target.open(QIODevice::WriteOnly))
+        return;
+    target.write(source.readAll());
+    if (!target.commit())
+        return;
+    for (int i = 1; i <= HelpFigureCount; ++i) {
+        const QString name = "Figure" + QString::number(i) + "k.png";
+        const QImage figure(":/help/" + name);
+        if (!figure.isNull())
+            figure.save(QDir(folder).filePath(name), "PNG");
+    }
+}
+}
+
+void TForm1::CreateHelpElements()
+{
+    UrlOpener = Options.UrlOpener ? Options.UrlOpener : std::make_shared<TDesktopUrlOpener>();
+    FileDialog = Options.FileDialog ? Options.FileDialog : std::make_shared<TQtFileDialog>();
+    LinkChecks = std::make_shared<TLinkChecks>();
+
+    TStage *stage = Stage(7);
+    Label56 = stage->Add(new TTextItem("Label56", {300, 40}, 12));
+    Label56->SetText("Loads information ...");
+    Label56->SetDesignPlace({10, 20});
+    WebBrowser1 = new QTextBrowser(stage);
+    WebBrowser1->setObjectName("WebBrowser1");
+    WebBrowser1->setOpenExternalLinks(false);
+    WebBrowser1->hide();
+    connect(stage, &TStage::resized, WebBrowser1, [this](QSize size) { WebBrowser1->setGeometry({{0, 0}, size}); });
+    connect(WebBrowser1, &QTextBrowser::sourceChanged, this, [this](const QUrl &source) {
+        if (QFileInfo::exists(source.toLocalFile()))
+            WebBrowser1DidFinishLoad();
+    });
+
+    for (const auto &[item, handler] : {std::pair{Image67, &TForm1::Image67Click},
+                                        std::pair{Image68, &TForm1::Image68Click}})
+        connect(item, &TViewItem::clicked, this, [this, item = item, handler = handler] { (this->*handler)(item); });
+    new TTrackMarkerClicks(*this);
+}
+
+void TForm1::LoadHELP()
+{
+    QDir().mkpath(DataFolder);
+    InstallHelpFiles(DataFolder);
+    const QString page = QDir(DataFolder).filePath(HelpPageName);
+    Label56->SetText("file://" + QDir::toNativeSeparators(page));
+    WebBrowser1->setGeometry({{0, 0}, Stage(7)->viewport()->size()});
+    WebBrowser1->setSource(QUrl::fromLocalFile(page));
+    HelpLoaded = true;
+}
+
+void TForm1::WebBrowser1DidFinishLoad()
+{
+    if (WebBrowser1->isVisible())
+        return;
+    Label56->hide();
+    WebBrowser1->show();
+}

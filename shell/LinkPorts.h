@@ -1,0 +1,37 @@
+#pragma once
+// The window's doors to the desktop: the web browser and the open-file dialog. Tests pass fakes.
+#include <QFutureSynchronizer>
+#include <QString>
+#include <QUrl>
+
+class QWidget;
+
+class TUrlOpener {
+public:
+    virtual ~TUrlOpener() = default;
+    virtual void Open(const QUrl &url) = 0;
+};
+
+class TFileDialog {
+public:
+    virtual ~TFileDialog() = default;
+    // The picked file, or an empty text when the user cancels.
+    virtual QString OpenFile(QWidget *parent, const QString &filter) = 0;
+};
+
+// The system's default handler for web addresses.
+class TDesktopUrlOpener : public TUrlOpener {
+public:
+    void Open(const QUrl &url) override;
+};
+
+class TQtFileDialog : public TFileDialog {
+public:
+    QString OpenFile(QWidget *parent, const QString &filter) override;
+};
+
+// Background reachability checks; waits for them when it goes.
+class TLinkChecks {
+public:
+    QFutureSynchronizer<void> Running;
+};

@@ -1,0 +1,108 @@
+// The link buttons: a reachability check on a background thread, then the system's browser.
+#include "shell/LinkPorts.h"
+#include "shell/TForm1.h"
+#include "shell/core/WebLinks.h"
+#include "scene/CameraRig.h"
+#include "shell/view/ViewItems.h"
+
+#include <QCoreApplication>
+#include <QEventLoop>
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
+#include <QtConcurrent>
+
+namespace {
+constexpr int ReachabilityTimeoutMs = 10000;
+
+// A HEAD request answered with a status below 400.
+bool Reachable(const QString &link)
+{
+    QNetworkAccessManager manager;
+    QNetworkRequest request{QUrl(link)};
+    request.setTransferTimeout(ReachabilityTimeoutMs);
+    QNetworkReply *reply = manager.head(request);
+    QEventLoop loop;
+    QObject::connect(reply, &QNetworkReply::finished, &loop, &QEventLoop::quit);
+    loop.exec();
+    const QVariant status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute);
+    const bool ok = status.isValid() && status.toInt() > 0 && status.toInt() < 400;
+    reply->deleteLater();
+    return ok;
+}
+
+QString OrDefault(const QString &setting, const char *fallback)
+{
+    return setting.isEmpty() ? QString(fallback) : setting;
+}
+}
+
+QString TForm1::WeatherMapBase() const { return OrDefault(Options.WeatherMapBase, DefaultWeatherMapBase); }
+
+QString TForm1::ReverseGeocodingBase() const
+{
+    return OrDefault(Options.ReverseGeocodingBase, DefaultReverseGeocodingBase);
+}
+
+QString TForm1::ForecastCentreHome() const
+{
+    return OrDefault(Options.ForecastCentreHome, DefaultForecastCentreHome);
+}
+
+void TForm1::Image2Click(QObject *)
+{
+    Image2->setOpacity(0.5);
+    Image22->setOpacity(0.5);
+    QCoreApplication::processEvents();
+    if (!Image2->isEnabled())
+        return;
+
+    const QString link = EncyclopediaLink;
+    LinkChecks->Running.addFuture(QtConcurrent::run([this, link] {
+        bool known;
+        {
+            QMutexLocker lock(&OpenedLinksLock);
+            known = OpenedLinks.contains(link);
+        }
+        const bool reachable = IsWebAddress(link) && Reachable(link);
+        bool open = false;
+        if (reachable && !known) {
+            QMutexLocker lock(&OpenedLinksLock);
+            open = !OpenedLinks.contains(link);
+            if (open)
+                OpenedLinks.append(link);
+        }
+        QMetaObject::invokeMethod(this, [this, link, reachable, open] {
+            if (open)
+                UrlOpener->Open(QUrl(link));
+            if (!reachable) {
+                ShowStatus("No Internet");
+                Image2->setEnabled(false);
+                Image22->setEnabled(false);
+            }
+        }, Qt::QueuedConnection);
+    }));
+}
+
+void TForm1::Image67Click(QObject *Sender)
+{
+    EncyclopediaLink = WeatherMapLink(WeatherMapBase(), TrackPoint.Latitude, TrackPoint.Longitude);
+    Image67->setOpacity(0.5);
+    Image2Click(Sender);
+}
+
+void TForm1::Image68Click(QObject *Sender)
+{
+    EncyclopediaLink = ForecastCentreHome();
+    Image68->setOpacity(0.5);
+    Image2Click(Sender);
+}
+
+void TForm1::Ball2Click(QObject *)
+{
+    if (!CameraIsClose(CameraZ(), ZoomStep))
+        return;
+    ClickedPlace = TrackPoint;
+    Repaint3D();
+    Image2->setOpacity(1);
+    EncyclopediaLink = ReverseGeocodingLink(ReverseGeocodingBase(), ClickedPlace.Latitude, ClickedPlace.Longitude);
+}
