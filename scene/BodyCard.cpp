@@ -6,10 +6,10 @@
 
 namespace {
 
-constexpr double Margin = 8;
-constexpr double TitlePixels = 15;
-constexpr double RowPixels = 12;
-constexpr double DotSize = 10;
+constexpr double Margin = 6;
+constexpr double TitlePixels = 13;
+constexpr double RowPixels = 11;
+constexpr double DotSize = 9;
 
 QFont Font(double pixels, bool bold)
 {

@@ -12,7 +12,7 @@ struct TBodyCardInput {
     double pixelRatio = 1;
 };
 
-inline constexpr int BodyCardWidth = 180; // view units
+inline constexpr int BodyCardWidth = 136; // view units
 
 // The panel, BodyCardWidth wide and as high as its lines need.
 QImage DrawBodyCard(const TBodyCardInput &in);

@@ -34,7 +34,7 @@ TBodyCardInput CardPicture(const TOrbital_Elements &b, int body, double pixelRat
     TBodyCardInput in;
     in.title = b.Name;
     in.rows = {"Magnitude " + MagnitudePrefix(body).mid(1) + FormatFixed(b.Mv, 3, 1),
-               FormatRA(b.RA) + "  DEC " + FormatFixed(b.DEC, 4, 1) + QStringLiteral("°"),
+               FormatRA(b.RA), "DEC " + FormatFixed(b.DEC, 4, 1) + QStringLiteral("°"),
                QString(body == BodyMoon ? "Illuminated " : "Distance ") + Tail(b, body)};
     in.accent = QColor::fromRgba(b.Color);
     in.pixelRatio = pixelRatio;
@@ -46,7 +46,8 @@ TBodyCardInput CardPicture(const TOrbital_Elements &b, int body, double pixelRat
 void TForm1::CreateBodyCardElements()
 {
     BodyCard = Viewport3D1->Add(new TImageItem("BodyCard", {BodyCardWidth, 60}));
-    BodyCard->SetDesignPlace({36, 56});
+    // Between the Kp dial and the button column, above the time slider.
+    BodyCard->SetDesignPlace({132, 318}, Qt::AlignLeft | Qt::AlignBottom);
     BodyCard->setZValue(10);
     BodyCard->setOpacity(0.9);
     BodyCard->SetInteractive(true);

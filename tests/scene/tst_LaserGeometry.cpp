@@ -219,7 +219,7 @@ void LaserGeometryTest::cardGrowsWithItsLines()
     TBodyCardInput card;
     card.title = "Titan";
     const QImage name = DrawBodyCard(card);
-    card.rows = {"Magnitude -2.9", "RA 01h35'27\"  DEC 8.6°", "Distance 4.61AU"};
+    card.rows = {"Magnitude -2.9", "RA 01h35'27\"", "DEC 8.6°", "Distance 4.61AU"};
     card.accent = QColor(0xFF, 0xA5, 0x00);
     const QImage full = DrawBodyCard(card);
     QCOMPARE(full.width(), BodyCardWidth);
