@@ -404,6 +404,8 @@ public:
     TImageItem *Image14 = nullptr;
     TImageItem *Image65 = nullptr;
     QPropertyAnimation *FloatAnimationPerez = nullptr;
+    quint64 DaylightDiscRequests = 0; // worker pictures asked for; only the latest is shown
+    quint64 DaylightBandRequests = 0;
     double SunAzimuth = 0;       // the Sun at TrackPoint and ViewTime, degrees
     double SunElevation = 0;
     double OvalSkyOpacity = 0.1; // opacity of Image65 for SunElevation

@@ -19,14 +19,16 @@ constexpr qreal DaylightDiscZ = -2;
 constexpr qreal OvalLayerZ = 0.5;
 
 // Runs draw on a worker and hands its picture to show on the window's thread. A picture the
-// worker could not make (null) leaves the view as it is; a window that has gone takes nothing.
-template <class Draw, class Show> void DrawOnWorker(TForm1 *form, Draw draw, Show show)
+// worker could not make (null) leaves the view as it is; a window that has gone takes nothing;
+// a picture overtaken by a newer request of the same kind (counted in latest) is dropped.
+template <class Draw, class Show> void DrawOnWorker(TForm1 *form, quint64 &latest, Draw draw, Show show)
 {
+    const quint64 request = ++latest;
     auto *watcher = new QFutureWatcher<QImage>(form);
-    QObject::connect(watcher, &QFutureWatcher<QImage>::finished, form, [watcher, show] {
+    QObject::connect(watcher, &QFutureWatcher<QImage>::finished, form, [watcher, show, request, &latest] {
         const QImage picture = watcher->result();
         watcher->deleteLater();
-        if (!picture.isNull())
+        if (!picture.isNull() && request == latest)
             show(picture);
     });
     watcher->setFuture(QtConcurrent::run([draw]() -> QImage {
@@ -89,7 +91,7 @@ void TForm1::MakePerezAllsky()
     const TLatLon site = TrackPoint;
     const int floor = ElevationFloor(SunMoonDay.DayMinElevation);
     DrawOnWorker(
-        this,
+        this, DaylightBandRequests,
         [=] { return DrawDaylightBand({SunOverDay(dayStart, site.Latitude, site.Longitude), floor}); },
         [this](const QImage &picture) {
             Image66->SetImage(picture);
@@ -105,7 +107,7 @@ void TForm1::MakePerezAllskyImage()
     const TDateTime t = ViewTime;
     const TLatLon site = TrackPoint;
     DrawOnWorker(
-        this,
+        this, DaylightDiscRequests,
         [=] {
             TOrbitalTable table;
             const THorizontal sun = HorizontalPosition(BodySun, site.Latitude, site.Longitude, t, table);

@@ -1,12 +1,15 @@
 // The "?" tab's help page, the link buttons against a local server, screenshots and the
 // globe texture of the user's choice.
+#include "scene/SceneView.h"
 #include "shell/LinkPorts.h"
 #include "shell/core/WebLinks.h"
+#include "shell/view/Stage.h"
 #include "support/FormFixture.h"
 
 #include <QDir>
 #include <QImage>
 #include <QTabWidget>
+#include <QSignalSpy>
 #include <QTcpServer>
 #include <QTcpSocket>
 #include <QTextBrowser>
@@ -192,6 +195,22 @@ private Q_SLOTS:
                  QString("https://geo.example/ui/reverse.html?format=html&lat=-33.87000&lon=151.20000&zoom=10"));
         QCOMPARE(form.ClickedPlace.Longitude, 151.2093);
         QCOMPARE(form.Image2->opacity(), 1.0);
+    }
+
+    // A user's click on the track marker of the 3D view, close to the globe.
+    void trackMarkerClick()
+    {
+        TForm1 &form = Start("https://geo.example");
+        form.SetCameraZ(-4);
+        form.Repaint3D();
+        QSignalSpy frames(&form, &TForm1::SceneFrameDrawn);
+        QVERIFY(frames.wait(3000));
+        const ViewProjection at =
+            ProjectToView(form.CameraView(), form.Globe.state.WorldPosition(form.Globe.ids.ball2));
+        QVERIFY(at.inFront);
+        QCOMPARE(form.PickSceneNode(at.point.x(), at.point.y()), form.Globe.ids.ball2);
+        QTest::mouseClick(form.Viewport3D1->viewport(), Qt::LeftButton, {}, at.point.toPoint());
+        QVERIFY(form.EncyclopediaLink.startsWith("https://geo.example/ui/reverse.html?format=html&lat="));
     }
 
     void onlyWebAddressesOpen_data()

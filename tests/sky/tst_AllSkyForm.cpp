@@ -62,10 +62,14 @@ private Q_SLOTS:
         QCOMPARE(form.OvalSkyOpacity, OvalOpacityForSun(form.SunElevation));
         QCOMPARE(oval->opacity(), form.OvalSkyOpacity);
 
-        // The disc's zenith has the model's zenith colour for this Sun.
-        const QRgb zenith = disc->Image().pixel(320, 320);
+        // The disc's zenith comes to have the model's zenith colour for this Sun (pictures asked
+        // for earlier in the start may arrive first).
         const QRgb expected = SkyColor({form.SunElevation, form.SunAzimuth, 90, 0});
-        QVERIFY(std::abs(qBlue(zenith) - qBlue(expected)) <= 1 && std::abs(qRed(zenith) - qRed(expected)) <= 1);
+        const auto zenithMatches = [&] {
+            const QRgb zenith = disc->Image().pixel(320, 320);
+            return std::abs(qBlue(zenith) - qBlue(expected)) <= 1 && std::abs(qRed(zenith) - qRed(expected)) <= 1;
+        };
+        QTRY_VERIFY(zenithMatches());
 
         // The layers lie where the sky view lies.
         if (const auto *sky = form.Element<TViewItem>("Image6"))
