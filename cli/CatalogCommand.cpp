@@ -1,14 +1,13 @@
 #include "catalog/StarCatalog.h"
 #include "cli/CliCommand.h"
 
-#include <QJsonArray>
-#include <QJsonObject>
+#include "cli/CliJson.h"
 #include <algorithm>
 #include <set>
 
 namespace {
 
-QJsonObject Summary(const TStars &stars, const TAsterisms &figures)
+CliObject Summary(const TStars &stars, const TAsterisms &figures)
 {
     std::set<int> distinct;
     for (const Stars_rec &star : stars)
@@ -20,24 +19,24 @@ QJsonObject Summary(const TStars &stars, const TAsterisms &figures)
         penUps += int(std::count_if(figure.Data.begin(), figure.Data.end(),
                                     [](const AST_DATA &node) { return node.HD == 0; }));
     }
-    return QJsonObject{{"stars", StarCount(stars)},
+    return CliObject{{"stars", StarCount(stars)},
                        {"distinct_stars", int(distinct.size())},
                        {"figures", AsterismCount(figures)},
                        {"nodes", nodes},
                        {"pen_ups", penUps}};
 }
 
-QJsonObject StarJson(const TStars &stars, const TAsterisms &figures, int hd)
+CliObject StarJson(const TStars &stars, const TAsterisms &figures, int hd)
 {
     const Stars_rec *star = FindStar(stars, hd);
     if (!star)
         throw CliFailure(QString("no star with HD %1 in the catalog").arg(hd).toStdString());
-    QJsonArray names;
+    CliArray names;
     for (const AST_REC &figure : figures)
         if (AsterismHasStar(hd, figure.Data))
             names.append(figure.Name);
     const BSCrec &s = star->Info;
-    return QJsonObject{{"hd", s.hd},
+    return CliObject{{"hd", s.hd},
                        {"bs", s.bs},
                        {"ar", s.ar},
                        {"de", s.de},
@@ -65,12 +64,12 @@ const AST_REC &FindFigure(const TAsterisms &figures, const QString &name)
     throw CliFailure(QString("no figure named \"%1\"").arg(name).toStdString());
 }
 
-QJsonObject FigureJson(const AST_REC &figure)
+CliObject FigureJson(const AST_REC &figure)
 {
-    QJsonArray hd;
+    CliArray hd;
     for (const AST_DATA &node : figure.Data)
         hd.append(node.HD);
-    return QJsonObject{{"name", figure.Name},
+    return CliObject{{"name", figure.Name},
                        {"name_no", figure.Name_NO},
                        {"name_en", figure.Name_EN},
                        {"www", figure.www},
@@ -79,7 +78,7 @@ QJsonObject FigureJson(const AST_REC &figure)
 }
 
 const CliCommand catalogCommand(
-    "catalog", "catalog [--hd 8890 | --figure \"Crux \"]", [](const CliArgs &args) -> QJsonValue {
+    "catalog", "catalog [--hd 8890 | --figure \"Crux \"]", [](const CliArgs &args) -> CliJson {
         args.allowOnly({"--hd", "--figure"});
         if (args.has("--hd") && args.has("--figure"))
             throw CliUsageError("give either --hd or --figure");

@@ -3,7 +3,7 @@
 // A handler returns the JSON document to print; it throws CliUsageError for bad arguments
 // (exit 2) and CliFailure for a failed operation (exit 1).
 #include "astro/DateTime.h"
-#include <QJsonValue>
+#include "cli/CliJson.h"
 #include <QStringList>
 #include <functional>
 #include <optional>
@@ -31,7 +31,7 @@ private:
     QStringList m_args;
 };
 
-using CliHandler = std::function<QJsonValue(const CliArgs &)>;
+using CliHandler = std::function<CliJson(const CliArgs &)>;
 
 struct CliCommand {
     CliCommand(const char *name, const char *usage, CliHandler handler);

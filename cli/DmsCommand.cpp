@@ -1,7 +1,7 @@
 #include "cli/CliCommand.h"
 #include "shell/core/DegMinSec.h"
 
-#include <QJsonObject>
+#include "cli/CliJson.h"
 #include <cmath>
 
 namespace {
@@ -17,5 +17,5 @@ double Angle(const CliArgs &args, const QString &flag, double limit)
 static const CliCommand dmsCommand("dms", "dms --lat -0.5 --lon 180", [](const CliArgs &args) {
     args.allowOnly({"--lat", "--lon"});
     const TLatLonString text = Convert2DegMinSec(Angle(args, "--lat", 90), Angle(args, "--lon", 360));
-    return QJsonObject{{"latitude", text.latitude}, {"longitude", text.Longitude}};
+    return CliObject{{"latitude", text.latitude}, {"longitude", text.Longitude}};
 });

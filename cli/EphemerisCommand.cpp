@@ -1,8 +1,7 @@
 #include "astro/Ephemeris.h"
 #include "cli/CliCommand.h"
 
-#include <QJsonArray>
-#include <QJsonObject>
+#include "cli/CliJson.h"
 
 static QString ArgbText(quint32 color)
 {
@@ -15,9 +14,9 @@ static const CliCommand ephemerisCommand(
         const TDateTime t = args.utc("--utc");
         TOrbitalTable table{};
         const double obliquity = ComputeEphemeris(t, table);
-        QJsonArray bodies;
+        CliArray bodies;
         for (const TOrbital_Elements &b : table) {
-            bodies.append(QJsonObject{{"name", b.Name},
+            bodies.append(CliObject{{"name", b.Name},
                                       {"ra", b.RA},
                                       {"dec", b.DEC},
                                       {"distance_au", b.DISTANCE},
@@ -27,5 +26,5 @@ static const CliCommand ephemerisCommand(
                                       {"mv", b.Mv},
                                       {"color", ArgbText(b.Color)}});
         }
-        return QJsonObject{{"utc", FormatIsoUtc(t)}, {"obliquity", obliquity}, {"bodies", bodies}};
+        return CliObject{{"utc", FormatIsoUtc(t)}, {"obliquity", obliquity}, {"bodies", bodies}};
     });

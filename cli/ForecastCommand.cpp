@@ -5,28 +5,27 @@
 #include "shell/core/DataFolder.h"
 
 #include <QFile>
-#include <QJsonArray>
-#include <QJsonObject>
+#include "cli/CliJson.h"
 #include <QSslCertificate>
 
 namespace {
 
-QJsonObject ToJson(const TForecastResult &result)
+CliObject ToJson(const TForecastResult &result)
 {
-    QJsonArray kp;
-    QJsonArray starts;
+    CliArray kp;
+    CliArray starts;
     for (int j = 0; j < KpEntryCount; ++j) {
         kp.append(result.Kp3dx[j]);
         starts.append(ToQDateTime(result.Tidx[j]).toString(Qt::ISODateWithMs)); // keeps the 10 ms
     }
-    return QJsonObject{{"happy", result.ThreeDayHappy},
+    return CliObject{{"happy", result.ThreeDayHappy},
                        {"issued", result.fDatetime == 0 ? QJsonValue() : QJsonValue(FormatIsoUtc(result.fDatetime))},
                        {"kp", kp},
                        {"starts", starts},
                        {"rationale", result.Rationale}};
 }
 
-QJsonValue Parse(const CliArgs &args, const QStringList &words)
+CliJson Parse(const CliArgs &args, const QStringList &words)
 {
     args.allowOnly({});
     if (words.size() != 2)
@@ -51,7 +50,7 @@ QList<QSslCertificate> ReadCaFile(const QString &path)
     return certificates;
 }
 
-QJsonValue Fetch(const CliArgs &args, const QStringList &words)
+CliJson Fetch(const CliArgs &args, const QStringList &words)
 {
     args.allowOnly({"--endpoint", "--ca-file", "--data-folder"});
     if (words.size() != 1)
@@ -74,7 +73,7 @@ QJsonValue Fetch(const CliArgs &args, const QStringList &words)
     TForecastState state;
     const TForecastDelivery delivery =
         ApplyForecastResult(download.Result, FromQDateTime(QDateTime::currentDateTimeUtc()), state);
-    QJsonObject json = ToJson(download.Result);
+    CliObject json = ToJson(download.Result);
     json.insert("status", delivery.Complete && !delivery.CoversPresent
                               ? QStringLiteral("Forecast does not cover the present")
                               : state.ForecastStatus);
@@ -84,7 +83,7 @@ QJsonValue Fetch(const CliArgs &args, const QStringList &words)
 const CliCommand forecastCommand(
     "forecast",
     "forecast parse FILE | forecast fetch [--endpoint URL] [--ca-file PEM] [--data-folder DIR]",
-    [](const CliArgs &args) -> QJsonValue {
+    [](const CliArgs &args) -> CliJson {
         const QStringList words = args.positional();
         if (!words.isEmpty() && words[0] == "parse")
             return Parse(args, words);

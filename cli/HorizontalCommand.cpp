@@ -1,7 +1,7 @@
 #include "astro/Ephemeris.h"
 #include "cli/CliCommand.h"
 
-#include <QJsonObject>
+#include "cli/CliJson.h"
 #include <cmath>
 
 static const CliCommand horizontalCommand(
@@ -17,5 +17,5 @@ static const CliCommand horizontalCommand(
         TOrbitalTable table{};
         const THorizontal h =
             HorizontalPosition(body, lat, args.number("--lon"), args.utc("--utc"), table);
-        return QJsonObject{{"azimuth", h.Azimuth}, {"elevation", h.Elevation}};
+        return CliObject{{"azimuth", h.Azimuth}, {"elevation", h.Elevation}};
     });

@@ -1,7 +1,7 @@
 #include "cli/CliCommand.h"
 #include "forecast/KpScale.h"
 
-#include <QJsonObject>
+#include "cli/CliJson.h"
 
 static const CliCommand kpCommand("kp", "kp --kp 4.5 [--alpha 0…255]", [](const CliArgs &args) {
     args.allowOnly({"--kp", "--alpha"});
@@ -10,7 +10,7 @@ static const CliCommand kpCommand("kp", "kp --kp 4.5 [--alpha 0…255]", [](cons
     if (alpha < 0 || alpha > 255)
         throw CliUsageError("--alpha must be 0 … 255");
     const QString color = QString::asprintf("#%08X", unsigned(KPColor(kp, std::uint8_t(alpha))));
-    return QJsonObject{{"color", color},
+    return CliObject{{"color", color},
                        {"storm", StormLevelText(kp)},
                        {"hemispheric_power_gw", HemisphericPowerFromKp(kp)}};
 });

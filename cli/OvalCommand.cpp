@@ -3,16 +3,15 @@
 #include "aurora/OvalGeometry.h"
 #include "cli/CliCommand.h"
 
-#include <QJsonArray>
-#include <QJsonObject>
+#include "cli/CliJson.h"
 #include <charconv>
 #include <cstdlib>
 
 namespace {
 
-QJsonArray ToJson(const TOvalBoundary &boundary)
+CliArray ToJson(const TOvalBoundary &boundary)
 {
-    QJsonArray array;
+    CliArray array;
     for (double v : boundary)
         array.append(v);
     return array;
@@ -27,11 +26,11 @@ double ShortestDouble(float value)
     return std::strtod(text, nullptr);
 }
 
-QJsonArray ToJson(const std::vector<TOvalPoint> &points)
+CliArray ToJson(const std::vector<TOvalPoint> &points)
 {
-    QJsonArray array;
+    CliArray array;
     for (const TOvalPoint &p : points)
-        array.append(QJsonArray{ShortestDouble(p.latitude), ShortestDouble(p.Longitude)});
+        array.append(CliArray{ShortestDouble(p.latitude), ShortestDouble(p.Longitude)});
     return array;
 }
 
@@ -44,7 +43,7 @@ static const CliCommand ovalCommand(
         if (!(kp >= 0.0 && kp <= 9.0))
             throw CliUsageError("--kp must lie in 0 … 9");
         const TOvalBoundaries boundaries = ComputeOvalBoundaries(InitOvalCoefficients(), kp);
-        QJsonObject result{{"kp", kp},
+        CliObject result{{"kp", kp},
                            {"al", KpToAL(kp)},
                            {"poleward", ToJson(boundaries.poleward)},
                            {"equatorward", ToJson(boundaries.equatorward)},
@@ -52,7 +51,7 @@ static const CliCommand ovalCommand(
         if (!args.has("--utc")) {
             if (args.has("--epoch"))
                 throw CliUsageError("--epoch needs --utc");
-            return QJsonValue(result);
+            return result;
         }
         const TDateTime t = args.utc("--utc");
         const double jd = JulianDay(t);
@@ -67,5 +66,5 @@ static const CliCommand ovalCommand(
                                 SiderealTime(jd) * RadToDeg);
         result.insert("points_n", ToJson(geometry.north.points));
         result.insert("points_s", ToJson(geometry.south.points));
-        return QJsonValue(result);
+        return result;
     });

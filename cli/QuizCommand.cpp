@@ -2,28 +2,27 @@
 #include "cli/CliCommand.h"
 #include "quiz/QuizEngine.h"
 
-#include <QJsonArray>
-#include <QJsonObject>
+#include "cli/CliJson.h"
 
 namespace {
 
-QJsonValue QuizCommand(const CliArgs &args)
+CliJson QuizCommand(const CliArgs &args)
 {
     args.allowOnly({});
     const THardCodedQuizManager store;
     QStringList names;
     store.GetQuizNames(names);
-    QJsonArray quizzes;
+    CliArray quizzes;
     for (const QString &name : names) {
-        QJsonArray questions;
+        CliArray questions;
         TQuestion q;
         for (int i = 0; store.GetQuestion(name, i, q); ++i)
-            questions.append(QJsonObject{{"question", q.Question},
-                                         {"alternatives", QJsonArray{q.Alt1, q.Alt2, q.Alt3, q.Alt4}},
+            questions.append(CliObject{{"question", q.Question},
+                                         {"alternatives", CliArray{q.Alt1, q.Alt2, q.Alt3, q.Alt4}},
                                          {"correct", q.Correct}});
-        quizzes.append(QJsonObject{{"name", name}, {"questions", questions}});
+        quizzes.append(CliObject{{"name", name}, {"questions", questions}});
     }
-    return QJsonObject{{"quizzes", quizzes}};
+    return CliObject{{"quizzes", quizzes}};
 }
 
 const CliCommand registration("quiz", "quiz  — the built-in quizzes as JSON", QuizCommand);

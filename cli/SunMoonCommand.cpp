@@ -2,8 +2,7 @@
 #include "astro/SunMoonDay.h"
 #include "cli/CliCommand.h"
 
-#include <QJsonArray>
-#include <QJsonObject>
+#include "cli/CliJson.h"
 #include <cmath>
 
 static QJsonValue TimeOfDayOrNull(const std::optional<double> &fraction)
@@ -24,9 +23,9 @@ static const CliCommand sunMoonCommand(
         TSunMoonDay day;
         if (!ComputeSunMoonDay(t, lat, lon, day))
             throw CliFailure(SunMoonDayFailureText);
-        QJsonArray samples;
+        CliArray samples;
         for (const TDaySample &s : day.DaySamples) {
-            samples.append(QJsonObject{{"utc", FormatIsoUtc(s.Time)},
+            samples.append(CliObject{{"utc", FormatIsoUtc(s.Time)},
                                        {"sun_el", s.SunElevation},
                                        {"sun_az", s.SunAzimuth},
                                        {"moon_el", s.MoonElevation},
@@ -36,7 +35,7 @@ static const CliCommand sunMoonCommand(
         TOrbitalTable table{};
         const double sunElevation = HorizontalPosition(BodySun, lat, lon, t, table).Elevation;
         const TMoonPhaseName moon = MoonPhaseName(t);
-        return QJsonObject{{"samples", samples},
+        return CliObject{{"samples", samples},
                            {"sun_rise", day.SunRiseText},
                            {"sun_set", day.SunSetText},
                            {"moon_rise", day.MoonRiseText},

@@ -1,8 +1,8 @@
 #include "cli/CliCommand.h"
 
-#include <QJsonObject>
+#include "cli/CliJson.h"
 
 static const CliCommand versionCommand("version", "version", [](const CliArgs &args) {
     args.allowOnly({});
-    return QJsonObject{{"name", "Velkaro Skyfarer"}, {"version", VELKARO_VERSION}};
+    return CliObject{{"name", "Velkaro Skyfarer"}, {"version", VELKARO_VERSION}};
 });

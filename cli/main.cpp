@@ -2,9 +2,6 @@
 #include "cli/CliRegistry.h"
 
 #include <QCoreApplication>
-#include <QJsonArray>
-#include <QJsonDocument>
-#include <QJsonObject>
 #include <cstdio>
 
 namespace {
@@ -31,10 +28,8 @@ int main(int argc, char **argv)
         return 2;
     }
     try {
-        const QJsonValue result = it->second.handler(CliArgs(args));
-        const QJsonDocument doc = result.isArray() ? QJsonDocument(result.toArray())
-                                                   : QJsonDocument(result.toObject());
-        std::fputs(doc.toJson(QJsonDocument::Compact).constData(), stdout);
+        const CliJson result = it->second.handler(CliArgs(args));
+        std::fputs(result.ToCompact().constData(), stdout);
         std::fputc('\n', stdout);
         return 0;
     } catch (const CliUsageError &e) {

@@ -1,0 +1,38 @@
+#pragma once
+// JSON documents for velkaro-cli whose object members keep the order they were written in
+// (Qt's objects sort their keys). Numbers, strings, booleans and null print as Qt prints them.
+#include <QByteArray>
+#include <QJsonValue>
+#include <QString>
+#include <initializer_list>
+#include <type_traits>
+#include <utility>
+#include <vector>
+
+class CliJson {
+public:
+    CliJson() = default; // null
+    template <class T>
+        requires std::is_constructible_v<QJsonValue, T>
+    CliJson(T &&scalar) : m_scalar(std::forward<T>(scalar))
+    {
+    }
+    void append(CliJson item);                      // arrays: a last item
+    void insert(const QString &key, CliJson value); // objects: a last member
+    QByteArray ToCompact() const;
+
+protected:
+    enum class Kind { Scalar, Array, Object };
+    Kind m_kind = Kind::Scalar;
+    QJsonValue m_scalar;
+    std::vector<CliJson> m_items;
+    std::vector<QString> m_keys; // objects: the key of each item
+};
+
+struct CliObject : CliJson {
+    CliObject(std::initializer_list<std::pair<QString, CliJson>> members = {});
+};
+
+struct CliArray : CliJson {
+    CliArray(std::initializer_list<CliJson> items = {});
+};
