@@ -1,4 +1,5 @@
 #include "forecast/ForecastDownload.h"
+#include "shell/core/WebLinks.h"
 
 #include <QDir>
 #include <QEventLoop>
@@ -12,7 +13,6 @@
 
 namespace {
 
-const QByteArray UserAgent = QByteArrayLiteral("VelkaroSkyfarer/" VELKARO_VERSION);
 
 struct THttpAnswer {
     bool Answered = false; // a status line arrived and the body was received completely
@@ -33,7 +33,7 @@ THttpAnswer Send(QNetworkAccessManager &manager, const QByteArray &verb, const Q
                  const TForecastDownloadSettings &settings)
 {
     QNetworkRequest request(url);
-    request.setHeader(QNetworkRequest::UserAgentHeader, UserAgent);
+    request.setHeader(QNetworkRequest::UserAgentHeader, ProgramUserAgent);
     QSslConfiguration tls = QSslConfiguration::defaultConfiguration();
     if (!settings.ExtraCaCertificates.isEmpty())
         tls.addCaCertificates(settings.ExtraCaCertificates);

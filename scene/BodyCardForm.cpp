@@ -5,37 +5,20 @@
 
 #include "scene/BodyCard.h"
 #include "astro/TimeAngle.h"
+#include "shell/LaserTarget.h"
 #include "shell/core/ProgramFormat.h"
 #include "shell/view/Stage.h"
 #include "shell/view/ViewItems.h"
 
 namespace {
 
-// The planets of positive magnitude carry the sign in their prefix.
-QString MagnitudePrefix(int body)
-{
-    return body >= BodyUranus ? "m+" : "m";
-}
-
-QString Tail(const TOrbital_Elements &b, int body)
-{
-    return body == BodyMoon ? FormatFixed(b.Phase, 4, 1) + "%" : FormatFixed(b.DISTANCE, 4, 2) + "AU";
-}
-
-// "Jupiter m-2.9 RA 01h35'27\" DEC 8.6° 4.61AU".
-QString CardLine(const TOrbital_Elements &b, int body)
-{
-    return b.Name + " " + MagnitudePrefix(body) + FormatFixed(b.Mv, 3, 1) + " " + FormatRA(b.RA) +
-           " DEC " + FormatFixed(b.DEC, 4, 1) + QStringLiteral("°") + " " + Tail(b, body);
-}
-
 TBodyCardInput CardPicture(const TOrbital_Elements &b, int body, double pixelRatio)
 {
     TBodyCardInput in;
     in.title = b.Name;
-    in.rows = {"Magnitude " + MagnitudePrefix(body).mid(1) + FormatFixed(b.Mv, 3, 1),
-               FormatRA(b.RA), "DEC " + FormatFixed(b.DEC, 4, 1) + QStringLiteral("°"),
-               QString(body == BodyMoon ? "Illuminated " : "Distance ") + Tail(b, body)};
+    in.rows = {"Magnitude " + MagnitudeText(b.Mv), FormatRA(b.RA),
+               "DEC " + FormatFixed(b.DEC, 4, 1) + QStringLiteral("°"),
+               QString(body == BodyMoon ? "Illuminated " : "Distance ") + CaptionTail(b, body)};
     in.accent = QColor::fromRgba(b.Color);
     in.pixelRatio = pixelRatio;
     return in;
@@ -94,7 +77,7 @@ void TForm1::BodyMouseDown(int body)
         return;
     const TOrbital_Elements &b = OrbitalTable[size_t(body)];
     LaserBody = body;
-    Text1->SetText(CardLine(b, body));
+    Text1->SetText(BodyTargetCaption(b, body));
     SelectedBody = LaserBody;
     const QVector3D target = Globe.state.WorldPosition(CameraTarget);
     LaserOrigin = {target.x(), target.y(), target.z()};

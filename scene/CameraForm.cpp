@@ -74,6 +74,8 @@ bool HandleViewportEvent(TForm1 &form, QEvent *event)
         auto *e = static_cast<QWheelEvent *>(event);
         if (ElementAt(stage, e->position()))
             return false;
+        if (e->angleDelta().y() == 0) // a sideways scroll turns no wheel
+            return true;
         form.Viewport3DMouseWheel(stage, e->angleDelta().y());
         return true;
     }

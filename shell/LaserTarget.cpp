@@ -6,12 +6,17 @@
 #include "shell/core/ProgramFormat.h"
 #include "shell/view/ViewItems.h"
 
+QString MagnitudeText(double mv) { return (mv > 0 ? "+" : "") + FormatFixed(mv, 3, 1); }
+
+QString CaptionTail(const TOrbital_Elements &body, int index)
+{
+    return index == BodyMoon ? FormatFixed(body.Phase, 4, 1) + "%" : FormatFixed(body.DISTANCE, 4, 2) + "AU";
+}
+
 QString BodyTargetCaption(const TOrbital_Elements &body, int index)
 {
-    const QString magnitude = (body.Mv > 0 ? "+" : "") + FormatFixed(body.Mv, 3, 1);
-    const QString last = index == 1 ? FormatFixed(body.Phase, 15, 1) + "%" : FormatFixed(body.DISTANCE, 15, 2) + "AU";
-    return body.Name + " m" + magnitude + " " + FormatRA(body.RA) + " DEC " + FormatFixed(body.DEC, 4, 1) +
-           QStringLiteral("°") + " " + last;
+    return body.Name + " m" + MagnitudeText(body.Mv) + " " + FormatRA(body.RA) + " DEC " +
+           FormatFixed(body.DEC, 4, 1) + QStringLiteral("°") + " " + CaptionTail(body, index);
 }
 
 void TForm1::ShowLaserTargetLine()

@@ -3,6 +3,7 @@
 #include <QFutureSynchronizer>
 #include <QString>
 #include <QUrl>
+#include <atomic>
 
 class QWidget;
 
@@ -30,8 +31,10 @@ public:
     QString OpenFile(QWidget *parent, const QString &filter) override;
 };
 
-// Background reachability checks; waits for them when it goes.
+// Background reachability checks; when it goes, it tells them to stop and waits for them.
 class TLinkChecks {
 public:
+    ~TLinkChecks() { Stopping = true; }
+    std::atomic_bool Stopping = false;
     QFutureSynchronizer<void> Running;
 };

@@ -9,20 +9,30 @@
 #include <QEventLoop>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
+#include <QTimer>
 #include <QtConcurrent>
 
 namespace {
 constexpr int ReachabilityTimeoutMs = 10000;
 
-// A HEAD request answered with a status below 400.
-bool Reachable(const QString &link)
+constexpr int StopPollMs = 50;
+
+// A HEAD request answered with a status below 400; given up when stop is set.
+bool Reachable(const QString &link, const std::atomic_bool &stop)
 {
     QNetworkAccessManager manager;
     QNetworkRequest request{QUrl(link)};
     request.setTransferTimeout(ReachabilityTimeoutMs);
+    request.setHeader(QNetworkRequest::UserAgentHeader, ProgramUserAgent);
     QNetworkReply *reply = manager.head(request);
     QEventLoop loop;
     QObject::connect(reply, &QNetworkReply::finished, &loop, &QEventLoop::quit);
+    QTimer poll;
+    QObject::connect(&poll, &QTimer::timeout, reply, [reply, &stop] {
+        if (stop)
+            reply->abort();
+    });
+    poll.start(StopPollMs);
     loop.exec();
     const QVariant status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute);
     const bool ok = status.isValid() && status.toInt() > 0 && status.toInt() < 400;
@@ -57,13 +67,14 @@ void TForm1::Image2Click(QObject *)
         return;
 
     const QString link = EncyclopediaLink;
-    LinkChecks->Running.addFuture(QtConcurrent::run([this, link] {
+    const std::atomic_bool &stop = LinkChecks->Stopping;
+    LinkChecks->Running.addFuture(QtConcurrent::run([this, link, &stop] {
         bool known;
         {
             QMutexLocker lock(&OpenedLinksLock);
             known = OpenedLinks.contains(link);
         }
-        const bool reachable = IsWebAddress(link) && Reachable(link);
+        const bool reachable = IsWebAddress(link) && Reachable(link, stop);
         bool open = false;
         if (reachable && !known) {
             QMutexLocker lock(&OpenedLinksLock);

@@ -1,6 +1,10 @@
 #pragma once
 // The web addresses the window opens, built from the service settings and numbers alone.
+#include <QByteArray>
 #include <QString>
+
+// Sent with every request the program makes (some services refuse requests without one).
+inline const QByteArray ProgramUserAgent = QByteArrayLiteral("VelkaroSkyfarer/" VELKARO_VERSION);
 
 inline constexpr char DefaultWeatherMapBase[] = "https://www.meteoblue.com";
 inline constexpr char DefaultReverseGeocodingBase[] = "https://nominatim.openstreetmap.org";

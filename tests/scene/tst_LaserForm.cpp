@@ -98,9 +98,15 @@ private Q_SLOTS:
         QCOMPARE(int(lines.size()), 1);
         QCOMPARE(lines.front().color, LaserGreen);
 
-        // Positive magnitudes of the outer planets carry their sign in the prefix.
+        // Positive magnitudes carry their sign, and the refresh rewrites the card unchanged.
         form.BodyMouseDown(BodyUranus);
         QVERIFY2(form.Text1->Text().startsWith("Uranus m+5."), qPrintable(form.Text1->Text()));
+        form.OrbitalTable[BodyMars].Mv = 0.8;
+        form.BodyMouseDown(BodyMars);
+        const QString marsCard = form.Text1->Text();
+        QVERIFY2(marsCard.startsWith("Mars m+0.8 "), qPrintable(marsCard));
+        form.ShowLaserTargetLine();
+        QCOMPARE(form.Text1->Text(), marsCard);
         form.BodyMouseDown(BodyMoon);
         QVERIFY2(form.Text1->Text().endsWith("%"), qPrintable(form.Text1->Text()));
         form.BodyMouseDown(BodySun);

@@ -18,9 +18,9 @@ QDateTime Utc(int y, int mo, int d, int h, int mi)
     return QDateTime(QDate(y, mo, d), QTime(h, mi), Qt::UTC);
 }
 
-void Wheel(QWidget *viewport, QPoint at, int delta)
+void Wheel(QWidget *viewport, QPoint at, int delta, int sideways = 0)
 {
-    QWheelEvent event(at, viewport->mapToGlobal(at), {}, {0, delta}, Qt::NoButton, {},
+    QWheelEvent event(at, viewport->mapToGlobal(at), {}, {sideways, delta}, Qt::NoButton, {},
                       Qt::NoScrollPhase, false);
     QCoreApplication::sendEvent(viewport, &event);
 }
@@ -111,6 +111,8 @@ private Q_SLOTS:
         Wheel(viewport, Empty(form.Viewport3D1), 120);
         QCOMPARE(form.CameraRig.z, -19.0);
         Wheel(viewport, Empty(form.Viewport3D1), -120);
+        QCOMPARE(form.CameraRig.z, -20.0);
+        Wheel(viewport, Empty(form.Viewport3D1), 0, 120);
         QCOMPARE(form.CameraRig.z, -20.0);
 
         form.Image3Click(nullptr);

@@ -7,6 +7,7 @@
 #include "support/FormFixture.h"
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QImage>
 #include <QTabWidget>
 #include <QSignalSpy>
@@ -31,7 +32,8 @@ struct TFixedDialog : TFileDialog {
     }
 };
 
-// Answers every request with one status and no body; counts the HEAD requests.
+// Answers every request with one status and no body; counts the HEAD requests and those that
+// name the program.
 class THeadServer : public QObject {
 public:
     explicit THeadServer(int status) : m_status(status)
@@ -43,8 +45,10 @@ public:
                     m_request += socket->readAll();
                     if (!m_request.contains("\r\n\r\n"))
                         return;
-                    if (m_request.startsWith("HEAD "))
+                    if (m_request.startsWith("HEAD ")) {
                         ++heads;
+                        named += m_request.contains("\r\nUser-Agent: " + ProgramUserAgent + "\r\n");
+                    }
                     m_request.clear();
                     socket->write("HTTP/1.1 " + QByteArray::number(m_status) +
                                   " X\r\nContent-Length: 0\r\nConnection: close\r\n\r\n");
@@ -54,6 +58,7 @@ public:
     }
     QString url() const { return "http://127.0.0.1:" + QString::number(m_server.serverPort()); }
     int heads = 0;
+    int named = 0;
 
 private:
     QTcpServer m_server;
@@ -128,6 +133,22 @@ private Q_SLOTS:
         QVERIFY(!QFileInfo::exists(m_fx.Data->filePath("Figure1k.png")));
     }
 
+    // A check against a server that never answers does not hold up the close.
+    void closeStopsAPendingCheck()
+    {
+        QTcpServer silent;
+        QVERIFY(silent.listen(QHostAddress::LocalHost));
+        TForm1 &form = Start();
+        form.EncyclopediaLink = "http://127.0.0.1:" + QString::number(silent.serverPort()) + "/wiki/Mars";
+        Click(form.Image2);
+        QTRY_VERIFY(silent.hasPendingConnections());
+        QElapsedTimer closing;
+        closing.start();
+        m_fx.Form.reset();
+        QVERIFY2(closing.elapsed() < 3000, qPrintable(QString::number(closing.elapsed())));
+        QVERIFY(m_opener->opened.isEmpty());
+    }
+
     void linkOpensOnce()
     {
         THeadServer server(200);
@@ -137,6 +158,7 @@ private Q_SLOTS:
         QTRY_COMPARE(m_opener->opened.size(), 1);
         Click(form.Image2);
         QTRY_COMPARE(server.heads, 2);
+        QCOMPARE(server.named, 2);
         QTest::qWait(100);
         QCOMPARE(m_opener->opened, QList<QUrl>{QUrl(server.url() + "/wiki/Mars")});
         QVERIFY(form.Image2->isEnabled());
