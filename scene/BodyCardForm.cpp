@@ -46,6 +46,13 @@ void TForm1::ShowBodyCardPicture(const TBodyCardInput &in)
     BodyCard->show();
 }
 
+void TForm1::RefreshBodyCard()
+{
+    if (BodyCard && BodyCard->isVisible() && BodyCardBody >= 0 && BodyCardBody < BodyCount)
+        ShowBodyCardPicture(CardPicture(OrbitalTable[size_t(BodyCardBody)], BodyCardBody,
+                                        Viewport3D1->devicePixelRatioF()));
+}
+
 void TForm1::HideBodyCard()
 {
     if (BodyCard)
@@ -90,6 +97,7 @@ void TForm1::BodyMouseDown(int body)
     LaserTargetKind = 2;
     Image16->show();
     Image17->show();
+    BodyCardBody = body;
     ShowBodyCardPicture(CardPicture(b, body, Viewport3D1->devicePixelRatioF()));
     SpeakMessage(body == BodySun ? "The Sun" : body == BodyMoon ? "The Moon" : b.Name);
     Repaint3D();
@@ -101,6 +109,7 @@ void TForm1::MoonMouseDown(const QString &name)
     TBodyCardInput card;
     card.title = name;
     card.pixelRatio = Viewport3D1->devicePixelRatioF();
+    BodyCardBody = -1;
     ShowBodyCardPicture(card);
     SpeakMessage(Text1->Text());
 }

@@ -33,5 +33,6 @@ void TForm1::ShowLaserTargetLine()
         LIDAR2.Y = float(p.y);
         LIDAR2.Z = float(p.z);
         Text1->SetText(BodyTargetCaption(body, LaserBody));
+        RefreshBodyCard();
     }
 }

@@ -499,9 +499,12 @@ public:
     void MoonMouseDown(const QString &name);
     void ShowBodyCardPicture(const struct TBodyCardInput &in);
     void HideBodyCard();
+    // Redraws a showing body card with the body's present values.
+    void RefreshBodyCard();
     // The rocket's flight to a body (OrbitalTable index).
     void FlyToBody(int body);
     TImageItem *BodyCard = nullptr;
+    int BodyCardBody = -1; // the OrbitalTable index on BodyCard; -1 for a moon's name card
 
 Q_SIGNALS:
     // The 3D view has drawn a frame of the scene.

@@ -105,8 +105,14 @@ private Q_SLOTS:
         form.BodyMouseDown(BodyMars);
         const QString marsCard = form.Text1->Text();
         QVERIFY2(marsCard.startsWith("Mars m+0.8 "), qPrintable(marsCard));
+        const QImage marsPicture = form.BodyCard->Image();
         form.ShowLaserTargetLine();
         QCOMPARE(form.Text1->Text(), marsCard);
+        // Fresh values reach the card picture as well.
+        form.OrbitalTable[BodyMars].Mv = 1.5;
+        form.ShowLaserTargetLine();
+        QVERIFY(form.Text1->Text().startsWith("Mars m+1.5 "));
+        QVERIFY(form.BodyCard->Image() != marsPicture);
         form.BodyMouseDown(BodyMoon);
         QVERIFY2(form.Text1->Text().endsWith("%"), qPrintable(form.Text1->Text()));
         form.BodyMouseDown(BodySun);
