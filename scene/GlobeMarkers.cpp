@@ -1,6 +1,8 @@
 #include "scene/GlobeMarkers.h"
 #include "astro/TimeAngle.h"
 
+#include <cmath>
+
 namespace {
 
 TSpherePoint Place(TGeoPoint p, double radius)
@@ -20,11 +22,12 @@ TGeoPoint SubsolarPoint(double sunRaDeg, double sunDecDeg, double gmstDeg)
     return {sunDecDeg, Rev(sunRaDeg - gmstDeg, 360)};
 }
 
-bool operator==(const TGlobeMarkerInput &a, const TGlobeMarkerInput &b)
+bool MarkersLookAlike(const TGlobeMarkerInput &a, const TGlobeMarkerInput &b)
 {
+    const auto near = [](double x, double y) { return std::abs(Rev(x - y + 180, 360) - 180) < MarkerDriftDeg; };
     return Same(a.homeSite, b.homeSite) && Same(a.magNorthPole, b.magNorthPole) &&
-           Same(a.magSouthPole, b.magSouthPole) && a.sunRaDeg == b.sunRaDeg &&
-           a.sunDecDeg == b.sunDecDeg && a.gmstDeg == b.gmstDeg &&
+           Same(a.magSouthPole, b.magSouthPole) && near(a.sunRaDeg, b.sunRaDeg) &&
+           near(a.sunDecDeg, b.sunDecDeg) && near(a.gmstDeg, b.gmstDeg) &&
            Same(a.trackPoint, b.trackPoint) && Same(a.clickedPlace, b.clickedPlace) &&
            a.cameraZ == b.cameraZ && a.zoomStep == b.zoomStep;
 }

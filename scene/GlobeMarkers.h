@@ -37,8 +37,13 @@ inline constexpr std::uint32_t MarkerSkyBlue = 0xFF87CEEB;
 
 TGlobeMarkers PlaceGlobeMarkers(const TGlobeMarkerInput &in);
 
-// Whether two inputs place every marker alike.
-bool operator==(const TGlobeMarkerInput &a, const TGlobeMarkerInput &b);
+// How far the Sun and the sky may turn before a drawn frame's subsolar marker is redrawn:
+// 12 s of the Earth's turn, a fraction of a pixel at the closest zoom.
+inline constexpr double MarkerDriftDeg = 0.05;
+
+// Whether a frame drawn for a still shows b's markers: the places alike, and the Sun and the
+// sky within MarkerDriftDeg.
+bool MarkersLookAlike(const TGlobeMarkerInput &a, const TGlobeMarkerInput &b);
 
 // The point of the globe with the Sun in its zenith.
 TGeoPoint SubsolarPoint(double sunRaDeg, double sunDecDeg, double gmstDeg);

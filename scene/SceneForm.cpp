@@ -50,8 +50,6 @@ void TForm1::CreateSceneElements()
         SphereEarthRender(lines);
     };
     connect(this, &TForm1::OvalGeometryChanged, this, &TForm1::ShowOvalMeshes);
-    // Markers follow the moment of every tick.
-    connect(Timer1, &QTimer::timeout, this, &TForm1::Repaint3D);
 
     auto *widget = qobject_cast<QOpenGLWidget *>(Viewport3D1->viewport());
     // The markers of the frame kept (StartPhase > 0, their input and the laser lines).
@@ -76,7 +74,9 @@ void TForm1::CreateSceneElements()
         }
         // The markers follow their sources, which change without a call to Repaint3D.
         const TDrawnMarkers markers{StartPhase > 0, MarkerInput(*this), LaserLineList()};
-        if (drawn != markers)
+        if (!drawn || std::get<0>(*drawn) != std::get<0>(markers) ||
+            !MarkersLookAlike(std::get<1>(*drawn), std::get<1>(markers)) ||
+            std::get<2>(*drawn) != std::get<2>(markers))
             GlobeFrame->Invalidate();
         const QSize pixels = (QSizeF(widget->size()) * widget->devicePixelRatioF()).toSize();
         GlobeFrame->Draw(widget->defaultFramebufferObject(), pixels, widget->format().samples(), [&] {

@@ -345,6 +345,8 @@ public:
     void MakeSkyView();
     void MakeOvalIcon();
     void MakeOvalSkyImage();
+    // The daylight disc Image14 for ViewTime at TrackPoint, drawn on a worker thread while the
+    // SKY tab shows.
     void MakePerezAllskyImage();
     void MakeCompass();
     void MakeCompassHorizon();

@@ -104,6 +104,9 @@ void TForm1::MakePerezAllsky()
 
 void TForm1::MakePerezAllskyImage()
 {
+    // Seen only on the SKY tab, which makes it again when it is shown.
+    if (!ShowingTab(0) && !ShowingTab(2))
+        return;
     const TDateTime t = ViewTime;
     const TLatLon site = TrackPoint;
     DrawOnWorker(

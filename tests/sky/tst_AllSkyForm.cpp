@@ -4,6 +4,7 @@
 #include "support/FormFixture.h"
 
 #include <QPropertyAnimation>
+#include <QTabWidget>
 #include <QTest>
 
 namespace {
@@ -46,6 +47,7 @@ private Q_SLOTS:
     void refreshStepMakesBothSkyPictures()
     {
         TForm1 &form = Form();
+        form.TabControl1->setCurrentIndex(2);
         RunToRefresh(form);
         TImageItem *disc = form.Element<TImageItem>("Image14");
         TImageItem *oval = form.Element<TImageItem>("Image65");
@@ -78,6 +80,15 @@ private Q_SLOTS:
                 QCOMPARE(layer->Size(), sky->Size());
                 QCOMPARE(layer->rotation(), sky->rotation());
             }
+    }
+
+    void daylightDiscWaitsForTheSkyTab()
+    {
+        TForm1 &form = Form();
+        RunToRefresh(form);
+        QCOMPARE(form.DaylightDiscRequests, quint64(0));
+        form.TabControl1->setCurrentIndex(2);
+        QTRY_VERIFY(!form.Element<TImageItem>("Image14")->Image().isNull());
     }
 
     void ovalLayerFollowsObserver_data()
