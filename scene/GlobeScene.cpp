@@ -1,7 +1,8 @@
 #include "scene/GlobeScene.h"
 #include "scene/SceneView.h"
 #include <QDir>
-#include <future>
+#include <QFileInfo>
+#include <QtConcurrent>
 
 namespace {
 
@@ -111,16 +112,24 @@ TSceneTextures LoadBodyTextures(const QString &folder)
                                {&t.callisto, "callisto"},       {&t.europa, "europa"},
                                {&t.io, "io"},                   {&t.titan, "titan"},
                                {&t.triton, "triton"}});
-    // Decoded side by side, a part of the start-up.
     const QDir dir(folder);
-    std::vector<std::future<void>> decoding;
+    QStringList paths;
     for (const auto &[image, name] : files)
-        decoding.push_back(std::async(std::launch::async, [image, path = dir.filePath(name + ".png")] {
-            *image = QImage(path);
-        }));
-    for (std::future<void> &d : decoding)
-        d.get();
+        paths << dir.filePath(name + ".png");
+    const QList<QImage> images = DecodeTextureFiles(paths);
+    for (std::size_t i = 0; i < files.size(); ++i)
+        *files[i].first = images[qsizetype(i)];
     return t;
+}
+
+QList<QImage> DecodeTextureFiles(const QStringList &files)
+{
+    return QtConcurrent::blockingMapped(files, [](const QString &file) {
+        QImage image(file);
+        if (image.isNull())
+            image = QImage(":/" + QFileInfo(file).fileName());
+        return image;
+    });
 }
 
 TGlobeScene BuildGlobeScene(const TSceneTextures &tex)

@@ -20,6 +20,10 @@ struct TSceneTextures {
 // saturn_rings_disk.png (":/textures" in the program); missing files stay null.
 TSceneTextures LoadBodyTextures(const QString &folder);
 
+// Picture files decoded side by side, in order; a damaged file gives the built-in picture of
+// its name (":/" + file name), or a null image when there is none.
+QList<QImage> DecodeTextureFiles(const QStringList &files);
+
 struct TGlobeNodes {
     int sphereEarth, night;
     int ball, mnp, msp, ball3, ball2, ball4, ball5;

@@ -98,17 +98,10 @@ void TForm1::CreateSceneElements()
     CreateBodyCardElements();
 }
 
-void TForm1::LoadSphereTextures(const QStringList &files)
+void TForm1::ShowSphereTextures(const QList<QImage> &images)
 {
     const TGlobeNodes &id = Globe.ids;
     const int spheres[] = {id.sphereEarth, id.night, id.starmap, id.aster};
-    // Decoded side by side: they are the larger part of the start-up.
-    const QList<QImage> images = QtConcurrent::blockingMapped(files, [](const QString &file) {
-        QImage image(file);
-        if (image.isNull()) // a damaged copy: the built-in picture of that name
-            image = QImage(":/" + QFileInfo(file).fileName());
-        return image;
-    });
     for (int i = 0; i < 4 && i < images.size(); ++i) {
         const QImage &image = images[i];
         if (image.isNull())

@@ -2,6 +2,7 @@
 // writes them back at the moments the program saves.
 #include "shell/TForm1.h"
 
+#include "scene/GlobeScene.h"
 #include "shell/core/DataFolder.h"
 #include "shell/core/WindowPlacement.h"
 #include "shell/view/ViewItems.h"
@@ -11,6 +12,7 @@
 #include <QFile>
 #include <QGuiApplication>
 #include <QScreen>
+#include <QtConcurrent>
 
 QString TForm1::DataPath(const QString &name) const { return DataFilePath(DataFolder, name); }
 
@@ -25,9 +27,15 @@ void TForm1::InstallAndReadDataFiles()
     ReadMessage(DataPath(DataFileName::Message));
 }
 
+void TForm1::StartTextureDecoding()
+{
+    TextureDecoding = QtConcurrent::run([folder = DataFolder] { return DecodeTextureFiles(TextureFiles(folder)); });
+}
+
 void TForm1::InstallTextures()
 {
-    LoadSphereTextures(InstallTextureFiles(DataFolder));
+    InstallTextureFiles(DataFolder);
+    ShowSphereTextures(TextureDecoding.result());
 }
 
 void TForm1::ReadSettings(const QString &path)

@@ -59,5 +59,5 @@ void TForm1::ChooseEarthTexture()
     const QString file = FileDialog->OpenFile(this, "Earth textures (*.png)");
     if (file.isEmpty() || QImage(file).isNull())
         return;
-    LoadSphereTextures({file});
+    ShowSphereTextures(DecodeTextureFiles({file}));
 }

@@ -27,6 +27,7 @@ TForm1::TForm1(TFormOptions options, QWidget *parent)
     setMinimumSize(DesignWidth, DesignHeight + TabRowHeight);
     resize(DesignWidth, DesignHeight + TabRowHeight);
     DataFolder = Options.DataFolder.isEmpty() ? DefaultDataFolder() : Options.DataFolder;
+    StartTextureDecoding();
 
     BuildWindow();
     CreateSiteElements();
@@ -49,6 +50,7 @@ TForm1::TForm1(TFormOptions options, QWidget *parent)
 TForm1::~TForm1()
 {
     FormDestroy();
+    TextureDecoding.waitForFinished();
 }
 
 TDateTime TForm1::ReadClock()

@@ -182,7 +182,11 @@ public:
 
     // ===================================================================== data files & settings
     void InstallAndReadDataFiles();
+    // Decodes the sphere textures on worker threads while the window builds itself (a missing
+    // file: its built-in copy, which InstallTextures writes); InstallTextures shows them.
+    void StartTextureDecoding();
     void InstallTextures();
+    QFuture<QList<QImage>> TextureDecoding;
     void SaveButtonClick(QObject *Sender);
     void WriteScoreSettings();
     void ReadSites(const QString &path);
@@ -195,8 +199,9 @@ public:
     // The forecast and message files, while ForecastValid.
     void WriteForecast();
     QString DataPath(const QString &name) const;
-    // Scene hook: the four sphere textures (day, night, stars, figures) into their materials.
-    void LoadSphereTextures(const QStringList &files);
+    // Scene hook: the four sphere textures (day, night, stars, figures) into their materials;
+    // null images leave a sphere as it is.
+    void ShowSphereTextures(const QList<QImage> &images);
 
     QString DataFolder;
     QString DeviceToken;

@@ -3,6 +3,7 @@
 #include "shell/core/DataFileIO.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <QFile>
 
 namespace {
@@ -48,14 +49,20 @@ QStringList InstallDataFiles(const QString &folder)
     return sounds;
 }
 
+QStringList TextureFiles(const QString &folder)
+{
+    QStringList textures;
+    for (const QString &name : TextureNames)
+        textures << DataFilePath(folder, name + QStringLiteral(".png"));
+    return textures;
+}
+
 QStringList InstallTextureFiles(const QString &folder)
 {
     QDir().mkpath(folder);
-    QStringList textures;
-    for (const QString &name : TextureNames) {
-        textures << DataFilePath(folder, name + QStringLiteral(".png"));
-        InstallBytes(textures.last(), QStringLiteral(":/") + name + QStringLiteral(".png"));
-    }
+    const QStringList textures = TextureFiles(folder);
+    for (const QString &file : textures)
+        InstallBytes(file, QStringLiteral(":/") + QFileInfo(file).fileName());
     InstallBytes(DataFilePath(folder, DataFileName::Icon), QStringLiteral(":/ICON64x64.png"));
     return textures;
 }

@@ -27,8 +27,10 @@ QString DataFilePath(const QString &folder, const QString &name);
 // existing files are kept. Returns the sound files, entry 0 the start-up sound.
 QStringList InstallDataFiles(const QString &folder);
 
-// Writes every missing sphere texture and the icon from their built-in copies. Returns the
-// texture files in the order day map, night map, star field, constellation figures.
+// The sphere texture files in the order day map, night map, star field, constellation figures.
+QStringList TextureFiles(const QString &folder);
+// Writes every missing sphere texture and the icon from their built-in copies (":/" + file
+// name). Returns TextureFiles.
 QStringList InstallTextureFiles(const QString &folder);
 
 // Everything the start reads, in the order sites, settings, forecast, scores, message.
