@@ -2,13 +2,13 @@
 // adapters and wiring of the link buttons and the track marker.
 #include "shell/LinkPorts.h"
 #include "shell/TForm1.h"
+#include "shell/core/DataFileIO.h"
 #include "shell/view/Stage.h"
 #include "shell/view/ViewItems.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QImage>
 #include <QMouseEvent>
 #include <QSaveFile>
 #include <QTextBrowser>
@@ -59,9 +59,9 @@ void InstallHelpFiles(const QString &folder)
         return;
     for (int i = 1; i <= HelpFigureCount; ++i) {
         const QString name = "Figure" + QString::number(i) + "k.png";
-        const QImage figure(":/help/" + name);
-        if (!figure.isNull())
-            figure.save(QDir(folder).filePath(name), "PNG");
+        QFile figure(":/help/" + name);
+        if (figure.open(QIODevice::ReadOnly))
+            WriteBytesFile(QDir(folder).filePath(name), figure.readAll());
     }
 }
 }
