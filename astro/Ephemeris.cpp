@@ -1,4 +1,5 @@
 #include "astro/Ephemeris.h"
+#include "astro/EphemerisSeen.h"
 #include "astro/TimeAngle.h"
 #include <cmath>
 
@@ -164,6 +165,83 @@ Ecliptic PlutoPosition(double d)
     return {lon, lat, r};
 }
 
+const QString &BodyName(int index)
+{
+    static const std::array<QString, BodyCount> names = [] {
+        std::array<QString, BodyCount> n;
+        for (int k = 0; k < BodyCount; ++k)
+            n[k] = QString::fromLatin1(Fixed[k].name);
+        return n;
+    }();
+    return names[index];
+}
+
+// The mean elements of day number d and the fixed values of body k.
+void StartRecord(int k, double d, TOrbital_Elements &b)
+{
+    if (k < BodyPluto) {
+        const MeanElements &m = Elements[k];
+        b.N = m.N.at(d); b.i = m.i.at(d); b.w = m.w.at(d);
+        b.a = m.a.at(d); b.e = m.e.at(d); b.M = m.M.at(d);
+    }
+    b.Name = BodyName(k);
+    b.DIAMETER = Fixed[k].diameter;
+    b.Mv = Fixed[k].mv;
+    b.Color = Fixed[k].color;
+}
+
+struct SunPlace { double lon, x, y; }; // ecliptic longitude (degrees), geocentric x, y (AU)
+
+// The Sun: mean distance, no iteration of Kepler's equation.
+SunPlace ComputeSun(double obliquity, TOrbital_Elements &sun)
+{
+    sun.M = Rev(sun.M, 360);
+    const double E = sun.M + sun.e * RadToDeg * sind(sun.M) * (1 + sun.e * cosd(sun.M));
+    const double xv = cosd(E) - sun.e;
+    const double yv = std::sqrt(1 - sun.e * sun.e) * sind(E);
+    const double lonSun = std::atan2(yv, xv) * RadToDeg + sun.w;
+    const double rSun = std::sqrt(xv * xv + yv * yv);
+    const SunPlace place{lonSun, rSun * cosd(lonSun), rSun * sind(lonSun)};
+    StoreEquatorial({place.x, place.y, 0}, obliquity, sun);
+    sun.DISTANCE = sun.a;
+    sun.FOV = Fov(sun.DIAMETER, sun.DISTANCE);
+    return place;
+}
+
+struct GiantAnomalies { double Mj = 0, Ms = 0, Mu = 0; }; // reduced, degrees
+
+// The Moon or a planet up to Neptune from its mean elements.
+void ComputeOrbitBody(int k, const TOrbital_Elements &sun, const SunPlace &sunPlace,
+                      const GiantAnomalies &giants, double obliquity, TOrbital_Elements &b)
+{
+    b.M = Rev(b.M, 360);
+    b.N = Rev(b.N, 360);
+    b.w = Rev(b.w, 360);
+    Ecliptic p = OrbitPosition(b);
+    if (k == BodyMoon)
+        PerturbMoon(sun, b, p);
+    else
+        PerturbGiant(k, giants.Mj, giants.Ms, giants.Mu, p);
+    Cartesian h = FromEcliptic(p);
+    if (k != BodyMoon) {
+        h.x += sunPlace.x;
+        h.y += sunPlace.y;
+    }
+    StoreEquatorial(h, obliquity, b);
+    if (k == BodyMoon) {
+        b.DISTANCE *= EarthDiameterKm / TwoAuKm;
+        const double psi = std::acos(cosd(p.lat) * cosd(p.lon - sunPlace.lon));
+        b.Phase = MoonPhaseFromElongation(psi);
+        b.ELONG = Rev(psi * RadToDeg, 360);
+    } else {
+        b.Phase = 100;
+        b.ELONG = 0;
+    }
+    b.FOV = Fov(b.DIAMETER, b.DISTANCE);
+}
+
+double Obliquity(double d) { return 23.4393 - 3.563e-7 * d; }
+
 } // namespace
 
 void SetEncyclopediaLinks(TOrbitalTable &table, const QString &base)
@@ -187,82 +265,38 @@ double MoonPhaseFromElongation(double psi)
     return 100 * (1 + std::cos(phaseAngle)) / 2;
 }
 
+double ComputeSunAndMoon(TDateTime t, TOrbitalTable &table)
+{
+    const double d = DayNumber(t);
+    const double obliquity = Obliquity(d);
+    StartRecord(BodySun, d, table[BodySun]);
+    StartRecord(BodyMoon, d, table[BodyMoon]);
+    const SunPlace sunPlace = ComputeSun(obliquity, table[BodySun]);
+    ComputeOrbitBody(BodyMoon, table[BodySun], sunPlace, {}, obliquity, table[BodyMoon]);
+    table[BodyMoon].Mv = ApparentMagnitude(BodyMoon, table);
+    return obliquity;
+}
+
 double ComputeEphemeris(TDateTime t, TOrbitalTable &table)
 {
-    static const std::array<QString, BodyCount> names = [] {
-        std::array<QString, BodyCount> n;
-        for (int k = 0; k < BodyCount; ++k)
-            n[k] = QString::fromLatin1(Fixed[k].name);
-        return n;
-    }();
-
     const double d = DayNumber(t);
-    const double obliquity = 23.4393 - 3.563e-7 * d;
-    for (int k = 0; k < BodyCount; ++k) {
-        TOrbital_Elements &b = table[k];
-        if (k < BodyPluto) {
-            const MeanElements &m = Elements[k];
-            b.N = m.N.at(d); b.i = m.i.at(d); b.w = m.w.at(d);
-            b.a = m.a.at(d); b.e = m.e.at(d); b.M = m.M.at(d);
-        }
-        b.Name = names[k];
-        b.DIAMETER = Fixed[k].diameter;
-        b.Mv = Fixed[k].mv;
-        b.Color = Fixed[k].color;
-    }
-
-    // The Sun: mean distance, no iteration of Kepler's equation.
-    TOrbital_Elements &sun = table[BodySun];
-    sun.M = Rev(sun.M, 360);
-    const double E = sun.M + sun.e * RadToDeg * sind(sun.M) * (1 + sun.e * cosd(sun.M));
-    const double xv = cosd(E) - sun.e;
-    const double yv = std::sqrt(1 - sun.e * sun.e) * sind(E);
-    const double lonSun = std::atan2(yv, xv) * RadToDeg + sun.w;
-    const double rSun = std::sqrt(xv * xv + yv * yv);
-    const double xs = rSun * cosd(lonSun);
-    const double ys = rSun * sind(lonSun);
-    StoreEquatorial({xs, ys, 0}, obliquity, sun);
-    sun.DISTANCE = sun.a;
-    sun.FOV = Fov(sun.DIAMETER, sun.DISTANCE);
-
-    const double Mj = Rev(table[BodyJupiter].M, 360);
-    const double Ms = Rev(table[BodySaturn].M, 360);
-    const double Mu = Rev(table[BodyUranus].M, 360);
-
-    for (int k = BodyMoon; k < BodyPluto; ++k) {
-        TOrbital_Elements &b = table[k];
-        b.M = Rev(b.M, 360);
-        b.N = Rev(b.N, 360);
-        b.w = Rev(b.w, 360);
-        Ecliptic p = OrbitPosition(b);
-        if (k == BodyMoon)
-            PerturbMoon(sun, b, p);
-        else
-            PerturbGiant(k, Mj, Ms, Mu, p);
-        Cartesian h = FromEcliptic(p);
-        if (k != BodyMoon) {
-            h.x += xs;
-            h.y += ys;
-        }
-        StoreEquatorial(h, obliquity, b);
-        if (k == BodyMoon) {
-            b.DISTANCE *= EarthDiameterKm / TwoAuKm;
-            const double psi = std::acos(cosd(p.lat) * cosd(p.lon - lonSun));
-            b.Phase = MoonPhaseFromElongation(psi);
-            b.ELONG = Rev(psi * RadToDeg, 360);
-        } else {
-            b.Phase = 100;
-            b.ELONG = 0;
-        }
-        b.FOV = Fov(b.DIAMETER, b.DISTANCE);
-    }
+    const double obliquity = Obliquity(d);
+    for (int k = 0; k < BodyCount; ++k)
+        StartRecord(k, d, table[k]);
+    const SunPlace sunPlace = ComputeSun(obliquity, table[BodySun]);
+    const GiantAnomalies giants{Rev(table[BodyJupiter].M, 360), Rev(table[BodySaturn].M, 360),
+                                Rev(table[BodyUranus].M, 360)};
+    for (int k = BodyMoon; k < BodyPluto; ++k)
+        ComputeOrbitBody(k, table[BodySun], sunPlace, giants, obliquity, table[k]);
 
     TOrbital_Elements &pluto = table[BodyPluto];
     Cartesian h = FromEcliptic(PlutoPosition(d));
-    h.x += xs;
-    h.y += ys;
+    h.x += sunPlace.x;
+    h.y += sunPlace.y;
     StoreEquatorial(h, obliquity, pluto);
     pluto.FOV = Fov(pluto.DIAMETER, pluto.DISTANCE);
+    for (int k = BodyMoon; k < BodyCount; ++k)
+        table[k].Mv = ApparentMagnitude(k, table);
     return obliquity;
 }
 

@@ -32,7 +32,7 @@ struct TOrbital_Elements {
     qint32 X = 0, Y = 0; // pixel position in the sky picture
     quint32 Color = 0; // ARGB
     double X1 = 0, Y1 = 0, Z1 = 0; // position in the 3D scene
-    double Mv = 0;     // visual magnitude shown for the body
+    double Mv = 0;     // apparent visual magnitude (the Sun: fixed)
 };
 
 // Always indexed by BodyIndex. A background computation fills a table of its own.
@@ -54,6 +54,10 @@ quint32 BodyColor(int index);
 // Recomputes every record of the table for the UTC moment t and returns the obliquity of
 // the ecliptic in degrees. Fields owned by other views (www, sR, X, Y, X1 … Z1) are kept.
 double ComputeEphemeris(TDateTime t, TOrbitalTable &table);
+
+// ComputeEphemeris for the Sun and the Moon only: their records come out as ComputeEphemeris
+// writes them, to the last bit; the other records are left as they are.
+double ComputeSunAndMoon(TDateTime t, TOrbitalTable &table);
 
 // Illuminated percentage of the Moon at elongation psi (radians, 0 … π).
 double MoonPhaseFromElongation(double psi);

@@ -57,7 +57,30 @@ void DrawElevationAxis(QPainter &p, int floor)
     }
 }
 
-void DrawTimeAxisAndCurves(QPainter &p, const TDaySamples &samples, int floor)
+// "hh:mm" of a moment on the chart's clock: UT, or local time in the site's zone.
+QString ChartClock(TDateTime t, const std::optional<QTimeZone> &zone)
+{
+    if (!zone)
+        return FormatTimeOfDay(t - std::floor(t));
+    return ToQDateTime(t).toTimeZone(*zone).toString(QStringLiteral("HH:mm"));
+}
+
+// "LOCAL TIME (CEST = UT+2)", or "UNIVERSAL TIME (UT)".
+QString TimeAxisTitle(TDateTime t, const std::optional<QTimeZone> &zone)
+{
+    if (!zone)
+        return QStringLiteral("UNIVERSAL TIME (UT)");
+    const QDateTime local = ToQDateTime(t).toTimeZone(*zone);
+    const int minutes = local.offsetFromUtc() / 60;
+    QString offset = minutes < 0 ? QStringLiteral("-") : QStringLiteral("+");
+    offset += QString::number(std::abs(minutes) / 60);
+    if (minutes % 60 != 0)
+        offset += QStringLiteral(":%1").arg(std::abs(minutes) % 60, 2, 10, QLatin1Char('0'));
+    return QStringLiteral("LOCAL TIME (%1 = UT%2)").arg(zone->abbreviation(local), offset);
+}
+
+void DrawTimeAxisAndCurves(QPainter &p, const TDaySamples &samples, int floor,
+                           const std::optional<QTimeZone> &zone)
 {
     for (int k = 0; k < 25; ++k) {
         const double x = SunChartX(k);
@@ -66,7 +89,7 @@ void DrawTimeAxisAndCurves(QPainter &p, const TDaySamples &samples, int floor)
         if (k % 6 == 0) {
             Line(p, {x, PlotBottom}, {x, PlotBottom + 10}, 3, 1);
             p.setPen(White);
-            DrawCentredText(p, {x, 330}, FormatTimeOfDay(samples[k].Time - std::floor(samples[k].Time)));
+            DrawCentredText(p, {x, 330}, ChartClock(samples[k].Time, zone));
             Line(p, {x, PlotBottom}, {x, SunPlotTop}, 3, 0.2);
         }
         if (k < 24) {
@@ -111,7 +134,7 @@ void DrawSun(QPainter &p, QPointF c, double kp)
     p.setBrush(Qt::NoBrush);
 }
 
-void DrawDarkness(QPainter &p, const TSunMoonDay &day, int floor)
+void DrawDarkness(QPainter &p, const TSunMoonDay &day, int floor, const std::optional<QTimeZone> &zone)
 {
     const QFontMetricsF metrics(p.font());
     const double y10 = SunChartY(DarkElevation, floor);
@@ -126,10 +149,14 @@ void DrawDarkness(QPainter &p, const TSunMoonDay &day, int floor)
         p.setPen(White);
         DrawCentredText(p, {x, PlotBottom - metrics.height()}, mark.label);
     }
-    const auto time = [](const std::optional<double> &t) { return t ? FormatTimeOfDay(*t) : QStringLiteral("--:--"); };
+    const double dayStart = std::floor(day.DaySamples[0].Time);
+    const auto time = [&](const std::optional<double> &t) {
+        return t ? ChartClock(dayStart + *t, zone) : QStringLiteral("--:--");
+    };
     p.setPen(White);
     DrawRotatedText(p, {PlotRight + metrics.horizontalAdvance("G5"), 190}, -M_PI / 2,
-                    QStringLiteral("-10° @ T1 ") + time(day.DarkEnd) + " T2 " + time(day.DarkStart),
+                    QStringLiteral("-10° @ T1 ") + time(day.DarkEnd) + " T2 " + time(day.DarkStart)
+                        + (zone ? ' ' + zone->abbreviation(ToQDateTime(dayStart + 0.5)) : QString()),
                     AlignCentre, AlignCentre);
 }
 
@@ -183,7 +210,7 @@ QImage MakeSunMoonElevationImage(const TSunMoonChartInput &input)
     p.setOpacity(1);
     p.drawRect(QRectF(SunPlotLeft, SunPlotTop, SunPlotWidth, SunPlotHeight));
     DrawElevationAxis(p, floor);
-    DrawTimeAxisAndCurves(p, day.DaySamples, floor);
+    DrawTimeAxisAndCurves(p, day.DaySamples, floor, input.Zone);
 
     const int c = day.CurrentHourIndex;
     const TDaySample &selected = day.DaySamples[c];
@@ -207,7 +234,7 @@ QImage MakeSunMoonElevationImage(const TSunMoonChartInput &input)
     p.setPen(QPen(White, 3));
     p.setBrush(White);
     DrawCentredText(p, {CentreX, 24}, QStringLiteral("Sun and Moon Elevation"));
-    DrawCentredText(p, {CentreX, 358}, QStringLiteral("UNIVERSAL TIME (UT)"));
+    DrawCentredText(p, {CentreX, 358}, TimeAxisTitle(selected.Time, input.Zone));
     DrawCentredText(p, {CentreX, 50}, input.TrackPointText);
     DrawRotatedText(p, {SunPlotLeft - 2 * QFontMetricsF(p.font()).horizontalAdvance("G5"), 190}, -M_PI / 2,
                     QStringLiteral("ELEVATION (DEG.)"), AlignCentre, AlignCentre);
@@ -216,7 +243,7 @@ QImage MakeSunMoonElevationImage(const TSunMoonChartInput &input)
     DrawCentredText(p, {CentreX, 378}, SampleDateText(day.DaySamples[0].Time));
     DrawCentredText(p, {CentreX, 396}, '-' + TwilightName(input.SunElevation) + '-');
     if (day.DarkKnown)
-        DrawDarkness(p, day, floor);
+        DrawDarkness(p, day, floor, input.Zone);
 
     p.setFont(ChartFont(18));
     p.setPen(White);

@@ -5,6 +5,7 @@
 #include "astro/SunMoonDay.h"
 #include <QImage>
 #include <QString>
+#include <QTimeZone>
 #include <optional>
 #include <vector>
 
@@ -23,6 +24,8 @@ struct TSunMoonChartInput {
     QImage MoonPicture;            // the Moon's phase picture; empty: a phase disc is drawn
     std::optional<double> MarkRow; // a pending tap's bitmap row: ring the nearer body
     std::vector<TChartTableRow> Table;
+    // The site's zone: the time axis and the dark window in its local time; none: in UT.
+    std::optional<QTimeZone> Zone;
 };
 
 // Bitmap x of hourly sample k and y of an elevation for the chart's floor.

@@ -1,9 +1,12 @@
 #include "astro/SunMoonDay.h"
 #include "astro/Ephemeris.h"
+#include "astro/EphemerisSeen.h"
 #include <algorithm>
 #include <cmath>
 
 namespace {
+
+constexpr double HorizonRefraction = 34.0 / 60; // degrees, the standard bending at the horizon
 
 double Finite(double x)
 {
@@ -38,26 +41,33 @@ std::optional<TCrossing> Crossing(const TScanElevations &e, TDateTime d0, int p,
 THorizontal CheckedHorizontal(const TOrbital_Elements &body, double latitude, double longitude,
                               TDateTime t)
 {
-    const THorizontal h = HorizontalFromEquatorial(body.RA, body.DEC, latitude, longitude, t);
+    const THorizontal h = TopocentricHorizontal(body, latitude, longitude, t);
     Finite(h.Azimuth);
     Finite(h.Elevation);
     return h;
 }
 
 struct TPositions {
-    THorizontal Sun, Moon;
+    THorizontal Sun, Moon; // seen from the site, geometric
     double MoonPhase;
+    double MoonRise; // the Moon's elevation at rise and set
 };
 
-// One ephemeris computation serves both bodies at t.
+// One computation of the two bodies serves both at t.
 TPositions PositionsAt(TDateTime t, double latitude, double longitude, TOrbitalTable &table)
 {
-    ComputeEphemeris(t, table);
+    ComputeSunAndMoon(t, table);
+    const TOrbital_Elements &moon = table[BodyMoon];
     return {CheckedHorizontal(table[BodySun], latitude, longitude, t),
-            CheckedHorizontal(table[BodyMoon], latitude, longitude, t), table[BodyMoon].Phase};
+            CheckedHorizontal(moon, latitude, longitude, t), moon.Phase, MoonRiseElevation(moon.FOV)};
 }
 
 } // namespace
+
+double MoonRiseElevation(double moonFov)
+{
+    return -HorizonRefraction - moonFov / 2;
+}
 
 TRiseSetTexts FindRiseSet(const TScanElevations &elevations, TDateTime d0, double threshold)
 {
@@ -69,8 +79,9 @@ TRiseSetTexts FindRiseSet(const TScanElevations &elevations, TDateTime d0, doubl
             found = true;
         }
     }
+    // No crossing: the body stays on the side of the threshold where the day began.
     if (!found) {
-        if (elevations[0] > 0)
+        if (elevations[0] > threshold)
             texts.Set = QStringLiteral("No set");
         else
             texts.Rise = QStringLiteral("No rise");
@@ -109,13 +120,13 @@ bool ComputeSunMoonDay(TDateTime viewTime, double latitude, double longitude, TS
         for (int p = 0; p <= ScanIntervals; ++p) {
             const TPositions pos = PositionsAt(ScanTime(d0, p), latitude, longitude, table);
             sun[p] = pos.Sun.Elevation;
-            moon[p] = pos.Moon.Elevation;
+            moon[p] = pos.Moon.Elevation - pos.MoonRise;
         }
         const TRiseSetTexts sunTexts = FindRiseSet(sun, d0, SunRiseElevation);
         day.SunRiseText = sunTexts.Rise;
         day.SunSetText = sunTexts.Set;
         FindDarkCrossings(sun, d0, day);
-        const TRiseSetTexts moonTexts = FindRiseSet(moon, d0, MoonRiseElevation);
+        const TRiseSetTexts moonTexts = FindRiseSet(moon, d0, 0);
         day.MoonRiseText = moonTexts.Rise;
         day.MoonSetText = moonTexts.Set;
 

@@ -1,6 +1,7 @@
 #pragma once
-// The Sun and the Moon over one UT day at one ground point: hourly positions, rise and set
-// times, the −10° darkness crossings, and the names of twilight, day phases and Moon phases.
+// The Sun and the Moon over one UT day at one ground point, as seen from there: hourly positions,
+// rise and set times, the −10° darkness crossings, and the names of twilight, day phases and
+// Moon phases.
 #include "astro/DateTime.h"
 #include <QString>
 #include <array>
@@ -9,7 +10,7 @@
 
 struct TDaySample {
     TDateTime Time = 0;
-    double SunElevation = 0, SunAzimuth = 0;
+    double SunElevation = 0, SunAzimuth = 0; // seen from the site, geometric (no refraction)
     double MoonElevation = 0, MoonAzimuth = 0;
     double MoonPhase = 0; // percent illuminated
 };
@@ -22,8 +23,11 @@ inline constexpr int ScanIntervals = 361;
 using TScanElevations = std::array<double, ScanIntervals + 1>;
 
 inline constexpr double SunRiseElevation = -0.833;
-inline constexpr double MoonRiseElevation = 0;
 inline constexpr double DarkElevation = -10;
+
+// Elevation of the Moon's centre seen from the site (geometric) when its upper limb stands on
+// the horizon through the standard atmosphere; moonFov is its angular diameter in degrees.
+double MoonRiseElevation(double moonFov);
 
 struct TSunMoonDay {
     TDaySamples DaySamples{};
@@ -52,8 +56,8 @@ struct TRiseSetTexts {
     QString Rise, Set; // "hh:mm UT", "-", "No rise" or "No set"
 };
 
-// Last upward and downward crossing of threshold in a scan of the day starting at d0.
-// Throws SunMoonDayFailure.
+// Last upward and downward crossing of threshold in a scan of the day starting at d0; without
+// any, "No set" when the scan starts above threshold, else "No rise". Throws SunMoonDayFailure.
 TRiseSetTexts FindRiseSet(const TScanElevations &elevations, TDateTime d0, double threshold);
 
 // Updates DarkStart / DarkEnd / DarkKnown of day from the Sun's scan. Throws SunMoonDayFailure.

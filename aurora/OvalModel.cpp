@@ -19,16 +19,18 @@ TOvalShape EvaluateShape(const TOvalCoefficientTable &table, double x)
 TOvalBoundary EvaluateBoundary(const TOvalShape &p)
 {
     TOvalBoundary boundary{};
-    for (int j = 0; j < OvalSampleCount; ++j) {
-        const double t = OvalSampleMlt(j);
-        boundary[j] = p[0] + p[1] * std::cos((t + p[2]) * RadPerHour)
-                      + p[3] * std::cos((2 * t + p[4]) * RadPerHour)
-                      + p[5] * std::cos((3 * t + p[6]) * RadPerHour);
-    }
+    for (int j = 0; j < OvalSampleCount; ++j)
+        boundary[j] = OvalColatitude(p, OvalSampleMlt(j));
     return boundary;
 }
 
 } // namespace
+
+double OvalColatitude(const TOvalShape &p, double t)
+{
+    return p[0] + p[1] * std::cos((t + p[2]) * RadPerHour) + p[3] * std::cos((2 * t + p[4]) * RadPerHour)
+           + p[5] * std::cos((3 * t + p[6]) * RadPerHour);
+}
 
 TOvalCoefficients InitOvalCoefficients()
 {

@@ -40,3 +40,5 @@ TOvalCoefficients InitOvalCoefficients();
 double KpToAL(double kp);
 TOvalParameters ComputeOvalParameters(const TOvalCoefficients &coefficients, double kp);
 TOvalBoundaries ComputeOvalBoundaries(const TOvalCoefficients &coefficients, double kp);
+// Colatitude (degrees from the magnetic pole) of one boundary at magnetic local time t (hours).
+double OvalColatitude(const TOvalShape &shape, double mltHours);

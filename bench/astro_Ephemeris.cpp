@@ -2,18 +2,20 @@
 
 #include <benchmark/benchmark.h>
 
-// Successive seconds, as the update cycle computes them.
-static void BM_ComputeEphemeris(benchmark::State &state)
+// Successive seconds, as the update cycle computes them: all ten bodies, and the two the Sun
+// and Moon day needs.
+static void BM_Compute(benchmark::State &state, double (*compute)(TDateTime, TOrbitalTable &))
 {
     TOrbitalTable table{};
     TDateTime t = EncodeDateTime(2024, 5, 11);
     for (auto _ : state) {
-        benchmark::DoNotOptimize(ComputeEphemeris(t, table));
+        benchmark::DoNotOptimize(compute(t, table));
         benchmark::ClobberMemory();
         t += 1.0 / 86400;
     }
 }
-BENCHMARK(BM_ComputeEphemeris);
+BENCHMARK_CAPTURE(BM_Compute, Ephemeris, ComputeEphemeris);
+BENCHMARK_CAPTURE(BM_Compute, SunAndMoon, ComputeSunAndMoon);
 
 static void BM_HorizontalPosition(benchmark::State &state)
 {

@@ -1,37 +1,17 @@
 // One tick of the update cycle on the 3D tab, with a clock that moves one second per tick.
+#include "bench/ShellBench.h"
 #include "shell/Clock.h"
 #include "shell/TForm1.h"
-#include "speech/SpeechPorts.h"
 
-#include <QApplication>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <benchmark/benchmark.h>
 
 namespace {
 
-struct TMuteVoice final : TVoice {
-    void Say(const QString &) override {}
-};
-
-struct TMutePlayer final : TSoundPlayer {
-    void PlayFromStart(const QString &) override {}
-};
-
-QApplication &App()
-{
-    static int argc = 1;
-    static char name[] = "bench_shell_tick";
-    static char *argv[] = {name, nullptr};
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    static QApplication app(argc, argv);
-    return app;
-}
-
 void BM_Timer1Timer(benchmark::State &state)
 {
-    App();
+    BenchApp(true);
     QTemporaryDir data;
     const QDateTime start(QDate(2025, 12, 25), QTime(17, 47, 3), Qt::UTC);
     auto clock = std::make_shared<TSettableClock>(start);

@@ -43,6 +43,7 @@ struct TSkyScene {
         input.MoonAzimuth = moon.Azimuth;
         input.MoonElevation = moon.Elevation;
         input.MoonSymbol = MakeMoonSymbolImage({bodies[BodyMoon].Phase, 2, false});
+        input.MoonLitOnTheRight = false;
         input.Stars = stars;
         input.Asterisms = figures;
         input.Bodies = &bodies;

@@ -24,6 +24,7 @@ struct BSCrec {
     std::uint8_t flam = 0; // 0 when none
     QString bayer;         // "Alp", "Gam1"; empty when none
     QString sp;            // spectral type as catalogued
+    QString name;          // IAU proper name ("Betelgeuse"); empty when none
 };
 
 struct Stars_rec {

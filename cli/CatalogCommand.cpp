@@ -1,11 +1,14 @@
 #include "catalog/StarCatalog.h"
 #include "cli/CliCommand.h"
-
 #include "cli/CliJson.h"
+
 #include <algorithm>
 #include <set>
 
 namespace {
+
+constexpr double CatalogAngleUnit = 100000; // ar and de are in 0.00001°
+constexpr double CatalogHundredths = 100;   // mv and b_v are hundredths
 
 CliObject Summary(const TStars &stars, const TAsterisms &figures)
 {
@@ -34,30 +37,27 @@ CliObject StarJson(const TStars &stars, const TAsterisms &figures, int hd)
     CliArray names;
     for (const AST_REC &figure : figures)
         if (AsterismHasStar(hd, figure.Data))
-            names.append(figure.Name);
+            names.append(figure.Name.trimmed());
     const BSCrec &s = star->Info;
     return CliObject{{"hd", s.hd},
-                       {"bs", s.bs},
-                       {"ar", s.ar},
-                       {"de", s.de},
-                       {"pmar", s.pmar},
-                       {"pmde", s.pmde},
-                       {"mv", s.mv},
-                       {"b_v", s.b_v},
-                       {"cons", s.cons},
-                       {"flam", s.flam},
-                       {"bayer", s.bayer},
-                       {"sp", s.sp},
-                       {"color", QString("#%1").arg(star->Color, 8, 16, QChar('0')).toUpper()},
-                       {"figures", names}};
+                     {"bs", s.bs},
+                     {"ra", s.ar / CatalogAngleUnit},
+                     {"dec", s.de / CatalogAngleUnit},
+                     {"pmar", s.pmar},
+                     {"pmde", s.pmde},
+                     {"mv", s.mv / CatalogHundredths},
+                     {"b_v", s.b_v / CatalogHundredths},
+                     {"cons", CliText(s.cons)},
+                     {"flam", s.flam == 0 ? CliJson() : CliJson(s.flam)},
+                     {"bayer", CliText(s.bayer)},
+                     {"sp", CliText(s.sp)},
+                     {"color", CliColor(star->Color)},
+                     {"figures", names}};
 }
 
-// The figure named exactly so, else the one whose name matches without the trailing blanks.
+// The figure whose name matches without blanks around it, in any case.
 const AST_REC &FindFigure(const TAsterisms &figures, const QString &name)
 {
-    for (const AST_REC &figure : figures)
-        if (figure.Name == name)
-            return figure;
     for (const AST_REC &figure : figures)
         if (figure.Name.trimmed().compare(name.trimmed(), Qt::CaseInsensitive) == 0)
             return figure;
@@ -68,17 +68,17 @@ CliObject FigureJson(const AST_REC &figure)
 {
     CliArray hd;
     for (const AST_DATA &node : figure.Data)
-        hd.append(node.HD);
-    return CliObject{{"name", figure.Name},
-                       {"name_no", figure.Name_NO},
-                       {"name_en", figure.Name_EN},
-                       {"www", figure.www},
-                       {"size", figure.Size()},
-                       {"hd", hd}};
+        hd.append(node.HD == 0 ? CliJson() : CliJson(node.HD)); // null: a pen-up
+    return CliObject{{"name", CliText(figure.Name)},
+                     {"name_no", CliText(figure.Name_NO)},
+                     {"name_en", CliText(figure.Name_EN)},
+                     {"www", CliText(figure.www)},
+                     {"size", figure.Size()},
+                     {"hd", hd}};
 }
 
 const CliCommand catalogCommand(
-    "catalog", "catalog [--hd 8890 | --figure \"Crux \"]", [](const CliArgs &args) -> CliJson {
+    "catalog", "catalog [--hd 8890 | --figure Crux]", [](const CliArgs &args) -> CliJson {
         args.allowOnly({"--hd", "--figure"});
         if (args.has("--hd") && args.has("--figure"))
             throw CliUsageError("give either --hd or --figure");

@@ -72,6 +72,8 @@ int CliArgs::integer(const QString &flag) const
 
 TDateTime CliArgs::utc(const QString &flag) const
 {
+    if (!has(flag))
+        return FromQDateTime(QDateTime::currentDateTimeUtc());
     const QString v = text(flag);
     const std::optional<TDateTime> t = ParseIsoUtc(v);
     if (!t)

@@ -24,7 +24,7 @@ public:
     double number(const QString &flag) const;                   // required
     double number(const QString &flag, double fallback) const;
     int integer(const QString &flag) const;                     // required
-    TDateTime utc(const QString &flag) const;                   // required ISO time with Z
+    TDateTime utc(const QString &flag) const;                   // ISO time with Z; now when absent
     // Throws CliUsageError when an argument is not one of the known flags.
     void allowOnly(const QStringList &flagsWithValue, const QStringList &switches = {}) const;
 private:

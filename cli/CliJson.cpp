@@ -1,7 +1,10 @@
 #include "cli/CliJson.h"
+#include "places/LocalTime.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
+#include <QTimeZone>
+#include <cstdlib>
 
 void CliJson::append(CliJson item) { m_items.push_back(std::move(item)); }
 
@@ -43,4 +46,18 @@ CliArray::CliArray(std::initializer_list<CliJson> items)
     m_kind = Kind::Array;
     for (const CliJson &item : items)
         append(item);
+}
+
+CliJson CliTime(TDateTime t) { return FormatIsoUtc(t); }
+
+CliJson CliTime(const std::optional<TDateTime> &t) { return t ? CliTime(*t) : CliJson(); }
+
+CliJson CliLocalTime(TDateTime t, const QTimeZone &zone) { return FormatIsoLocal(t, zone); }
+
+CliJson CliColor(quint32 argb) { return QString::asprintf("#%06X", argb & 0xFFFFFFu); }
+
+CliJson CliText(const QString &text)
+{
+    const QString trimmed = text.trimmed();
+    return trimmed.isEmpty() ? CliJson() : CliJson(trimmed);
 }

@@ -1,13 +1,17 @@
 #pragma once
 // JSON documents for velkaro-cli whose object members keep the order they were written in
 // (Qt's objects sort their keys). Numbers, strings, booleans and null print as Qt prints them.
+#include "astro/DateTime.h"
 #include <QByteArray>
 #include <QJsonValue>
 #include <QString>
 #include <initializer_list>
+#include <optional>
 #include <type_traits>
 #include <utility>
 #include <vector>
+
+class QTimeZone;
 
 class CliJson {
 public:
@@ -36,3 +40,11 @@ struct CliObject : CliJson {
 struct CliArray : CliJson {
     CliArray(std::initializer_list<CliJson> items = {});
 };
+
+// The value forms every command shares: absent values are null, times UTC with Z and whole
+// seconds, local times with the zone's offset, colours without alpha.
+CliJson CliTime(TDateTime t);                                  // "2024-05-14T12:30:00Z"
+CliJson CliTime(const std::optional<TDateTime> &t);            // null when absent
+CliJson CliLocalTime(TDateTime t, const QTimeZone &zone);      // "2024-05-14T13:30:00+01:00"
+CliJson CliColor(quint32 argb);                                // "#RRGGBB"
+CliJson CliText(const QString &text);                          // trimmed; null when empty

@@ -1,15 +1,9 @@
 #include "astro/Ephemeris.h"
 #include "cli/CliCommand.h"
-
 #include "cli/CliJson.h"
 
-static QString ArgbText(quint32 color)
-{
-    return QStringLiteral("#%1").arg(color, 8, 16, QLatin1Char('0')).toUpper();
-}
-
 static const CliCommand ephemerisCommand(
-    "ephemeris", "ephemeris --utc 2024-05-11T00:00:00Z", [](const CliArgs &args) {
+    "ephemeris", "ephemeris [--utc 2024-05-11T00:00:00Z]", [](const CliArgs &args) {
         args.allowOnly({"--utc"});
         const TDateTime t = args.utc("--utc");
         TOrbitalTable table{};
@@ -24,7 +18,7 @@ static const CliCommand ephemerisCommand(
                                       {"phase", b.Phase},
                                       {"elong", b.ELONG},
                                       {"mv", b.Mv},
-                                      {"color", ArgbText(b.Color)}});
+                                      {"color", CliColor(b.Color)}});
         }
-        return CliObject{{"utc", FormatIsoUtc(t)}, {"obliquity", obliquity}, {"bodies", bodies}};
+        return CliObject{{"utc", CliTime(t)}, {"obliquity", obliquity}, {"bodies", bodies}};
     });

@@ -5,7 +5,7 @@
 #include <cmath>
 
 static const CliCommand horizontalCommand(
-    "horizontal", "horizontal --body 1 --lat 69.65 --lon 18.96 --utc 2024-05-11T00:00:00Z",
+    "horizontal", "horizontal --body 1 --lat 69.65 --lon 18.96 [--utc 2024-05-11T00:00:00Z]",
     [](const CliArgs &args) {
         args.allowOnly({"--body", "--lat", "--lon", "--utc"});
         const int body = args.integer("--body");

@@ -1,7 +1,6 @@
 #include "cli/CliCommand.h"
-#include "forecast/KpScale.h"
-
 #include "cli/CliJson.h"
+#include "forecast/KpScale.h"
 
 static const CliCommand kpCommand("kp", "kp --kp 4.5 [--alpha 0…255]", [](const CliArgs &args) {
     args.allowOnly({"--kp", "--alpha"});
@@ -9,8 +8,9 @@ static const CliCommand kpCommand("kp", "kp --kp 4.5 [--alpha 0…255]", [](cons
     const int alpha = args.has("--alpha") ? args.integer("--alpha") : 255;
     if (alpha < 0 || alpha > 255)
         throw CliUsageError("--alpha must be 0 … 255");
-    const QString color = QString::asprintf("#%08X", unsigned(KPColor(kp, std::uint8_t(alpha))));
-    return CliObject{{"color", color},
-                       {"storm", StormLevelText(kp)},
-                       {"hemispheric_power_gw", HemisphericPowerFromKp(kp)}};
+    const std::uint32_t argb = KPColor(kp, std::uint8_t(alpha));
+    return CliObject{{"color", CliColor(argb)},
+                     {"alpha", int(argb >> 24)},
+                     {"storm", CliText(StormLevelText(kp))},
+                     {"hemispheric_power_gw", HemisphericPowerFromKp(kp)}};
 });

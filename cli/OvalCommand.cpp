@@ -37,7 +37,7 @@ CliArray ToJson(const std::vector<TOvalPoint> &points)
 } // namespace
 
 static const CliCommand ovalCommand(
-    "oval", "oval --kp 3 [--utc 2026-12-31T22:00:00Z [--epoch 0..3]]", [](const CliArgs &args) {
+    "oval", "oval --kp 3 [--utc 2026-12-31T22:00:00Z] [--epoch 0..3]", [](const CliArgs &args) {
         args.allowOnly({"--kp", "--utc", "--epoch"});
         const double kp = args.number("--kp");
         if (!(kp >= 0.0 && kp <= 9.0))
@@ -48,11 +48,6 @@ static const CliCommand ovalCommand(
                            {"poleward", ToJson(boundaries.poleward)},
                            {"equatorward", ToJson(boundaries.equatorward)},
                            {"diffuse", ToJson(boundaries.diffuse)}};
-        if (!args.has("--utc")) {
-            if (args.has("--epoch"))
-                throw CliUsageError("--epoch needs --utc");
-            return result;
-        }
         const TDateTime t = args.utc("--utc");
         const double jd = JulianDay(t);
         const int epoch = args.has("--epoch") ? args.integer("--epoch") : 0;

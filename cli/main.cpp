@@ -7,7 +7,7 @@
 namespace {
 void PrintUsage(FILE *out)
 {
-    std::fprintf(out, "usage: velkaro-cli COMMAND [options]\n");
+    std::fprintf(out, "usage: velkaro-cli COMMAND [options]   (velkaro-cli COMMAND --help for one)\n");
     for (const auto &[name, entry] : CliRegistry())
         std::fprintf(out, "  %s\n", qPrintable(entry.usage));
 }
@@ -26,6 +26,10 @@ int main(int argc, char **argv)
     if (it == CliRegistry().end()) {
         std::fprintf(stderr, "velkaro-cli: unknown command %s\n", qPrintable(name));
         return 2;
+    }
+    if (args.contains("--help")) {
+        std::printf("usage: velkaro-cli %s\n", qPrintable(it->second.usage));
+        return 0;
     }
     try {
         const CliJson result = it->second.handler(CliArgs(args));

@@ -7,6 +7,7 @@
 #include <QString>
 #include <QUrl>
 #include <functional>
+#include <stop_token>
 
 class QObject;
 
@@ -22,6 +23,7 @@ struct TForecastDownloadSettings {
     QList<QSslCertificate> ExtraCaCertificates; // trusted besides the system's
     int ConnectTimeoutMs = 5000;
     int ResponseTimeoutMs = 15000;
+    std::stop_token Stop; // a requested stop aborts the download at once
 };
 
 struct TForecastDownload {
@@ -32,11 +34,13 @@ struct TForecastDownload {
     TForecastResult Result;
 };
 
-// HEAD on the endpoint's root, GET of the product, raw copy, parse. Blocks the calling thread,
+// HEAD on the endpoint (its path kept, as for a mirror), GET of the product, raw copy, parse. Blocks the calling thread,
 // which needs no running event loop (a worker thread will do).
 TForecastDownload RunForecastDownload(const TForecastDownloadSettings &settings);
 
 // Runs the download on a worker thread; when it delivers, calls handler on the receiver's
-// thread and waits until it returns. The receiver must outlive the download.
+// thread and waits until it returns; when it does not, calls undelivered (if given) with the
+// failure the same way. The receiver must outlive the download.
 QFuture<void> StartForecastDownload(const TForecastDownloadSettings &settings, QObject *receiver,
-                                    std::function<void(const TForecastResult &)> handler);
+                                    std::function<void(const TForecastResult &)> handler,
+                                    std::function<void(const QString &)> undelivered = {});

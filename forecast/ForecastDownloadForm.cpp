@@ -4,15 +4,18 @@
 
 #include "forecast/ForecastDownload.h"
 #include "forecast/ForecastState.h"
+#include "forecast/HttpsFetch.h"
 #include "shell/view/ViewItems.h"
 
 #include <QCoreApplication>
 #include <QTabWidget>
 #include <QThread>
+#include <cstdio>
 
 TForm1::TForecastDownloadRun::~TForecastDownloadRun()
 {
     Closing = true;
+    Stop.request_stop();
     while (!Future.isFinished()) {
         QCoreApplication::sendPostedEvents(&Receiver, QEvent::MetaCall);
         QThread::msleep(10);
@@ -26,13 +29,30 @@ void TForm1::Download3DayAnonymeousNOAA()
     TForecastDownloadSettings settings;
     if (!Options.ForecastEndpoint.isEmpty())
         settings.Endpoint = QUrl(Options.ForecastEndpoint);
-    if (!Options.ForecastCaFile.isEmpty())
-        settings.ExtraCaCertificates = QSslCertificate::fromPath(Options.ForecastCaFile, QSsl::Pem);
+    if (!Options.ForecastCaFile.isEmpty()) {
+        // Without the authorities the user asked for, the download would trust others instead.
+        const TCaFile ca = ReadCaFile(Options.ForecastCaFile);
+        if (!ca.Error.isEmpty()) {
+            ForecastStatus = QStringLiteral("Forecast not downloaded: --forecast-ca-file ") + ca.Error;
+            std::fprintf(stderr, "%s\n", qPrintable(ForecastStatus));
+            Text17->SetText(ForecastStatus);
+            setWindowTitle("Failed");
+            return;
+        }
+        settings.ExtraCaCertificates = ca.Certificates;
+    }
     settings.DataFolder = DataFolder;
+    ForecastDownloadRun.Stop = std::stop_source();
+    settings.Stop = ForecastDownloadRun.Stop.get_token();
     ForecastDownloadRun.Future = StartForecastDownload(
-        settings, &ForecastDownloadRun.Receiver, [this](const TForecastResult &result) {
+        settings, &ForecastDownloadRun.Receiver,
+        [this](const TForecastResult &result) {
             if (!ForecastDownloadRun.Closing)
                 Download3DayResult(result);
+        },
+        [this](const QString &failure) {
+            if (!ForecastDownloadRun.Closing)
+                LogForecastUndelivered(failure);
         });
 }
 
@@ -72,4 +92,5 @@ void TForm1::Download3DayResult(const TForecastResult &result)
     } else {
         setWindowTitle("Failed");
     }
+    LogForecastDelivery(delivery.Complete, result.fDatetime);
 }

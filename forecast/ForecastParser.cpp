@@ -1,8 +1,11 @@
 #include "forecast/ForecastParser.h"
 
 #include "shell/core/ProgramFormat.h"
+#include "shell/core/ValueRanges.h"
 
 #include <QDate>
+#include <QRegularExpression>
+#include <algorithm>
 #include <climits>
 #include <optional>
 #include <vector>
@@ -16,8 +19,7 @@ const std::array<QString, 8> SlotLabels{
     QStringLiteral("00-03UT"), QStringLiteral("03-06UT"), QStringLiteral("06-09UT"),
     QStringLiteral("09-12UT"), QStringLiteral("12-15UT"), QStringLiteral("15-18UT"),
     QStringLiteral("18-21UT"), QStringLiteral("21-00UT")};
-constexpr std::array<int, 3> DayColumns{13, 26, 39}; // 0-based start of the 6-character cells
-constexpr int CellWidth = 6;
+constexpr int CellWidth = 6; // a header date "Sep 28": the value stands under it
 
 std::vector<QStringView> SplitLines(QStringView text)
 {
@@ -102,6 +104,54 @@ TDateTime ReadIssueTime(QStringView piece)
     return EncodeDateTime(*year, month, *day, *hour, *minute);
 }
 
+// Start columns of the three dates ("Sep 28") of the last line above the table that holds
+// dates, searched from the table up to the section marker.
+std::optional<std::array<qsizetype, 3>> DayColumns(const std::vector<QStringView> &lines, int from, int table)
+{
+    static const QRegularExpression date(QStringLiteral("[A-Za-z]{3} [ 0-9][0-9]"));
+    for (int i = table - 1; i > from; --i) {
+        std::vector<qsizetype> found;
+        for (const QRegularExpressionMatch &m : date.globalMatch(lines[i]))
+            found.push_back(m.capturedStart());
+        if (found.empty())
+            continue;
+        if (found.size() != 3)
+            return std::nullopt;
+        return std::array<qsizetype, 3>{found[0], found[1], found[2]};
+    }
+    return std::nullopt;
+}
+
+// The three Kp values of a slot row: each a number of 0 … 9 that stands within its date's
+// columns, optionally followed by a storm note such as "(G1)", and nothing else on the line.
+std::optional<std::array<double, 3>> ReadKpRow(QStringView line, const QString &label,
+                                               const std::array<qsizetype, 3> &columns)
+{
+    static const QRegularExpression word(QStringLiteral("\\S+"));
+    const qsizetype after = line.indexOf(label) + label.size();
+    std::array<double, 3> values{};
+    size_t k = 0;
+    bool noteAllowed = false;
+    for (const QRegularExpressionMatch &m : word.globalMatch(line, after)) {
+        const QStringView token = m.capturedView();
+        if (noteAllowed && token.startsWith(u'(') && token.endsWith(u')')) {
+            noteAllowed = false;
+            continue;
+        }
+        const qsizetype start = m.capturedStart();
+        if (k == columns.size() || start < columns[k] || start + token.size() > columns[k] + CellWidth)
+            return std::nullopt;
+        const std::optional<double> value = ParseReal(token.toString());
+        if (!value || !IsKpValue(*value))
+            return std::nullopt;
+        values[k++] = *value;
+        noteAllowed = true;
+    }
+    if (k != columns.size())
+        return std::nullopt;
+    return values;
+}
+
 } // namespace
 
 TForecastResult ParseThreeDayForecast(QStringView text)
@@ -133,18 +183,17 @@ TForecastResult ParseThreeDayForecast(QStringView text)
             return result;
     }
 
-    result.ThreeDayHappy = true;
+    const std::optional<std::array<qsizetype, 3>> columns = DayColumns(lines, a, *std::min_element(rows.begin(), rows.end()));
+    if (!columns)
+        return result;
     std::array<std::array<double, 3>, 8> cells{};
-    for (size_t i = 0; i < rows.size() && result.ThreeDayHappy; ++i) {
-        for (size_t k = 0; k < DayColumns.size(); ++k) {
-            const auto value = ParseReal(Trim(lines[rows[i]].mid(DayColumns[k], CellWidth)).toString());
-            if (!value) {
-                result.ThreeDayHappy = false;
-                break;
-            }
-            cells[i][k] = *value;
-        }
+    for (size_t i = 0; i < rows.size(); ++i) {
+        const std::optional<std::array<double, 3>> row = ReadKpRow(lines[rows[i]], SlotLabels[i], *columns);
+        if (!row)
+            return result;
+        cells[i] = *row;
     }
+    result.ThreeDayHappy = true;
 
     const double firstDay = DatePart(result.fDatetime);
     for (int k = 0; k < 3; ++k) {

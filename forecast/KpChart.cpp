@@ -92,19 +92,19 @@ void DrawSelection(QPainter &p, const TKpChartInput &in, int c)
 {
     const double kp = in.Series.Kp[c];
     const TDateTime start = in.Series.StartTime[c];
-    const TDecodedDateTime from = DecodeDateTime(start);
-    const TDecodedDateTime to = DecodeDateTime(start + 3.0 / 24);
     p.setPen(White);
     p.setOpacity(1);
     p.setFont(ChartFont(16));
     DrawCentredText(p, {CentreX, 378}, DateText(start, "dd.MM.yyyy"));
-    DrawCentredText(p, {CentreX, 396}, TwoDigits(from.hour) + '-' + TwoDigits(to.hour) + "UT Kp=" + FormatFixed(kp, 15, 2));
+    DrawCentredText(p, {CentreX, 396}, KpIntervalText(start, in.Zone) + " Kp=" + FormatFixed(kp, 15, 2));
 
     p.setFont(ChartFont(18));
     const TDecodedDateTime issued = DecodeDateTime(in.ForecastIssueTime);
+    const QString issuedUt = TwoDigits(issued.hour) + ':' + TwoDigits(issued.minute);
+    const QDateTime issuedLocal = ToQDateTime(in.ForecastIssueTime).toTimeZone(in.Zone.value_or(QTimeZone::utc()));
     const std::pair<QString, QString> rows[] = {
         {"Hemispherical Power", Rounded(HemisphericPowerFromKp(kp)) + " GW"},
-        {"Time issued", TwoDigits(issued.hour) + ':' + TwoDigits(issued.minute)},
+        {"Time issued", in.Zone ? issuedLocal.toString("HH:mm ") + in.Zone->abbreviation(issuedLocal) : issuedUt},
         {"Kp Now", Rounded(in.KpAhead[0])},
         {"Maximum Kp", Rounded(in.KpForecastMax)},
         {"Minimum  Kp", Rounded(in.KpForecastMin)},
@@ -130,6 +130,16 @@ void DrawSelection(QPainter &p, const TKpChartInput &in, int c)
 }
 
 } // namespace
+
+QString KpIntervalText(TDateTime start, const std::optional<QTimeZone> &zone)
+{
+    const TDateTime end = start + 3.0 / 24;
+    const QString ut = TwoDigits(DecodeDateTime(start).hour) + '-' + TwoDigits(DecodeDateTime(end).hour) + "UT";
+    if (!zone)
+        return ut;
+    const QDateTime from = ToQDateTime(start).toTimeZone(*zone), to = ToQDateTime(end).toTimeZone(*zone);
+    return from.toString("HH") + '-' + to.toString("HH") + ' ' + zone->abbreviation(to) + " (" + ut + ')';
+}
 
 QRectF KpBarRect(int i, double kp)
 {

@@ -6,6 +6,7 @@
 #include <QImage>
 #include <QRectF>
 #include <QString>
+#include <QTimeZone>
 #include <array>
 #include <optional>
 
@@ -19,7 +20,12 @@ struct TKpChartInput {
     double KpForecastMax = 0, KpForecastMin = 0;
     int StormIntervalCount = 0;
     TDateTime ForecastIssueTime = 0;
+    std::optional<QTimeZone> Zone; // the site's zone: the selected interval also in local time
 };
+
+// The selected interval's hours: "00-03UT", or in a zone "02-05 CEST (00-03UT)"; each end in
+// its own offset, so an interval across a daylight-saving change spans its real local hours.
+QString KpIntervalText(TDateTime start, const std::optional<QTimeZone> &zone);
 
 // Bar of entry i for a Kp, in bitmap pixels.
 QRectF KpBarRect(int i, double kp);

@@ -6,6 +6,8 @@
 #include "shell/view/Stage.h"
 #include "shell/view/ViewItems.h"
 
+#include <QTimeZone>
+
 #include <QTimer>
 
 void TForm1::CreateKpChartElements()
@@ -13,7 +15,6 @@ void TForm1::CreateKpChartElements()
     TStage *stage = Stage(4);
     Image58 = stage->Add(new TImageItem("Image58", {320, 480}));
     Image58->SetInteractive(true);
-    connect(stage, &TStage::resized, Image58, [this](QSize size) { Image58->SetSize(size); });
     connect(Image58, &TViewItem::pressed, this, [this](QPointF at, Qt::MouseButton button) {
         Image58MouseDown(Image58, button, at.x(), at.y());
     });
@@ -38,28 +39,33 @@ void TForm1::Make3DayKpPlot()
     input.KpForecastMin = KpForecastMin;
     input.StormIntervalCount = StormIntervalCount;
     input.ForecastIssueTime = ForecastIssueTime;
+    input.Zone = TrackPointZone();
     const QImage chart = MakeKpChartImage(input);
     if (!chart.isNull())
         Image58->SetImage(chart);
+    Image58->SetAccessibleCells(KpForecastCells());
 }
 
 void TForm1::Image58MouseDown(QObject *, Qt::MouseButton, double X, double Y)
 {
-    Timer1->stop();
     const TKpChartTap tap = PickKpChart(X, Y, Image58->Width(), Image58->Height());
     if (!tap.InPlot)
         return;
-    if (tap.Bar) {
-        const int i = *tap.Bar;
-        CurrentKpIndex = i;
-        ViewTime = KpForecast.StartTime[i];
-        CurrentKp = KpForecast.Kp[i];
-        KpIndexChange();
-        Image58->SetTag(1);
-        UpdateDisplaysNoTimer();
-        Image68->setOpacity(1);
-        SetSlidersToViewTime();
-        SpeakMessage(KpTapSpokenText(CurrentKp, ViewTime));
-    }
+    Timer1->stop();
+    if (tap.Bar)
+        ChooseKpInterval(*tap.Bar);
     Make3DayKpPlot();
+}
+
+void TForm1::ChooseKpInterval(int i)
+{
+    CurrentKpIndex = i;
+    ViewTime = KpForecast.StartTime[i];
+    CurrentKp = KpForecast.Kp[i];
+    KpIndexChange();
+    Image58->SetTag(1);
+    UpdateDisplaysNoTimer();
+    Image68->setOpacity(1);
+    SetSlidersToViewTime();
+    SpeakMessage(KpTapSpokenText(CurrentKp, ViewTime));
 }

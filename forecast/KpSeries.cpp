@@ -1,15 +1,25 @@
 #include "forecast/KpSeries.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace {
 
 constexpr double MaxMinutesAfterStart = 180;
 constexpr double StormKp = 5;
 
+// Moments in whole milliseconds. Interval starts are whole minutes: a downloaded series starts
+// 10 ms after the hour and a stored one is rounded to its six decimals, so each start is taken
+// at its nearest minute.
+long long Milliseconds(TDateTime t) { return std::llround(t * 86400000.0); }
+long long IntervalStart(const TKpForecast &series, int index)
+{
+    return std::llround(series.StartTime[index] * 1440.0) * 60000;
+}
+
 bool TooLongAfterStart(const TKpForecast &series, int index, TDateTime t)
 {
-    return (t - series.StartTime[index]) * 1440 > MaxMinutesAfterStart;
+    return Milliseconds(t) - IntervalStart(series, index) > MaxMinutesAfterStart * 60000;
 }
 
 } // namespace
@@ -17,8 +27,9 @@ bool TooLongAfterStart(const TKpForecast &series, int index, TDateTime t)
 int Find3DKpIndex(const TKpForecast &series, TDateTime t)
 {
     int found = -1;
+    const long long ms = Milliseconds(t);
     for (int i = 0; i < KpEntryCount - 1; ++i) {
-        if (series.StartTime[i] <= t && t < series.StartTime[i + 1])
+        if (IntervalStart(series, i) <= ms && ms < IntervalStart(series, i + 1))
             found = i;
     }
     return found;

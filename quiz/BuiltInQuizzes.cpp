@@ -18,7 +18,7 @@ THardCodedQuizManager::THardCodedQuizManager()
     NewQuiz("Moon");
     AddQuestion("What is the distance from Earth?", "About 38,400 km", "About 384,400 km", "About 1.5 million km", "About 150 million km", 2);
     AddQuestion("What is the orbit period around Earth?", "About 7 days", "About 14 days", "About 27 days", "About 365 days", 3);
-    AddQuestion("How many people have been there?", "1", "11", "12", "14", 3);
+    AddQuestion("How many people have walked on it?", "1", "11", "12", "14", 3);
     AddQuestion("What is the temperature on the day side?", "About -20 °C", "About +20 °C", "About +127 °C", "About +460 °C", 3);
     AddQuestion("What is the temperature on the dark side?", "About -173 °C", "About -60 °C", "About 0 °C", "About -270 °C", 1);
     AddQuestion("How old is it?", "About 65 million years", "About 1 billion years", "About 13.8 billion years", "About 4.5 billion years", 4);
@@ -36,7 +36,7 @@ THardCodedQuizManager::THardCodedQuizManager()
     AddQuestion("How hot is it in the Solar system?", "The hottest planet", "The second hottest planet", "The third hottest planet", "The coldest planet", 2);
     AddQuestion("What is the air like?", "Thick carbon dioxide", "Mostly nitrogen and oxygen", "Mostly hydrogen and helium", "Almost none, only a very thin exosphere", 4);
     AddQuestion("What is the mean surface temperature?", "About -65 °C", "About 15 °C", "About 167 °C", "About 464 °C", 3);
-    AddQuestion("How long is one day?", "About 10 hours", "About 24 hours", "About 59 Earth days", "About 365 Earth days", 3);
+    AddQuestion("How long is one rotation (sidereal day)?", "About 10 hours", "About 24 hours", "About 59 Earth days", "About 365 Earth days", 3);
     AddQuestion("Planet classification?", "Gas giant", "Ice giant", "Dwarf planet", "Terrestrial planet", 4);
 
     NewQuiz("Venus");
@@ -46,10 +46,10 @@ THardCodedQuizManager::THardCodedQuizManager()
     AddQuestion("In Roman mythology, what was it?", "The goddess of the hunt", "The goddess of love and beauty", "The goddess of wisdom", "The queen of the gods", 2);
     AddQuestion("Planet classification?", "Terrestrial planet", "Gas giant", "Ice giant", "Dwarf planet", 1);
     AddQuestion("How many moons?", "One", "Two", "Four", "None", 4);
-    AddQuestion("How long is one day?", "About 10 hours", "About 24 hours", "About 30 Earth days", "About 243 Earth days", 4);
+    AddQuestion("How long is one rotation (sidereal day)?", "About 10 hours", "About 24 hours", "About 30 Earth days", "About 243 Earth days", 4);
     AddQuestion("How long does a year take?", "About 88 Earth days", "About 225 Earth days", "About 365 Earth days", "About 687 Earth days", 2);
     AddQuestion("What is the approximate size compared to Earth?", "About 0.4 times Earth's diameter", "About 0.95 times Earth's diameter", "About 2 times Earth's diameter", "About 4 times Earth's diameter", 2);
-    AddQuestion("When was the planet discovered through a telescope?", "1543", "1610", "1781", "1846", 2);
+    AddQuestion("When were its phases first seen through a telescope?", "1543", "1610", "1781", "1846", 2);
 
     NewQuiz("Mars");
     AddQuestion("What is the position in the Solar system?", "Second planet from the Sun", "Third planet from the Sun", "Fourth planet from the Sun", "Fifth planet from the Sun", 3);
@@ -80,7 +80,7 @@ THardCodedQuizManager::THardCodedQuizManager()
     AddQuestion("What is the mean surface temperature?", "About 15 °C", "About -60 °C", "About -140 °C", "About -225 °C", 3);
     AddQuestion("In Greek mythology, which God?", "Zeus", "Cronus", "Ares", "Poseidon", 2);
     AddQuestion("Planet classification?", "Terrestrial planet", "Ice giant", "Dwarf planet", "Gas giant", 4);
-    AddQuestion("How many known moons?", "About 10", "About 30", "About 60", "More than 140", 4);
+    AddQuestion("How many known moons?", "About 10", "About 30", "About 60", "274", 4);
     AddQuestion("How long is one day?", "About 11 hours", "About 17 hours", "About 24 hours", "About 6 Earth days", 1);
     AddQuestion("How long does a year take?", "About 11.9 Earth years", "About 29.5 Earth years", "About 84 Earth years", "About 165 Earth years", 2);
     AddQuestion("What is the approximate size compared to Earth?", "About 2 times Earth's diameter", "About 4 times Earth's diameter", "About 9.4 times Earth's diameter", "About 30 times Earth's diameter", 3);
@@ -132,6 +132,6 @@ THardCodedQuizManager::THardCodedQuizManager()
     AddQuestion("How is auroral light produced?", "Sunlight reflected from polar ice", "Particles exciting gases in the upper air", "Lightning in high clouds", "Burning meteors", 2);
     AddQuestion("What is the strongest emission line in night side aurora?", "OI 557.7 nm", "OI 630.0 nm", "N2+ 427.8 nm", "H 656.3 nm", 1);
     AddQuestion("What is the strongest emission line in day side aurora?", "OI 557.7 nm", "OI 630.0 nm", "N2+ 427.8 nm", "H 656.3 nm", 2);
-    AddQuestion("What is the center of the Borealis oval?", "The Geographical North Pole", "The North Magnetic Pole", "The South Magnetic Pole", "North Canada", 3);
-    AddQuestion("What is the center of the Australis oval?", "The Geographical South Pole", "The North Magnetic Pole", "The South Magnetic Pole", "McMurdo Research Station", 2);
+    AddQuestion("What is the center of the Borealis oval?", "The Geographical North Pole", "Geomagnetic pole (Magnetic NP)", "Geomagnetic pole (Magnetic SP)", "North Canada", 2);
+    AddQuestion("What is the center of the Australis oval?", "The Geographical South Pole", "Geomagnetic pole (Magnetic NP)", "Geomagnetic pole (Magnetic SP)", "McMurdo Research Station", 3);
 }

@@ -49,6 +49,19 @@ TTextItem *AddLabel(const QString &name, QRectF place, qreal fontPixels, QGraphi
     return label;
 }
 
+// The title, progress bar and result line of quiz i of the list, from its kept score.
+void ShowQuizResult(TForm1 &form, int i)
+{
+    if (i < 0 || i >= int(form.QuizScore.size()))
+        return;
+    const QString name = form.QuizesListbox->itemText(i);
+    const int score = form.QuizScore[size_t(i)];
+    form.Quiztitle->SetText("Checklist " + name + " mission");
+    form.QuizProgressBar->setValue(score);
+    form.Resultpanel->SetText(score == 10 ? name + " mission complete!"
+                                          : "Score: " + FormatInteger(score) + " out of 10");
+}
+
 } // namespace
 
 void TForm1::CreateQuizElements()
@@ -85,6 +98,14 @@ void TForm1::CreateQuizElements()
         *lamps[i] = lamp;
         connect(button, &QPushButton::clicked, this, [this, button] { AltButtonClick(button); });
     }
+
+    Quiztitle->SetAccessible(QAccessible::StaticText, "Quiz title");
+    Resultpanel->SetAccessible(QAccessible::StaticText, "Quiz score");
+    QuestionLabel->SetAccessible(QAccessible::StaticText, "Quiz question");
+    QuizProgressBar->setAccessibleName("Quiz progress");
+    QuizesListbox->setAccessibleName("Quiz");
+    for (int i = 0; i < 4; ++i)
+        (*buttons[i])->setAccessibleDescription("Answer " + QString::number(i + 1));
 
     connect(StartQuizButton, &QPushButton::clicked, this, [this] { StartQuizButtonClick(StartQuizButton); });
     connect(QuizesListbox, &QComboBox::currentIndexChanged, this, [this] { QuizesListBoxChange(); });
@@ -125,14 +146,10 @@ void TForm1::ReleaseQuiz()
 
 void TForm1::QuizesListBoxChange()
 {
-    const int i = QuizesListbox->currentIndex();
-    if (i < 0 || i >= int(QuizScore.size()))
+    // While a run goes on, title and result belong to its quiz; the choice waits for Start.
+    if (QuizPanel->isVisible())
         return;
-    const QString name = QuizesListbox->currentText();
-    Quiztitle->SetText("Checklist " + name + " mission");
-    QuizProgressBar->setValue(QuizScore[i]);
-    Resultpanel->SetText(QuizScore[i] == 10 ? name + " mission complete!"
-                                            : "Score: " + FormatInteger(QuizScore[i]) + " out of 10");
+    ShowQuizResult(*this, QuizesListbox->currentIndex());
 }
 
 void TForm1::StartQuizButtonClick(QObject *)
@@ -142,6 +159,7 @@ void TForm1::StartQuizButtonClick(QObject *)
         return;
     const QString name = QuizesListbox->currentText();
     QuizGame->Initialize(UsedQuizManager, name, UsedQuizManager->GetNumberOfQuestions(name));
+    ShowQuizResult(*this, QuizesListbox->currentIndex());
     QuestionLabel->setVisible(true);
     QuizPanel->setVisible(true);
     ShowNextQuestion();

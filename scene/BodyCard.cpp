@@ -1,7 +1,10 @@
 #include "scene/BodyCard.h"
 #include <QFont>
 #include <QFontMetricsF>
+#include <QLineF>
 #include <QPainter>
+#include <algorithm>
+#include <optional>
 #include <cmath>
 
 namespace {
@@ -10,6 +13,12 @@ constexpr double Margin = 6;
 constexpr double TitlePixels = 13;
 constexpr double RowPixels = 11;
 constexpr double DotSize = 9;
+constexpr double PlaceStep = 4; // view units between the places tried
+
+bool CoversAny(const QRectF &card, const std::vector<QRectF> &rects)
+{
+    return std::any_of(rects.begin(), rects.end(), [&](const QRectF &r) { return card.intersects(r); });
+}
 
 QFont Font(double pixels, bool bold)
 {
@@ -60,4 +69,26 @@ QImage DrawBodyCard(const TBodyCardInput &in)
         y += rowHeight;
     }
     return image;
+}
+
+QPointF PlaceBodyCard(QRectF card, QRectF area, const std::vector<QRectF> &bodies,
+                      const std::vector<QRectF> &elements)
+{
+    if (!CoversAny(card, bodies))
+        return card.topLeft();
+    std::optional<QPointF> clear, bodiesClear;
+    const auto nearer = [&](const std::optional<QPointF> &best, QPointF p) {
+        return !best || QLineF(card.topLeft(), p).length() < QLineF(card.topLeft(), *best).length();
+    };
+    for (double y = area.top(); y + card.height() <= area.bottom(); y += PlaceStep)
+        for (double x = area.left(); x + card.width() <= area.right(); x += PlaceStep) {
+            const QRectF place(QPointF(x, y), card.size());
+            if (CoversAny(place, bodies))
+                continue;
+            if (nearer(bodiesClear, place.topLeft()))
+                bodiesClear = place.topLeft();
+            if (!CoversAny(place, elements) && nearer(clear, place.topLeft()))
+                clear = place.topLeft();
+        }
+    return clear.value_or(bodiesClear.value_or(card.topLeft()));
 }

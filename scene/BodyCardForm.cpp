@@ -10,6 +10,8 @@
 #include "shell/view/Stage.h"
 #include "shell/view/ViewItems.h"
 
+#include <QGraphicsScene>
+
 namespace {
 
 TBodyCardInput CardPicture(const TOrbital_Elements &b, int body, double pixelRatio)
@@ -44,6 +46,35 @@ void TForm1::ShowBodyCardPicture(const TBodyCardInput &in)
     BodyCard->SetSize(picture.deviceIndependentSize());
     BodyCard->SetImage(picture);
     BodyCard->show();
+    KeepBodyCardClear();
+}
+
+void TForm1::KeepBodyCardClear()
+{
+    if (!BodyCard || !BodyCard->isVisible())
+        return;
+    const TGlobeNodes &id = Globe.ids;
+    const SceneView view = CameraView();
+    std::vector<int> spheres(id.bodies.begin(), id.bodies.end());
+    spheres.insert(spheres.end(), {id.ganymede, id.callisto, id.europa, id.io, id.titan, id.triton});
+    std::vector<QRectF> bodies;
+    for (int node : spheres) {
+        const QMatrix4x4 world = Globe.state.WorldMatrix(node);
+        const QRectF disc = SphereOnView(view, world.map(QVector3D()),
+                                         0.5f * world.mapVector(QVector3D(1, 0, 0)).length());
+        if (Globe.state.IsShown(node) && !disc.isEmpty())
+            bodies.push_back(Viewport3D1->mapToScene(disc.toAlignedRect()).boundingRect());
+    }
+    const QRectF area = Viewport3D1->mapToScene(Viewport3D1->viewport()->rect()).boundingRect();
+    std::vector<QRectF> elements;
+    for (const QGraphicsItem *item : Viewport3D1->scene()->items())
+        if (item != BodyCard && !item->parentItem() && item->isVisible()) {
+            const QRectF r = item->mapRectToScene(item->boundingRect() | item->childrenBoundingRect());
+            if (r.width() * r.height() < area.width() * area.height() / 2)
+                elements.push_back(r);
+        }
+    const QRectF card = BodyCard->sceneBoundingRect();
+    BodyCard->setPos(BodyCard->pos() + PlaceBodyCard(card, area, bodies, elements) - card.topLeft());
 }
 
 void TForm1::RefreshBodyCard()
@@ -83,6 +114,7 @@ void TForm1::BodyMouseDown(int body)
     if (body < 0 || body >= BodyCount)
         return;
     const TOrbital_Elements &b = OrbitalTable[size_t(body)];
+    HideHint();
     LaserBody = body;
     Text1->SetText(BodyTargetCaption(b, body));
     SelectedBody = LaserBody;
@@ -105,6 +137,7 @@ void TForm1::BodyMouseDown(int body)
 
 void TForm1::MoonMouseDown(const QString &name)
 {
+    HideHint();
     Text1->SetText(name);
     TBodyCardInput card;
     card.title = name;

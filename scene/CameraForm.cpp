@@ -196,8 +196,7 @@ void TForm1::Viewport3DMouseMove(QObject *, Qt::MouseButtons Shift, double X, do
         ShowTrackPointText(*this);
         if (CameraTarget != Globe.ids.sphereEarth)
             ShowTargetBodyName(*this);
-        HintText->hide();
-        HintText->SetText("");
+        HideHint();
         Repaint3D();
     } else if (CameraTarget == Globe.ids.sphereEarth) {
         EnableBodyPicking();
@@ -208,14 +207,14 @@ void TForm1::Viewport3D1MouseUp(QObject *, Qt::MouseButton, double X, double Y)
 {
     VMouseDown = false;
     MakeOvalIcon();
+    KeepBodyCardClear();
     if (QPointF(X, Y) == MDown)
         ShootWithLaser(MDown.x(), MDown.y());
 }
 
 void TForm1::Viewport3DMouseWheel(QObject *, int WheelDelta)
 {
-    HintText->hide();
-    HintText->SetText("");
+    HideHint();
     WheelZoom(CameraRig, WheelDelta, ZoomStep);
     Repaint3D();
 }
@@ -228,16 +227,14 @@ void TForm1::ViewPortGesture(QObject *, const TSceneGesture &EventInfo, bool &Ha
         GestureActive = true;
     if (!ElementAt(Viewport3D1, EventInfo.location)) {
         if (EventInfo.kind == TSceneGesture::Kind::Zoom) {
-            HintText->hide();
-            HintText->SetText("");
+            HideHint();
             TPinchState pinch{ZoomStep, FLastDistance};
             PinchZoom(CameraRig, pinch, EventInfo.phase, EventInfo.distance);
             ZoomStep = pinch.zoomStep;
             FLastDistance = pinch.lastDistance;
         } else {
             if (EventInfo.phase == GesturePhase::Begin) {
-                HintText->hide();
-                HintText->SetText("");
+                HideHint();
             } else if (EventInfo.phase == GesturePhase::Update) {
                 DragTurn(CameraRig, {FDown.x(), FDown.y()},
                          {EventInfo.location.x(), EventInfo.location.y()});
@@ -277,6 +274,7 @@ void TForm1::DisableBodyPicking()
 
 void TForm1::FlyToSite(const TSiteFlight &flight)
 {
+    HideHint();
     Globe.state[Globe.ids.light2].visible = false;
     Globe.state[Globe.ids.sunLight].visible = true;
     Globe.state[Globe.ids.ball4].visible = false;
@@ -315,5 +313,6 @@ void TForm1::FloatAnimationYFinish() {}
 void TForm1::FloatAnimationZFinish()
 {
     Globe.state[Globe.ids.ball4].visible = true;
+    KeepBodyCardClear();
     Repaint3D();
 }

@@ -122,14 +122,18 @@ TSceneTextures LoadBodyTextures(const QString &folder)
     return t;
 }
 
+QImage DecodeTextureFile(const QString &file)
+{
+    // A FIFO or device in place of the file would hold the decoder (and the start) up.
+    QImage image = QFileInfo(file).isFile() ? QImage(file) : QImage();
+    if (image.isNull())
+        image = QImage(":/" + QFileInfo(file).fileName());
+    return image;
+}
+
 QList<QImage> DecodeTextureFiles(const QStringList &files)
 {
-    return QtConcurrent::blockingMapped(files, [](const QString &file) {
-        QImage image(file);
-        if (image.isNull())
-            image = QImage(":/" + QFileInfo(file).fileName());
-        return image;
-    });
+    return QtConcurrent::blockingMapped(files, DecodeTextureFile);
 }
 
 TGlobeScene BuildGlobeScene(const TSceneTextures &tex)
@@ -156,6 +160,8 @@ TGlobeScene BuildGlobeScene(const TSceneTextures &tex)
                               Lit(Qt::white, Argb(0xFF303030), 1, tex.earthDay), GlobeScale);
     SceneMaterial cities = Lit(Qt::yellow, Argb(0xFFFFA500), 30, tex.earthNight);
     cities.mode = ShadeMode::NightLights;
+    // The globe answers hit tests too, so it hides the click spheres of bodies behind it.
+    b[id.sphereEarth].hitTest = true;
     id.night = b.Sphere("Night", id.sphereEarth, cities);
     b[id.night].depthWrite = false;
 
@@ -187,6 +193,9 @@ TGlobeScene BuildGlobeScene(const TSceneTextures &tex)
     id.cuspS = oval("CuspS", id.ovalS, 0xFFFF0000, 1);
     id.protonOvalS = oval("ProtonOvalS", id.ovalS, 0xFF1E90FF, 1);
     b[id.protonOvalN].visible = b[id.protonOvalS].visible = false;
+    id.nowcast = b.Sphere("Nowcast", id.sphereEarth, Plain(Qt::white), 1.003);
+    b[id.nowcast].depthWrite = false;
+    b[id.nowcast].visible = false;
 
     SceneMaterial sunSurface = Plain(Qt::white);
     sunSurface.texture = tex.bodies[BodySun];
@@ -294,6 +303,16 @@ void ApplyCameraRig(TGlobeScene &scene, const TCameraRig &rig)
     dummyY.rotation.setY(float(rig.dummyYAngle));
     scene.state[scene.ids.dummyX].rotation.setX(float(rig.dummyXAngle));
     scene.state[scene.ids.cameraZ].position = QVector3D(0, 0, float(rig.z));
+}
+
+void SetNowcastLayer(TGlobeScene &scene, const QImage &layer, bool showNowcast)
+{
+    const bool nowcast = showNowcast && !layer.isNull();
+    SceneNode &node = scene.state[scene.ids.nowcast];
+    node.material.texture = layer;
+    node.visible = nowcast;
+    scene.state[scene.ids.ovalN].visible = !nowcast;
+    scene.state[scene.ids.ovalS].visible = !nowcast;
 }
 
 void SetOvalMeshes(TGlobeScene &scene, const TOvalGeometry &geometry)

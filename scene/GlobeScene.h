@@ -20,8 +20,11 @@ struct TSceneTextures {
 // saturn_rings_disk.png (":/textures" in the program); missing files stay null.
 TSceneTextures LoadBodyTextures(const QString &folder);
 
-// Picture files decoded side by side, in order; a damaged file gives the built-in picture of
-// its name (":/" + file name), or a null image when there is none.
+// A picture file; a damaged file gives the built-in picture of its name (":/" + file name),
+// or a null image when there is none.
+QImage DecodeTextureFile(const QString &file);
+// Picture files decoded side by side, in order, while the caller waits: never call it on a
+// thread of the global pool.
 QList<QImage> DecodeTextureFiles(const QStringList &files);
 
 struct TGlobeNodes {
@@ -33,6 +36,7 @@ struct TGlobeNodes {
     std::array<int, BodyCount> atm;       // click spheres of the planets; −1 for Sun and Moon
     int ganymede, callisto, europa, io, rings, titan, triton;
     int dummyY, dummyX, cameraZ, light2;
+    int nowcast; // the aurora nowcast layer just above the globe's surface
 };
 
 struct TGlobeScene {
@@ -57,6 +61,10 @@ void ApplyCameraRig(TGlobeScene &scene, const TCameraRig &rig);
 
 // The oval and cusp meshes of both hemispheres (globe-local units); the proton ovals are hidden.
 void SetOvalMeshes(TGlobeScene &scene, const TOvalGeometry &geometry);
+
+// The globe shows either the forecast ovals or the nowcast layer (an equirectangular picture,
+// see NowcastLayerTexture); without a layer picture it shows the ovals.
+void SetNowcastLayer(TGlobeScene &scene, const QImage &layer, bool showNowcast);
 
 // All bodies evenly lit (emissive), sky and night lights hidden; and back.
 void ShowAllLit(TGlobeScene &scene, bool laserOn);

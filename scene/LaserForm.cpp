@@ -4,6 +4,7 @@
 
 #include "scene/LaserShot.h"
 #include "astro/TimeAngle.h"
+#include "catalog/StarNames.h"
 #include "shell/core/ProgramFormat.h"
 #include "shell/view/Stage.h"
 #include "shell/view/ViewItems.h"
@@ -20,12 +21,12 @@ TLidar Lidar(const TSpherePoint &p, const QString &caption)
     return {float(p.x), float(p.y), float(p.z), caption};
 }
 
-// "Alp Ori  m+0.5 RA 05h55'10\" DEC 7.4°".
+// "Betelgeuse · α Ori  m+0.5 RA 05h55'10\" DEC 7.4°".
 QString StarCaption(const BSCrec &star)
 {
     const double mv = star.mv / 100.0;
     const QString magnitude = ("m" + QString(mv > 0 ? "+" : "") + FormatFixed(mv, 3, 1)).trimmed();
-    return star.bayer.trimmed() + " " + star.cons.trimmed() + "  " + magnitude + " " +
+    return StarLabel(star) + "  " + magnitude + " " +
            FormatRA(star.ar / 1e5) + " DEC " + FormatFixed(star.de / 1e5, 4, 1) + QStringLiteral("°");
 }
 
@@ -36,9 +37,15 @@ void TForm1::CreateLaserControls()
     connect(Image34, &TViewItem::clicked, this, [this] { Image34Click(Image34); });
 }
 
-void TForm1::Image34Click(QObject *)
+void TForm1::HideHint()
 {
     HintText->hide();
+    HintText->SetText("");
+}
+
+void TForm1::Image34Click(QObject *)
+{
+    HideHint();
     Image34->SetTag(Image34->Tag() == 0 ? 1 : 0);
     if (Image34->Tag() == 1) {
         SpeakMessage("Laser off");
@@ -65,7 +72,8 @@ std::optional<TLidar> TForm1::StarTarget(int hd) const
 
 void TForm1::ShootWithLaser(double X, double Y)
 {
-    if (!StarCatalogLoaded || Image34->Tag() != 0)
+    // The globe and the bodies stand in front of the stars.
+    if (!StarCatalogLoaded || Image34->Tag() != 0 || PickSceneNode(X, Y) >= 0)
         return;
     const std::optional<TStarHit> hit = PickStar(StarList, CameraView(), QPointF(X, Y), GmstDeg,
                                                  Globe.state[Globe.ids.aster].scale.x() / 2);
@@ -77,10 +85,10 @@ void TForm1::ShootWithLaser(double X, double Y)
     LIDAR = Lidar(hit->point, StarCaption(star));
     Text1->SetText(LIDAR.target);
     QString hint;
+    SpeakMessage(StarAnnouncement(star, AsterismList));
     for (const AST_REC &figure : AsterismList)
         if (AsterismHasStar(star.hd, figure.Data)) {
-            hint = figure.Name + "\r" + figure.Name_EN;
-            SpeakMessage(figure.Name_EN);
+            hint = figure.Name + "\n" + figure.Name_EN;
             SelectedAsterismData = figure.Data;
             Image2->setOpacity(1);
             EncyclopediaLink = EncyclopediaBase() + figure.www;

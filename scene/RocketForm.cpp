@@ -40,6 +40,7 @@ void TForm1::Image16Click(QObject *)
 
 void TForm1::FlyToBody(int body)
 {
+    HideHint();
     const TBodyFlight &flight = BodyFlights[size_t(body)];
     const int node = Globe.ids.bodies[size_t(body)];
     const QVector3D position = Globe.state.WorldPosition(node);

@@ -173,8 +173,7 @@ void TForm1::ShowNormalLit()
 void TForm1::Image3Click(QObject *)
 {
     GestureActive = false;
-    HintText->hide();
-    HintText->SetText("");
+    HideHint();
     CameraRig.z = ZoomedZ(CameraRig.z, ZoomStep);
     Repaint3D();
 }
@@ -182,8 +181,7 @@ void TForm1::Image3Click(QObject *)
 void TForm1::Image4Click(QObject *)
 {
     GestureActive = false;
-    HintText->hide();
-    HintText->SetText("");
+    HideHint();
     CameraRig.z = ZoomedZ(CameraRig.z, -ZoomStep);
     Repaint3D();
 }
@@ -193,5 +191,5 @@ void TForm1::Repaint3D()
     if (GlobeFrame)
         GlobeFrame->Invalidate();
     if (Viewport3D1)
-        Viewport3D1->viewport()->update();
+        Viewport3D1->RequestFrame();
 }

@@ -1,4 +1,5 @@
 #include "scene/SceneView.h"
+#include <QLineF>
 #include <cmath>
 
 SceneView MakeSceneView(const QMatrix4x4 &camera, QVector3D target, QSizeF size, float viewAngle)
@@ -22,6 +23,18 @@ ViewProjection ProjectToView(const SceneView &view, QVector3D scenePoint)
         p.point = QPointF((nx + 1) / 2 * view.size.width(), (1 - ny) / 2 * view.size.height());
     }
     return p;
+}
+
+QRectF SphereOnView(const SceneView &view, QVector3D centre, float radius)
+{
+    const ViewProjection c = ProjectToView(view, centre);
+    if (!c.inFront)
+        return {};
+    // The camera's right axis in scene coordinates: a radius across the line of sight.
+    const QVector3D across = view.view.row(0).toVector3D().normalized() * radius;
+    const QPointF edge = ProjectToView(view, centre + across).point;
+    const double r = QLineF(c.point, edge).length();
+    return {c.point - QPointF(r, r), QSizeF(2 * r, 2 * r)};
 }
 
 bool SphereInView(const SceneView &view, QVector3D centre, float radius)

@@ -4,6 +4,7 @@
 #include "scene/SceneNode.h"
 #include <QMatrix4x4>
 #include <QPointF>
+#include <QRectF>
 #include <QSizeF>
 #include <optional>
 
@@ -25,6 +26,9 @@ struct ViewProjection {
     bool inFront = false; // the point lies in front of the camera
 };
 ViewProjection ProjectToView(const SceneView &view, QVector3D scenePoint);
+
+// The square on the view around the sphere's disc; empty when its centre is behind the camera.
+QRectF SphereOnView(const SceneView &view, QVector3D centre, float radius);
 
 // Whether any part of the sphere can lie inside the view's frustum.
 bool SphereInView(const SceneView &view, QVector3D centre, float radius);

@@ -1,5 +1,6 @@
 // The window's tabs, stages and the view elements of the shell, on the 320 x 480 design canvas.
 #include "shell/TForm1.h"
+#include "shell/StageText.h"
 
 #include "shell/view/ButtonArt.h"
 #include "shell/view/Stage.h"
@@ -11,21 +12,21 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
-namespace {
-
-constexpr qreal ButtonSize = 40;
-constexpr qreal ButtonPitch = 44;
-constexpr Qt::Alignment BottomLeft = Qt::AlignLeft | Qt::AlignBottom;
-constexpr Qt::Alignment BottomRight = Qt::AlignRight | Qt::AlignBottom;
-
 TTextItem *AddText(TStage *stage, const QString &name, QRectF place, qreal fontPixels,
-                   Qt::Alignment anchor = Qt::AlignLeft | Qt::AlignTop)
+                   Qt::Alignment anchor)
 {
     auto *text = stage->Add(new TTextItem(name, place.size(), fontPixels));
     text->SetDesignPlace(place.topLeft(), anchor);
     text->setZValue(10);
     return text;
 }
+
+namespace {
+
+constexpr qreal ButtonSize = 40;
+constexpr qreal ButtonPitch = 44;
+constexpr Qt::Alignment BottomLeft = Qt::AlignLeft | Qt::AlignBottom;
+constexpr Qt::Alignment BottomRight = Qt::AlignRight | Qt::AlignBottom;
 
 TImageItem *AddButton(QGraphicsItem *column, const QString &name, TButtonGlyph glyph, int slot)
 {
@@ -97,7 +98,8 @@ void TForm1::BuildWindow()
         "QTabBar::tab { height: 46px; min-width: 40px; padding: 0 4px; margin: 0; color: #c8d4e8;"
         " background: #0b1020; border: 0; border-bottom: 3px solid #0b1020; font-weight: bold; }"
         "QTabBar::tab:selected { color: white; border-bottom-color: #4cb2f9; }"
-        "QTabBar::tab:disabled { color: #505868; }");
+        "QTabBar::tab:disabled { color: #505868; }"
+        "QTabBar::tab:focus { border: 2px solid #ffd23f; }");
     layout->addWidget(TabControl1);
 
     struct TabInfo { const char *item, *caption, *stage; };
@@ -145,6 +147,11 @@ void TForm1::BuildTab3D()
     Text2 = AddText(stage, "Text2", {36, 2, 230, 18}, 14);
     Text2->SetBold(true);
     Text3 = AddText(stage, "Text3", {36, 20, 230, 32}, 11);
+    SpaceWeatherText = AddText(stage, "SpaceWeatherText", {158, 64, 114, 26}, 9);
+    SpaceWeatherText->setOpacity(0.8);
+    OvalSourceText = AddText(stage, "OvalSourceText", {158, 90, 100, 26}, 9);
+    OvalSourceText->SetInteractive(true);
+    connect(OvalSourceText, &TViewItem::clicked, this, [this] { OvalSourceTextClick(); });
     HintText = AddText(stage, "HintText", {60, 200, 200, 40}, 13);
     HintText->setVisible(false);
 

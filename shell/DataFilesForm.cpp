@@ -4,38 +4,63 @@
 
 #include "scene/GlobeScene.h"
 #include "shell/core/DataFolder.h"
+#include "shell/core/DataFolderAccess.h"
 #include "shell/core/WindowPlacement.h"
 #include "shell/view/ViewItems.h"
 #include "speech/QtSoundPlayer.h"
 
 #include <QComboBox>
 #include <QFile>
+#include <QFileInfo>
 #include <QGuiApplication>
+#include <QPropertyAnimation>
 #include <QScreen>
 #include <QtConcurrent>
 
 QString TForm1::DataPath(const QString &name) const { return DataFilePath(DataFolder, name); }
 
+void TForm1::NoteWrite(bool written)
+{
+    if (written || !SaveProblem.isEmpty())
+        return;
+    SaveProblem = DataFolderProblem(DataFolder);
+    if (SaveProblem.isEmpty()) // the folder takes a small file, but not the one written
+        SaveProblem = DataFolderWriteProblem(DataFolder, QStringLiteral("a file could not be saved"));
+    ShowStatus(NothingSavedNotice(SaveProblem));
+    if (StartPhase == 2) { // at start the first tick shows it in the info line
+        FloatInfoTextY->stop(); // it goes before a line still sliding in
+        ShowInfoLine(NothingSavedNotice(SaveProblem), 10, 0.5);
+    }
+}
+
 void TForm1::InstallAndReadDataFiles()
 {
+    NoteWrite(DataFolderProblem(DataFolder).isEmpty());
     SoundFiles = InstallDataFiles(DataFolder);
+    // What the folder could not take is used from its built-in copy.
+    for (QString &sound : SoundFiles) {
+        if (QFileInfo(sound).size() == 0) {
+            NoteWrite(false);
+            sound = ":/sfx/" + QFileInfo(sound).fileName();
+        }
+    }
     MediaPlayer1 = Options.Sound ? Options.Sound : std::make_shared<TQtSoundPlayer>();
-    ReadSites(DataPath(DataFileName::Sites));
-    ReadSettings(DataPath(DataFileName::Settings));
-    ReadForecast(DataPath(DataFileName::Forecast));
-    ReadScores(DataPath(DataFileName::Scores));
+    ReadSites(ReadablePath(DataFolder, DataFileName::Sites, ":/VLKRLOCA.txt"));
+    ReadSettings(ReadablePath(DataFolder, DataFileName::Settings, ":/VLKRINIE.txt"));
+    ReadForecast(ReadablePath(DataFolder, DataFileName::Forecast, ":/VLKRFCST.txt"));
+    ReadScores(ReadablePath(DataFolder, DataFileName::Scores, ":/SCORE.txt"));
     ReadMessage(DataPath(DataFileName::Message));
 }
 
 void TForm1::StartTextureDecoding()
 {
-    TextureDecoding = QtConcurrent::run([folder = DataFolder] { return DecodeTextureFiles(TextureFiles(folder)); });
+    TextureDecoding = QtConcurrent::mapped(TextureFiles(DataFolder), DecodeTextureFile);
 }
 
 void TForm1::InstallTextures()
 {
-    InstallTextureFiles(DataFolder);
-    ShowSphereTextures(TextureDecoding.result());
+    NoteWrite(InstallTextureFiles(DataFolder));
+    ShowSphereTextures(TextureDecoding.results());
 }
 
 void TForm1::ReadSettings(const QString &path)
@@ -65,13 +90,7 @@ void TForm1::ReadSettings(const QString &path)
         WriteSettings();
     }
 
-    QList<QRect> screens;
-    for (const QScreen *screen : QGuiApplication::screens())
-        screens << screen->availableGeometry();
-    const QRect place =
-        KeepOnScreen(QRect(s.WindowLeft, s.WindowTop, s.ClientWidth, s.ClientHeight), screens);
-    move(place.topLeft());
-    resize(place.size());
+    PlaceWindow(s);
 }
 
 void TForm1::WriteSettings()
@@ -86,22 +105,24 @@ void TForm1::WriteSettings()
     s.LaserTargetKind = LaserTargetKind;
     s.LaserBody = LaserBody;
     s.DownloadCount = DownloadCount;
-    s.WindowTop = y();
-    s.WindowLeft = x();
-    s.ClientWidth = width();
-    s.ClientHeight = height();
+    KeepWindowPlace(s);
     s.MagEpoch = MagEpoch;
     s.LaserSwitch = Image34->Tag();
     if (const auto *lines = Element("Image52"))
         s.ConstellationLineSwitch = lines->Tag();
     s.SoundOn = SoundOn();
     s.DeviceToken = DeviceToken;
-    WriteSettingsFile(DataPath(DataFileName::Settings), s);
+    NoteWrite(WriteSettingsFile(DataPath(DataFileName::Settings), s));
 }
 
 void TForm1::ReadForecast(const QString &path)
 {
     const TForecastRead read = ReadForecastFile(path);
+    // A series cut short is no forecast: the freshness check fetches a new one.
+    if (!read.Complete()) {
+        ForecastIssueTime = FailedReadSettings().ForecastIssueTime;
+        return;
+    }
     for (int i = 0; i < read.Count; ++i) {
         KpForecast.StartTime[i] = read.Entries[i].StartTime;
         KpForecast.Kp[i] = read.Entries[i].Kp;
@@ -115,8 +136,8 @@ void TForm1::WriteForecast()
     std::array<TForecastFileEntry, ForecastFileEntries> entries;
     for (int i = 0; i < ForecastFileEntries; ++i)
         entries[i] = {KpForecast.StartTime[i], KpForecast.Kp[i]};
-    WriteForecastFile(DataPath(DataFileName::Forecast), entries);
-    WriteMessageFile(DataPath(DataFileName::Message), {DownloadCount, ForecastRationale, MessageNote});
+    NoteWrite(WriteForecastFile(DataPath(DataFileName::Forecast), entries)
+              && WriteMessageFile(DataPath(DataFileName::Message), {DownloadCount, ForecastRationale, MessageNote}));
 }
 
 void TForm1::ReadScores(const QString &path)
@@ -136,7 +157,7 @@ void TForm1::WriteScoreSettings()
     scores.SelectedQuiz = QuizesListbox ? QuizesListbox->currentIndex() : 0;
     scores.QuizDone = QuizDone;
     scores.QuizScore = QuizScore;
-    WriteScoresFile(DataPath(DataFileName::Scores), scores);
+    NoteWrite(WriteScoresFile(DataPath(DataFileName::Scores), scores));
 }
 
 void TForm1::ReadMessage(const QString &path)
@@ -153,5 +174,6 @@ void TForm1::SaveButtonClick(QObject *)
 {
     WriteSites();
     WriteSettings();
-    Text1->SetText("Settings saved");
+    if (SaveProblem.isEmpty())
+        Text1->SetText("Settings saved");
 }

@@ -29,13 +29,17 @@ struct TFormOptions {
     // forecast
     QString ForecastEndpoint = qEnvironmentVariable("VELKARO_FORECAST_ENDPOINT");
     QString ForecastCaFile;                // PEM certificates trusted besides the system's
+    bool AskWhereAtFirstStart = true;      // the site editor opens when the data folder is new
+    // A first start opens at a comfortable size for the screen; off, at the stored default size.
+    bool FirstStartFitsScreen = true;
     // measurement runs: quit once the 3D view has drawn, or after this many seconds (0: never)
     bool ExitAfterFirstFrame = false;
     double ExitAfterSeconds = 0;
+    bool PrintFrames = false; // a line "frame SECONDS" (monotonic clock) per drawn frame
 };
 
 // Options from the program's command line (`--data-folder DIR`, `--forecast-endpoint URL`,
 // `--forecast-ca-file PEM`, `--encyclopedia-base URL`, `--exit-after-first-frame`,
-// `--exit-after SECONDS`); --help, --version and unknown options end the program with the
-// usual message.
+// `--exit-after SECONDS`, `--print-frames`); --help, --version and unknown options end the
+// program with the usual message.
 TFormOptions ParseFormOptions(const QStringList &arguments);

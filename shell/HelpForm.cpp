@@ -2,7 +2,7 @@
 // adapters and wiring of the link buttons and the track marker.
 #include "shell/LinkPorts.h"
 #include "shell/TForm1.h"
-#include "shell/core/DataFileIO.h"
+#include "shell/core/DataFolder.h"
 #include "shell/view/Stage.h"
 #include "shell/view/ViewItems.h"
 
@@ -10,12 +10,9 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QMouseEvent>
-#include <QSaveFile>
 #include <QTextBrowser>
 
 namespace {
-constexpr int HelpFigureCount = 18;
-const char HelpPageName[] = "web12com.html";
 
 // Clicks on the track marker of the 3D view; passes every event on.
 class TTrackMarkerClicks : public QObject {
@@ -43,27 +40,6 @@ public:
 private:
     TForm1 &m_form;
 };
-
-// The built-in page and its figures, written only when the page is missing.
-void InstallHelpFiles(const QString &folder)
-{
-    const QString page = QDir(folder).filePath(HelpPageName);
-    if (QFileInfo::exists(page))
-        return;
-    QFile source(":/help/web12com.html");
-    QSaveFile target(page);
-    if (!source.open(QIODevice::ReadOnly) || !target.open(QIODevice::WriteOnly))
-        return;
-    target.write(source.readAll());
-    if (!target.commit())
-        return;
-    for (int i = 1; i <= HelpFigureCount; ++i) {
-        const QString name = "Figure" + QString::number(i) + "k.png";
-        QFile figure(":/help/" + name);
-        if (figure.open(QIODevice::ReadOnly))
-            WriteBytesFile(QDir(folder).filePath(name), figure.readAll());
-    }
-}
 }
 
 void TForm1::CreateHelpElements()
@@ -82,7 +58,7 @@ void TForm1::CreateHelpElements()
     WebBrowser1->hide();
     connect(stage, &TStage::resized, WebBrowser1, [this](QSize size) { WebBrowser1->setGeometry({{0, 0}, size}); });
     connect(WebBrowser1, &QTextBrowser::sourceChanged, this, [this](const QUrl &source) {
-        if (QFileInfo::exists(source.toLocalFile()))
+        if (!source.isLocalFile() || QFileInfo::exists(source.toLocalFile()))
             WebBrowser1DidFinishLoad();
     });
 
@@ -95,11 +71,14 @@ void TForm1::CreateHelpElements()
 void TForm1::LoadHELP()
 {
     QDir().mkpath(DataFolder);
-    InstallHelpFiles(DataFolder);
-    const QString page = QDir(DataFolder).filePath(HelpPageName);
-    Label56->SetText("file://" + QDir::toNativeSeparators(page));
+    const bool installed = InstallHelpFiles(DataFolder);
+    NoteWrite(installed);
+    // A folder that cannot take the page: the built-in copy.
+    const QString page = installed ? DataFilePath(DataFolder, HelpPageName) : ":/help/" + HelpPageName;
+    const QUrl source = installed ? QUrl::fromLocalFile(page) : QUrl("qrc" + page);
+    Label56->SetText(installed ? "file://" + QDir::toNativeSeparators(page) : source.toString());
     WebBrowser1->setGeometry({{0, 0}, Stage(7)->viewport()->size()});
-    WebBrowser1->setSource(QUrl::fromLocalFile(page));
+    WebBrowser1->setSource(source);
     HelpLoaded = true;
 }
 

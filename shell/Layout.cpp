@@ -2,15 +2,21 @@
 #include "shell/Layout.h"
 
 #include "shell/TForm1.h"
+
+#include "astro/SunMoonChart.h"
+#include "forecast/KpChart.h"
 #include "shell/core/ProgramFormat.h"
 #include "shell/view/Stage.h"
 #include "shell/view/ViewItems.h"
 
+#include <QApplication>
 #include <QGraphicsScene>
 #include <QScreen>
 #include <QSlider>
+#include <QTabBar>
 #include <QTabWidget>
 #include <algorithm>
+#include <cmath>
 
 TLayoutFactors ComputeLayoutFactors(double cw, double ch)
 {
@@ -22,6 +28,26 @@ TLayoutFactors ComputeLayoutFactors(double cw, double ch)
     f.MenuScale = std::min(f.ScaleX, f.ScaleY);
     f.WidgetScale = std::min(f.SoftScaleX, f.SoftScaleY);
     return f;
+}
+
+QRectF SkyDiscHome(double stageWidth, double stageHeight)
+{
+    // Design units 50 … 410 hold the disc between the place line and the time row.
+    constexpr double bandTop = 50.0 / DesignHeight, bandHeight = 360.0 / DesignHeight;
+    const double band = bandHeight * stageHeight;
+    if (stageWidth <= band)
+        return {0, (stageHeight - stageWidth) / 2 - 24, stageWidth, stageWidth};
+    return {(stageWidth - band) / 2, bandTop * stageHeight, band, band};
+}
+
+QRectF ChartPlace(double stageWidth, double stageHeight, double chartAspect)
+{
+    constexpr double fillTolerance = 0.05;
+    if (std::abs(stageWidth / stageHeight / chartAspect - 1) < fillTolerance)
+        return {0, 0, stageWidth, stageHeight};
+    const double width = std::min(stageWidth, stageHeight * chartAspect);
+    const double height = std::min(stageHeight, stageWidth / chartAspect);
+    return {(stageWidth - width) / 2, (stageHeight - height) / 2, width, height};
 }
 
 namespace {
@@ -98,9 +124,13 @@ void TForm1::FormResize()
     for (int tab = 0; tab < int(m_stages.size()); ++tab)
         LayoutTab(tab);
 
-    const QSize content = TabControl1->currentWidget()->size();
-    setWindowTitle("Velkaro Skyfarer " + FormatInteger(content.width()) + "x" + FormatInteger(content.height()));
-    Image12Click(nullptr);
+    ShowWindowTitle();
+    // The sky view starts over only on a new window size; a layout for the same size (after a
+    // slider or dial release) leaves its zoom and turn alone.
+    if (size() != m_skyViewLaidOutFor) {
+        m_skyViewLaidOutFor = size();
+        Image12Click(nullptr);
+    }
 }
 
 void TForm1::LayoutTab(int tab)
@@ -110,7 +140,10 @@ void TForm1::LayoutTab(int tab)
     stage->setUpdatesEnabled(false);
     switch (tab) {
     case 1:
-        ScaleAll(*this, {"Image10", "Text1", "Text2", "Text3", "Rectangle5", "HintText", "Image19"}, WidgetScale);
+        ScaleAll(*this, {"Image10", "Text1", "Text2", "Text3", "SpaceWeatherText", "OvalSourceText", "Rectangle5", "HintText",
+                         "Image19", "TonightPanel", "Image7", "Image29", "Text15", "Image45", "LocalClock3D", "SiteButton3D",
+                         "ForecastAge3D"},
+                 WidgetScale);
         PlaceOverlays(stage);
         PlaceAtRightEdge(amenu, MenuScale, size.width());
         Image19->setPos(size.width() / 2 - Image19->AbsoluteWidth() / 2,
@@ -126,27 +159,37 @@ void TForm1::LayoutTab(int tab)
         break;
     case 2:
         ScaleAll(*this, {"ArcDial1", "Image13a", "Image62", "Image63", "Image64", "RecText1", "RecText2",
-                         "RecText4", "RecText5", "Rectangle6", "Rectangle1", "Rectangle4"}, WidgetScale);
+                         "RecText4", "RecText5", "Rectangle6", "Rectangle1", "Rectangle4", "Image9", "Image30", "Text16"},
+                 WidgetScale);
         Rectangle2->SetSize(size);
         PlaceOverlays(stage);
         PlaceAtRightEdge(Menu2, MenuScale, size.width());
         CentreAlongLeftEdge(Rectext6, 12 * ScaleY, Rectangle2->Height());
         PlaceSlider(TimeOfDay2, Text16, Image30);
         break;
-    case 3:
-        Image59->SetSize(size);
-        Image66->setPos(0.15555555555555556 * Image59->Width(), 0.1037037037037037 * Image59->Height());
+    case 3: {
+        const QRectF chart = ChartPlace(size.width(), size.height(), double(SunChartWidth) / SunChartHeight);
+        Image59->setPos(chart.topLeft());
+        Image59->SetSize(chart.size());
+        Image66->setPos(chart.x() + 0.15555555555555556 * Image59->Width(), chart.y() + 0.1037037037037037 * Image59->Height());
         Image66->SetSize({0.7111111111111111 * Image59->Width(), 0.35555555555555557 * Image59->Height()});
         PlaceOverlays(stage);
         PlaceAtRightEdge(Rectangle9, MenuScale, size.width());
         break;
-    case 4:
+    }
+    case 4: {
+        const QRectF chart = ChartPlace(size.width(), size.height(), double(KpChartWidth) / KpChartHeight);
+        Image58->setPos(chart.topLeft());
+        Image58->SetSize(chart.size());
         PlaceOverlays(stage);
         PlaceAtRightEdge(Rectangle10, MenuScale, size.width());
         break;
+    }
     case 5:
         ScaleAll(*this, {"ScaledLayout1"}, MenuScale);
         PlaceOverlays(stage);
+        // A landscape stage shows the quiz in its middle.
+        ScaledLayout1->setX((size.width() - ScaledLayout1->AbsoluteWidth()) / 2);
         break;
     case 7:
         ScaleAll(*this, {"Label56"}, WidgetScale);
@@ -203,8 +246,20 @@ void TForm1::TabControl1Change()
     HintText->setVisible(false);
     GestureActive = false;
     Image19->setVisible(false);
+    FocusTimeSlider();
     if (TabControl1->currentIndex() == 0)
         if (auto *pages = Element<QTabWidget>("TabControl2"))
             pages->setCurrentIndex(0);
 }
 
+
+void TForm1::FocusTimeSlider()
+{
+    // The arrow keys move the shown tab's time at once, unless the user is going through the
+    // tabs with the keyboard or works in another control of the tab.
+    const int tab = TabControl1->currentIndex();
+    QSlider *slider = tab == 1 ? TimeOfDay1 : tab == 2 ? TimeOfDay2 : nullptr;
+    const QWidget *focused = QApplication::focusWidget();
+    if (slider && !TabControl1->tabBar()->hasFocus() && !(focused && focused != Stage(tab) && Stage(tab)->isAncestorOf(focused)))
+        slider->setFocus(Qt::OtherFocusReason);
+}

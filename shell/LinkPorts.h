@@ -1,6 +1,7 @@
 #pragma once
 // The window's doors to the desktop: the web browser and the open-file dialog. Tests pass fakes.
 #include <QFutureSynchronizer>
+#include <QThreadPool>
 #include <QString>
 #include <QUrl>
 #include <atomic>
@@ -32,9 +33,16 @@ public:
 };
 
 // Background reachability checks; when it goes, it tells them to stop and waits for them.
+// They wait on the network, so they run on threads of their own: the global pool stays free
+// for the work that Qt's drawing hands to it and waits for.
 class TLinkChecks {
 public:
-    ~TLinkChecks() { Stopping = true; }
+    ~TLinkChecks()
+    {
+        Stopping = true;
+        Running.waitForFinished();
+    }
     std::atomic_bool Stopping = false;
+    QThreadPool Pool;
     QFutureSynchronizer<void> Running;
 };

@@ -66,9 +66,13 @@ void TForm1::Image2Click(QObject *)
     if (!Image2->isEnabled())
         return;
 
+    // The link buttons wait for this check; its answer is about this link alone.
+    const std::array<TViewItem *, 4> buttons{Image2, Image22, Image67, Image68};
+    for (TViewItem *button : buttons)
+        button->setEnabled(false);
     const QString link = EncyclopediaLink;
     const std::atomic_bool &stop = LinkChecks->Stopping;
-    LinkChecks->Running.addFuture(QtConcurrent::run([this, link, &stop] {
+    LinkChecks->Running.addFuture(QtConcurrent::run(&LinkChecks->Pool, [this, link, buttons, &stop] {
         bool known;
         {
             QMutexLocker lock(&OpenedLinksLock);
@@ -82,14 +86,13 @@ void TForm1::Image2Click(QObject *)
             if (open)
                 OpenedLinks.append(link);
         }
-        QMetaObject::invokeMethod(this, [this, link, reachable, open] {
+        QMetaObject::invokeMethod(this, [this, link, reachable, open, buttons] {
+            for (TViewItem *button : buttons)
+                button->setEnabled(true);
             if (open)
                 UrlOpener->Open(QUrl(link));
-            if (!reachable) {
+            if (!reachable)
                 ShowStatus("No Internet");
-                Image2->setEnabled(false);
-                Image22->setEnabled(false);
-            }
         }, Qt::QueuedConnection);
     }));
 }

@@ -2,7 +2,9 @@
 // sound switch, the navigation buttons and the hover feedback.
 #include "shell/TForm1.h"
 
+#include "shell/HeldKeys.h"
 #include "shell/view/Hover.h"
+#include "shell/view/SteppedAnimation.h"
 #include "shell/view/Stage.h"
 #include "shell/view/ViewItems.h"
 
@@ -11,19 +13,25 @@
 #include <QSequentialAnimationGroup>
 #include <QSlider>
 #include <QTabWidget>
+#include <QTimer>
 
 namespace {
 
 constexpr QColor BarColor{0x4C, 0xB2, 0xF9, 102}; // xFF4CB2F9 at opacity 0.4
 constexpr int TickerDelayMs = 3000;
+constexpr int ChosenTimeRestMs = 500; // keys that rest this long have done stepping
+// Each move of the info line or the ticker repaints the whole 3D view: the info line moves ten
+// times a second, the slower scroll of the ticker six times.
+constexpr int TextStepMs = 100;
+constexpr int TickerScrollStepMs = 160;
 
 // A pause of three seconds followed by a move of one coordinate of `item`.
 QSequentialAnimationGroup *DelayedMove(QObject *owner, TViewItem *item, const char *property,
-                                       QPropertyAnimation **move)
+                                       int stepMs, QPropertyAnimation **move)
 {
     auto *group = new QSequentialAnimationGroup(owner);
     group->addPause(TickerDelayMs);
-    *move = new QPropertyAnimation(item, property, group);
+    *move = new TSteppedAnimation(item, property, stepMs, group);
     group->addAnimation(*move);
     return group;
 }
@@ -55,19 +63,19 @@ void TForm1::BuildMessageLines()
     Text10->setRotation(-90);
     Text10->setZValue(10);
 
-    FloatInfoTextY = new QPropertyAnimation(Text7, "y", this);
+    FloatInfoTextY = new TSteppedAnimation(Text7, "y", TextStepMs, this);
     FloatInfoTextY->setObjectName("FloatInfoTextY");
     connect(FloatInfoTextY, &QAbstractAnimation::finished, this, &TForm1::FloatInfoTextYFinish);
     QPropertyAnimation *move = nullptr;
-    FloatInfoTextX = DelayedMove(this, Text7, "x", &move);
+    FloatInfoTextX = DelayedMove(this, Text7, "x", TextStepMs, &move);
     FloatInfoTextX->setObjectName("FloatInfoTextX");
     connect(FloatInfoTextX, &QAbstractAnimation::finished, this, &TForm1::FloatInfoTextXFinish);
 
-    FloatAnimationTextX = new QPropertyAnimation(Text11, "x", this);
+    FloatAnimationTextX = new TSteppedAnimation(Text11, "x", TextStepMs, this);
     FloatAnimationTextX->setObjectName("FloatAnimationTextX");
     FloatAnimationTextX->setDuration(500);
     connect(FloatAnimationTextX, &QAbstractAnimation::finished, this, &TForm1::FloatAnimationTextXFinish);
-    FloatAnimationTextY = DelayedMove(this, Text11, "y", &move);
+    FloatAnimationTextY = DelayedMove(this, Text11, "y", TickerScrollStepMs, &move);
     FloatAnimationTextY->setObjectName("FloatAnimationTextY");
     move->setDuration(20000);
     connect(FloatAnimationTextY, &QAbstractAnimation::finished, this, &TForm1::FloatAnimationTextYFinish);
@@ -260,11 +268,22 @@ void TForm1::ConnectButtons()
     onClick(Image16, &TForm1::Image16Click);
     onClick(Image2, &TForm1::Image2Click);
     onClick(Element("Image12"), &TForm1::Image12Click);
+    onClick(Element("Image1"), &TForm1::GoHome1);
+    onClick(Element("Image28"), &TForm1::GoHome1);
 
+    ChosenTimeSpeech = new QTimer(this);
+    ChosenTimeSpeech->setSingleShot(true);
+    ChosenTimeSpeech->setInterval(ChosenTimeRestMs);
+    connect(ChosenTimeSpeech, &QTimer::timeout, this, &TForm1::SpeakChosenTime);
+    SliderKeys = new THeldKeys(this);
     const auto onSlider = [this](QSlider *slider, void (TForm1::*release)(QObject *),
                                  void (TForm1::*tracking)(QObject *)) {
+        SliderKeys->Watch(slider);
         connect(slider, &QSlider::sliderMoved, this, [this, slider, tracking] { (this->*tracking)(slider); });
-        connect(slider, &QSlider::sliderReleased, this, [this, slider, release] { (this->*release)(slider); });
+        connect(slider, &QSlider::sliderReleased, this, [this, slider, release] {
+            (this->*release)(slider);
+            SpeakChosenTime();
+        });
         // Keys and clicks on the groove change the value without a drag.
         connect(slider, &QSlider::valueChanged, this, [this, slider, release] {
             if (!m_settingSliders && !slider->isSliderDown())

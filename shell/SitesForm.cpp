@@ -3,6 +3,7 @@
 #include "shell/TForm1.h"
 
 #include "aurora/Globe.h"
+#include "shell/core/DataFileIO.h"
 #include "shell/core/DataFolder.h"
 #include "shell/core/DegMinSec.h"
 #include "shell/core/SiteFile.h"
@@ -25,12 +26,23 @@ void TForm1::CreateSiteElements()
 void TForm1::ReadSites(const QString &path)
 {
     ReleaseSites();
-    Sites = ReadSitesFile(path);
+    // A sites file that cannot be read whole is left as it is: read in part, it would be cut
+    // at the next save.
+    const TDataFileRefusal refusal = DataFileRefusal(DataPath(DataFileName::Sites));
+    SitesFileKept = refusal == TDataFileRefusal::TooLarge || refusal == TDataFileRefusal::NotRegularFile;
+    if (refusal == TDataFileRefusal::TooLarge)
+        ShowInfoLine("Sites file larger than 1 MiB: not read, kept as it is", 8, 0.5);
+    else if (refusal == TDataFileRefusal::NotRegularFile)
+        ShowInfoLine("Sites file is not a regular file: not read", 8, 0.5);
+    bool repaired = false;
+    Sites = ReadSitesFile(path, &repaired);
     const QSignalBlocker bracket(ComboBoxSite);
     ComboBoxSite->clear();
     for (const Station_rec &site : Sites)
         ComboBoxSite->addItem(site.Name);
     ComboBoxSite->setCurrentIndex(-1);
+    if (repaired)
+        NoteWrite(WriteSitesFile(DataPath(DataFileName::Sites), Sites));
 }
 
 void TForm1::WriteSites()
@@ -39,7 +51,8 @@ void TForm1::WriteSites()
     StoreCameraAltitude(Sites, selected, CameraZ());
     if (selected >= 0 && selected < int(Sites.size()))
         SiteViewAltitude = Sites[selected].ViewAltitude;
-    WriteSitesFile(DataPath(DataFileName::Sites), Sites);
+    if (!SitesFileKept)
+        NoteWrite(WriteSitesFile(DataPath(DataFileName::Sites), Sites));
 }
 
 void TForm1::ReleaseSites() { Sites.clear(); }
@@ -53,6 +66,7 @@ void TForm1::ComboSiteBoxChange(QObject *)
         HomeSite = site;
         ComboBoxSite->setItemText(selected, site.Name);
         SiteViewAltitude = site.ViewAltitude;
+        ShowWindowTitle();
         return;
     }
 }

@@ -6,16 +6,35 @@
 #include "shell/view/ViewItems.h"
 
 #include <QDir>
+#include <QFileInfo>
+#include <QImageWriter>
+#include <QRegularExpression>
+#include <QSaveFile>
 #include <QTabWidget>
+#include <QToolTip>
 
 namespace {
+constexpr int ConfirmationMs = 2000;
+
 // The controls a clean screenshot leaves out.
 const char *const CleanShotHidden[] = {
     "Image1", "Image2", "Image3", "Image4", "Image7", "Image9", "Image10", "Image13a", "Image34",
     "Image45", "Image12", "Image20", "Image21", "Image22", "Image26", "Image24", "Image28", "Image52",
     "Image67", "Image68", "Text1", "Text4", "Text5", "Text10", "RecText4", "RecText5", "Rectext6"};
 
-// The window below the tab row as a JPEG file; false when nothing was written.
+// One more than the highest number of the screenshots in the folder, 0 when there are none.
+int NextSnapshotNumber(const QString &folder)
+{
+    static const QRegularExpression name("^Screenshot_(\\d{1,9})\\.jpg$");
+    int next = 0;
+    for (const QString &entry : QDir(folder).entryList(QDir::Files))
+        if (const QRegularExpressionMatch match = name.match(entry); match.hasMatch())
+            next = std::max(next, match.captured(1).toInt() + 1);
+    return next;
+}
+
+// The window below the tab row as a JPEG file, written under a temporary name and renamed
+// once complete; false when nothing was written.
 bool SaveContentArea(TForm1 &form, const QString &file)
 {
     const QImage client = form.grab().toImage();
@@ -24,34 +43,39 @@ bool SaveContentArea(TForm1 &form, const QString &file)
     const qreal ratio = client.devicePixelRatio();
     const QImage content = client.copy(0, qRound(TabRowHeight * ratio), client.width(),
                                        client.height() - qRound(TabRowHeight * ratio));
-    return content.save(file, "JPEG", 90);
+    QSaveFile target(file);
+    if (!target.open(QIODevice::WriteOnly))
+        return false;
+    QImageWriter writer(&target, "JPEG");
+    writer.setQuality(90);
+    return writer.write(content) && target.commit();
 }
 }
 
 void TForm1::TakeScreenshot()
 {
-    if (!QDir().mkpath(SnapshotFolder))
-        return;
-    if (SaveContentArea(*this, SnapshotFileName(SnapshotFolder, SnapshotCount)))
+    const QString file = SnapshotFileName(SnapshotFolder, NextSnapshotNumber(SnapshotFolder));
+    const bool saved = QDir().mkpath(SnapshotFolder) && SaveContentArea(*this, file);
+    if (saved)
         ++SnapshotCount;
     TabControl1->currentWidget()->update();
+    // On the status lines, and for a short while over any tab.
+    const QString note = saved ? "Saved " + QFileInfo(file).fileName() : "Screenshot not saved";
+    ShowStatus(note);
+    QToolTip::showText(mapToGlobal(QPoint(width() / 2, TabRowHeight + 8)), note, this, {}, ConfirmationMs);
 }
 
 void TForm1::TakeCleanScreenshot()
 {
-    if (!QDir().mkpath(SnapshotFolder))
-        return;
     std::vector<std::pair<TViewItem *, bool>> hidden;
     for (const char *name : CleanShotHidden)
         if (TViewItem *item = Element(name)) {
             hidden.emplace_back(item, item->isVisible());
             item->hide();
         }
-    if (SaveContentArea(*this, SnapshotFileName(SnapshotFolder, SnapshotCount)))
-        ++SnapshotCount;
+    TakeScreenshot();
     for (const auto &[item, visible] : hidden)
         item->setVisible(visible);
-    TabControl1->currentWidget()->update();
 }
 
 void TForm1::ChooseEarthTexture()

@@ -37,8 +37,12 @@ TForm1::TForm1(TFormOptions options, QWidget *parent)
     CreateSceneElements();
     CreateQuizElements();
     CreateHelpElements();
+    CreateTonightElements();
+    CreatePlaceElements();
     ConnectButtons();
     InstallHoverFeedback();
+    InstallButtonKeys();
+    NameViewElements();
 
     // The desktop's way to quit runs the same orderly shutdown as the close button.
     auto *quit = new QShortcut(QKeySequence::Quit, this);
@@ -151,6 +155,7 @@ void TForm1::FormActivate()
     MakeCompass();
     MakeCompassHorizon();
     FormResize();
+    FocusTimeSlider();
     Timer1->start();
 }
 
@@ -204,6 +209,7 @@ void TForm1::resizeEvent(QResizeEvent *event)
 void TForm1::closeEvent(QCloseEvent *event)
 {
     Timer1->stop();
+    ChosenTimeSpeech->stop();
     event->setAccepted(FormCloseQuery());
     if (event->isAccepted())
         FormClose();

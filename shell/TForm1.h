@@ -12,15 +12,22 @@
 #include "scene/SceneGesture.h"
 #include "forecast/KpSeries.h"
 #include "shell/FormOptions.h"
+#include "shell/core/ForecastFile.h"
+#include "shell/core/ForecastLogFile.h"
 #include "shell/core/SiteFile.h"
 #include "shell/core/SiteFlight.h"
+#include "tonight/Tonight.h"
+#include "spaceweather/LiveSpaceWeather.h"
+#include "spaceweather/ProductDownloads.h"
 
 #include <QFuture>
 #include <QMutex>
+#include <QPointer>
 #include <QStringList>
 #include <QWidget>
 #include <array>
 #include <optional>
+#include <stop_token>
 
 class QAbstractAnimation;
 class QPropertyAnimation;
@@ -28,6 +35,7 @@ class QSequentialAnimationGroup;
 class QSlider;
 class QVariantAnimation;
 class QTabWidget;
+class QTimeZone;
 class QTimer;
 class TClock;
 class TImageItem;
@@ -71,6 +79,8 @@ public:
     void TimeOfDay2Tracking(QObject *Sender);
     void Image29Click(QObject *Sender);
     void Image30Click(QObject *Sender);
+    // Speaks the chosen time of day once the slider's keys rest; a drag's release speaks at once.
+    void SpeakChosenTime();
     bool FormCloseQuery();
     void FormClose();
     void FormDestroy();
@@ -104,6 +114,8 @@ public:
     double ScreenScale = 1;
 
     QTimer *Timer1 = nullptr;
+    QTimer *ChosenTimeSpeech = nullptr; // the rest after the last slider step before speaking
+    class THeldKeys *SliderKeys = nullptr; // the keys held on the time sliders
     QSlider *TimeOfDay1 = nullptr;
     QSlider *TimeOfDay2 = nullptr;
     TTextItem *Text3 = nullptr;
@@ -116,6 +128,8 @@ public:
 
     // ===================================================================== layout & message lines
     void TabControl1Change();
+    // Gives the shown tab's time slider the keyboard focus when no other control has it.
+    void FocusTimeSlider();
     void FormResize();
     void ShowStatus(const QString &text);
     void ShowInfoLine(const QString &text, double scrollSeconds, double slideSeconds);
@@ -186,7 +200,7 @@ public:
     // file: its built-in copy, which InstallTextures writes); InstallTextures shows them.
     void StartTextureDecoding();
     void InstallTextures();
-    QFuture<QList<QImage>> TextureDecoding;
+    QFuture<QImage> TextureDecoding;
     void SaveButtonClick(QObject *Sender);
     void WriteScoreSettings();
     void ReadSites(const QString &path);
@@ -199,9 +213,19 @@ public:
     // The forecast and message files, while ForecastValid.
     void WriteForecast();
     QString DataPath(const QString &name) const;
+    // A failed write tells the user once that nothing can be saved, and why.
+    void NoteWrite(bool written);
+    QString SaveProblem; // why nothing can be saved; empty while the data folder takes files
     // Scene hook: the four sphere textures (day, night, stars, figures) into their materials;
     // null images leave a sphere as it is.
     void ShowSphereTextures(const QList<QImage> &images);
+
+    // The window's size and place from the settings (a first start: a comfortable size for the
+    // screen) and its maximised or full-screen state from its own file; and back.
+    void PlaceWindow(const struct TSettings &s);
+    void KeepWindowPlace(struct TSettings &s);
+    // The program's name and the site's.
+    void ShowWindowTitle();
 
     QString DataFolder;
     QString DeviceToken;
@@ -225,10 +249,37 @@ public:
     void EnableBodyPicking();
 
     TSiteList Sites;                 // in file order; Index is the 1-based box position
+    bool SitesFileKept = false;      // the sites file was refused and is not written back
     Station_rec HomeSite;            // copy of the selected site
     double SiteViewAltitude = -25;   // camera z of the next flight to the site
     class QComboBox *ComboBoxSite = nullptr;
     TLatLon TrackPoint;    // ground point under the globe's camera
+
+    // ===================================================================== places & local time
+    // The site editor's buttons on the 3D and SKY tabs and its key (Ctrl+L), the local clock
+    // lines and the forecast age lines; on a first start, the question where the user is.
+    void CreatePlaceElements();
+    void OpenSiteEditor();
+    // Sites from the editor: kept, put in the site box and stored.
+    void TakeEditedSites(const TSiteList &sites);
+    // The site at this box position becomes the home site, and the view flies there.
+    void ChooseSite(int index);
+    QTimeZone TrackPointZone() const;
+    void ShowLocalClock();
+    // A delivered download into the forecast log (kept in the data folder).
+    void LogForecastDelivery(bool complete, TDateTime issued);
+    // A download that never reached the service (offline, no answer) into the forecast log.
+    void LogForecastUndelivered(const QString &failure);
+    void ShowForecastAge();
+
+    bool FirstStart = false; // the data folder held no settings file when the program started
+    TForecastLog ForecastLog;
+    TForecastRead StoredForecast;
+    bool StoredForecastRead = false;
+    QPointer<class TSiteEditor> SiteEditor; // while it is open
+    TTextItem *LocalClock3D = nullptr, *LocalClockSky = nullptr;
+    TTextItem *SiteButton3D = nullptr, *SiteButtonSky = nullptr;
+    TTextItem *ForecastAge3D = nullptr, *ForecastAgeSky = nullptr, *ForecastAgeFcst = nullptr;
 
     // ===================================================================== ephemeris & Sun/Moon day
     void CreateSunElements();
@@ -322,19 +373,38 @@ public:
     void CreateKpChartElements();
     // Tap on Image58 in its units: moves the program to the tapped interval.
     void Image58MouseDown(QObject *Sender, Qt::MouseButton Button, double X, double Y);
+    // Moves the program to forecast interval i (0 … 23): time, Kp, sliders, and says so.
+    void ChooseKpInterval(int i);
     // The status line under the chart: the forecast ticker while a forecast is valid.
     void Text17Click(QObject *Sender);
     TImageItem *Image58 = nullptr;
 
-    // The download in progress. When the window goes, its destructor lets a pending hand-over
-    // through without effect and waits for the worker.
+    // The download in progress. When the window goes, its destructor stops the request, lets a
+    // pending hand-over through without effect and waits for the worker.
     struct TForecastDownloadRun {
         QFuture<void> Future;
         QObject Receiver;
+        std::stop_source Stop;
         bool Closing = false;
         ~TForecastDownloadRun();
     };
     TForecastDownloadRun ForecastDownloadRun;
+
+    // Live space weather: the kept copies loaded at the first tick, then each product refreshed
+    // at its own interval (the forecast's endpoint and authorities); the ages on SpaceWeatherText.
+    void RefreshSpaceWeather();
+    void StartSpaceWeatherDownloads(TDateTime now);
+    void ShowSpaceWeatherAges();
+    TTextItem *SpaceWeatherText = nullptr;
+    // The globe shows the forecast ovals or the nowcast layer; OvalSourceText switches.
+    void OvalSourceTextClick();
+    void ShowNowcastOnGlobe();
+    TTextItem *OvalSourceText = nullptr;
+    QImage NowcastLayer; // null until a nowcast arrived
+    bool ShowingNowcast = false;
+    TLiveSpaceWeather LiveSpaceWeather;
+    bool SpaceWeatherLoaded = false;
+    TProductDownloads SpaceWeatherDownloads; // after the products: stops its workers first
 
 private:
     // A Kp from a point on the dial Sender; false when the point lies off the ring.
@@ -368,6 +438,7 @@ public:
     void Image6MouseDown(QPointF at);
     void Image6MouseMove(QPointF at);
     void Image6MouseUp();
+    void PickSkyViewObject(QPointF at);
     void Image6MouseWheel(int WheelDelta);
     void Image20Click(QObject *Sender);
     void Image21Click(QObject *Sender);
@@ -386,6 +457,8 @@ public:
     TAsterismData SelectedAsterismData;   // the figure holding the star last picked
     bool FMouseDown = false;
     float SkyGrabAngle = 0;               // pointer angle at the press, clockwise from up
+    QPointF SkyPressPoint;                // where the press on the sky view began
+    bool SkyDragged = false;              // the press became a drag: no pick on release
     float DialGrabOffset = 0;
     // The motion sensor is never switched on: its readings stay 0.
     double SensorRoll = 0, SensorPitch = 0, SensorHeading = 0;
@@ -496,6 +569,8 @@ public:
     void CreateLaserControls();
     void CreateBodyCardElements();
     void Image34Click(QObject *Sender);
+    // Hides and empties the constellation hint of the last laser shot.
+    void HideHint();
     // The laser's beam and figure lines, globe-local, for the globe's render hook.
     std::vector<TMarkerLine> LaserLineList() const;
     // The mouse-down handler of a clicked body or moon node; false for any other node.
@@ -508,6 +583,8 @@ public:
     void HideBodyCard();
     // Redraws a showing body card with the body's present values.
     void RefreshBodyCard();
+    // Moves a showing body card off the bodies and moons on the screen.
+    void KeepBodyCardClear();
     // The rocket's flight to a body (OrbitalTable index).
     void FlyToBody(int body);
     TImageItem *BodyCard = nullptr;
@@ -518,6 +595,24 @@ Q_SIGNALS:
     void SceneFrameDrawn();
 
 public:
+
+    // ===================================================================== tonight
+    // The "Tonight" panel on the 3D tab and the alerts for the selected site.
+    void CreateTonightElements();
+    // Tonight at the selected site for the present moment: the panel, the spoken verdict when
+    // it changes, and the alert check. Follows every rebuild of the ovals.
+    void ShowTonight();
+    void TonightAlertSwitchClick(QObject *Sender);
+
+    std::optional<TTonight> TonightShown;
+    QString TonightInputs;   // what TonightShown was computed from
+    TRectItem *TonightPanel = nullptr;
+    TTextItem *TonightVerdict = nullptr, *TonightLook = nullptr, *TonightHours = nullptr, *TonightAge = nullptr;
+    TTextItem *TonightAlertSwitch = nullptr;
+    TImageItem *TonightTimeline = nullptr;
+    std::shared_ptr<class TDesktopNotifier> TonightNotifier;
+    std::shared_ptr<class TTonightAlerts> TonightAlerts;
+    class QSystemTrayIcon *TrayIcon = nullptr;
 
     // ===================================================================== speech
     void FillSpeechFacts();
@@ -581,6 +676,18 @@ public:
     void LoadHELP();
     void WebBrowser1DidFinishLoad();
     void FormKeyUp(int key, Qt::KeyboardModifiers shift);
+    // Tooltips, accessible names and keys of the round buttons; a key presses the button of the
+    // tab shown that has it.
+    void InstallButtonKeys();
+    void PressButtonForKey(int key);
+    // Accessible names and roles of the view elements that carry information, the keys of the
+    // dials and charts.
+    void NameViewElements();
+    // Arrow keys: the Kp one third up or down; the chosen forecast interval one on or back.
+    void StepKp(int step);
+    void StepKpInterval(int step);
+    // The forecast intervals as (interval, Kp) cells for a screen reader; none without a forecast.
+    QList<QPair<QString, QString>> KpForecastCells() const;
     void TakeScreenshot();
     void TakeCleanScreenshot();
     void ChooseEarthTexture();
@@ -612,4 +719,5 @@ private:
     std::shared_ptr<TClock> m_clock;
     std::array<TStage *, 8> m_stages{};
     bool m_settingSliders = false;
+    QSize m_skyViewLaidOutFor; // window size of the last sky-view reset by the layout
 };

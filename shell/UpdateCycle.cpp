@@ -2,6 +2,8 @@
 #include "shell/TForm1.h"
 
 #include "astro/TimeAngle.h"
+#include "shell/core/DataFolderAccess.h"
+#include "shell/HeldKeys.h"
 #include "shell/core/ProgramFormat.h"
 #include "shell/view/ViewItems.h"
 
@@ -26,7 +28,10 @@ void TForm1::Timer1Timer()
         GotoButtonClick(nullptr);
         if (SoundOn())
             SpeakDirect("Welcome to Velkaro, Skyfarer");
-        ShowInfoLine("Hint: Rotate and zoom to click on planets or star signs with the laser", 6, 0.5);
+        if (SaveProblem.isEmpty())
+            ShowInfoLine("Hint: Rotate and zoom to click on planets or star signs with the laser", 6, 0.5);
+        else
+            ShowInfoLine(NothingSavedNotice(SaveProblem), 10, 0.5);
         StartPhase = 2;
     }
 
@@ -55,6 +60,7 @@ void TForm1::Timer1Timer()
 
     ShowClockTexts();
     ShowForecastStatus();
+    RefreshSpaceWeather();
 
     if (ForecastTickCount >= 3600) {
         GetKp3DayButtonClick(nullptr);
@@ -139,17 +145,19 @@ void TForm1::SetSlidersToViewTime()
 void TForm1::ShowClockTexts()
 {
     ClockText = FormatDateTime(ViewTime) + " UT";
-    const QString clock = ClockText + "\n" + FormatHMS(AstDeg) + " AST";
+    const QString clock = ClockText + "\n" + FormatHMS(AstDeg) + " apparent solar time";
     Text3->SetText(clock);
     RecText2->SetText(clock);
     Text15->SetText(FormatHourMinute(ViewTime));
     Text16->SetText(FormatHourMinute(ViewTime));
+    ShowLocalClock();
 }
 
 void TForm1::ShowForecastStatus()
 {
     if (!ForecastValid)
         Text17->SetText(ForecastStatus);
+    ShowForecastAge();
 }
 
 void TForm1::RedrawSkyViewIfShowing()
@@ -173,8 +181,18 @@ void TForm1::TimeOfDay1Click(QObject *Sender)
     SelectKpIntervalAt(t);
     UpdateDisplaysNoTimer();
     KpIndexChange();
-    SpeakMessage(Text15->Text() + " UT");
+    ChosenTimeSpeech->start();
     FormResize();
+}
+
+void TForm1::SpeakChosenTime()
+{
+    if (SliderKeys->Any()) {
+        ChosenTimeSpeech->start();
+        return;
+    }
+    ChosenTimeSpeech->stop();
+    SpeakMessage(Text15->Text() + " UT");
 }
 
 void TForm1::TimeOfDay2Click(QObject *Sender)
@@ -203,6 +221,7 @@ void TForm1::Image29Click(QObject *Sender)
     ForecastChange();
     HintText->setVisible(false);
     RefreshTickCount = 15;
+    ChosenTimeSpeech->stop();
     if (Sender)
         SpeakMessage("Now");
     Timer1->start();

@@ -6,6 +6,8 @@
 #include <QFontMetricsF>
 #include <QPainter>
 #include <QPainterPath>
+#include <algorithm>
+#include <array>
 #include <cmath>
 
 namespace {
@@ -17,10 +19,11 @@ constexpr QRgb Yellow = 0xFFFFFF00;
 constexpr QRgb Orange = 0xFFFFA500;
 constexpr QRgb Brown = 0xFFA52A2A;
 
+// As seen from below: north up, east to the left.
 QPointF OnCircle(QPointF centre, double radius, double azimuthDeg)
 {
     const double a = azimuthDeg * DegToRad;
-    return {centre.x() + radius * std::sin(a), centre.y() - radius * std::cos(a)};
+    return {centre.x() - radius * std::sin(a), centre.y() - radius * std::cos(a)};
 }
 
 QImage TransparentImage(int size)
@@ -166,10 +169,38 @@ QImage MakeMoonSymbolImage(const TMoonSymbolInput &input)
     return image;
 }
 
-void DrawMoonSymbol(QPainter &painter, const QImage &symbol, QPointF centre)
+void DrawMoonSymbol(QPainter &painter, const QImage &symbol, QPointF centre, double turnDeg)
 {
+    painter.save();
     painter.setOpacity(1);
-    painter.drawImage(QRectF(centre.x() - 24, centre.y() - 24, 48, 48), symbol);
+    painter.translate(centre);
+    painter.rotate(turnDeg);
+    painter.drawImage(QRectF(-24, -24, 48, 48), symbol);
+    painter.restore();
+}
+
+double MoonSymbolTurn(double moonAzimuth, double moonElevation, double sunAzimuth, double sunElevation,
+                      bool litOnTheRight)
+{
+    // Unit vectors north, east, up; a step of one degree from the Moon along the great circle
+    // to the Sun gives the direction of the lit limb in the picture.
+    const auto unit = [](double az, double el) {
+        const double a = az * DegToRad, e = el * DegToRad;
+        return std::array<double, 3>{std::cos(e) * std::cos(a), std::cos(e) * std::sin(a), std::sin(e)};
+    };
+    const auto m = unit(moonAzimuth, moonElevation), s = unit(sunAzimuth, sunElevation);
+    const double along = m[0] * s[0] + m[1] * s[1] + m[2] * s[2];
+    std::array<double, 3> t{s[0] - along * m[0], s[1] - along * m[1], s[2] - along * m[2]};
+    const double length = std::hypot(t[0], t[1], t[2]);
+    if (length < 1e-9)
+        return 0;
+    const double step = DegToRad;
+    std::array<double, 3> p;
+    for (int k = 0; k < 3; ++k)
+        p[k] = m[k] * std::cos(step) + t[k] / length * std::sin(step);
+    const double az = std::atan2(p[1], p[0]) * RadToDeg, el = std::asin(std::clamp(p[2], -1.0, 1.0)) * RadToDeg;
+    const QPointF d = CompassFrame::Project(az, el) - CompassFrame::Project(moonAzimuth, moonElevation);
+    return std::atan2(d.y(), d.x()) * RadToDeg - (litOnTheRight ? 0 : 180);
 }
 
 QImage MakeCompassImage()

@@ -1,6 +1,6 @@
 #pragma once
 // The small round instruments in their 250 × 250 frame (centre (125, 125), horizon radius
-// 62.5, north up, east right): the compass ring and marks, the compass rose, the artificial
+// 62.5, the sky seen from below: north up, east left): the compass ring and marks, the compass rose, the artificial
 // horizon, the smiling Sun, the Moon phase symbol, and two polygon helpers.
 #include <QImage>
 #include <QPointF>
@@ -37,8 +37,14 @@ struct TMoonSymbolInput {
 inline constexpr int MoonSymbolSize = 49;
 // 49 × 49: a dark disc with a yellow rim and its lit part in yellow.
 QImage MakeMoonSymbolImage(const TMoonSymbolInput &input);
-// Draws the Moon symbol into the square of side 48 centred on centre.
-void DrawMoonSymbol(QPainter &painter, const QImage &symbol, QPointF centre);
+// Draws the Moon symbol into the square of side 48 centred on centre, turned clockwise by
+// turnDeg.
+void DrawMoonSymbol(QPainter &painter, const QImage &symbol, QPointF centre, double turnDeg = 0);
+
+// The clockwise turn (degrees) that points the lit side of a symbol, lit on the right or on the
+// left, at the Sun in a picture of the sky seen from below; directions in degrees.
+double MoonSymbolTurn(double moonAzimuth, double moonElevation, double sunAzimuth, double sunElevation,
+                      bool litOnTheRight);
 
 // The compass rose: ring, marks, a red north and a white south needle.
 QImage MakeCompassImage();

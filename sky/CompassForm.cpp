@@ -2,6 +2,7 @@
 // the artificial horizon of the SKY tab, and the Moon symbol both use.
 #include "shell/TForm1.h"
 
+#include "astro/EphemerisSeen.h"
 #include "astro/TimeAngle.h"
 #include "shell/core/ProgramFormat.h"
 #include "shell/view/ViewItems.h"
@@ -14,13 +15,13 @@
 
 void TForm1::MakeMoonSymbol()
 {
-    Image5->SetImage(MakeMoonSymbolImage({OrbitalTable[BodyMoon].Phase, MoonWaxing, TrackPoint.Latitude < 0}));
+    // Drawn lit on the right while waxing; the pictures turn it to face the Sun.
+    Image5->SetImage(MakeMoonSymbolImage({OrbitalTable[BodyMoon].Phase, MoonWaxing, false}));
 }
 
 THorizontal TForm1::SeenFromTrackPoint(int body) const
 {
-    const TOrbital_Elements &record = OrbitalTable[body];
-    return HorizontalFromEquatorial(record.RA, record.DEC, TrackPoint.Latitude, TrackPoint.Longitude, ViewTime);
+    return TopocentricHorizontal(OrbitalTable[body], TrackPoint.Latitude, TrackPoint.Longitude, ViewTime);
 }
 
 void TForm1::MakeOvalIcon()
@@ -41,10 +42,11 @@ void TForm1::MakeOvalIcon()
     input.MoonAzimuth = moon.Azimuth;
     input.MoonElevation = moon.Elevation;
     input.MoonSymbol = Image5->Image();
+    input.MoonLitOnTheRight = MoonWaxing == 1;
     const TOvalIcon icon = MakeOvalIconImage(input);
     if (icon.Image.isNull())
         return;
-    Text9->SetText(FormatInteger(static_cast<long long>(std::nearbyint(icon.Cover))) + "%");
+    Text9->SetText("sky cover " + FormatInteger(static_cast<long long>(std::nearbyint(icon.Cover))) + "%");
     Image10->SetImage(icon.Image);
 }
 

@@ -62,7 +62,9 @@ TOvalIcon MakeOvalIconImage(const TOvalIconInput &input)
     if (input.SunElevation > -1)
         DrawSunSymbol(painter, CompassFrame::Project(input.SunAzimuth, input.SunElevation), input.CurrentKp);
     if (input.MoonElevation > -1 && !input.MoonSymbol.isNull())
-        DrawMoonSymbol(painter, input.MoonSymbol, CompassFrame::Project(input.MoonAzimuth, input.MoonElevation));
+        DrawMoonSymbol(painter, input.MoonSymbol, CompassFrame::Project(input.MoonAzimuth, input.MoonElevation),
+                       MoonSymbolTurn(input.MoonAzimuth, input.MoonElevation, input.SunAzimuth, input.SunElevation,
+                                      input.MoonLitOnTheRight));
     painter.end();
 
     const double disc = std::numbers::pi * CompassFrame::Radius * CompassFrame::Radius;

@@ -17,6 +17,7 @@ struct TOvalIconInput {
     std::span<const TOvalPoint> Ring;
     double MoonAzimuth = 0, MoonElevation = 0;
     QImage MoonSymbol;
+    bool MoonLitOnTheRight = true; // the symbol's lit side, turned to face the Sun
 };
 
 struct TOvalIcon {

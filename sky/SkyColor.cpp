@@ -7,6 +7,8 @@
 namespace {
 
 constexpr double LowestSun = -11;
+constexpr double DarkSun = -18;
+constexpr std::uint32_t NightSky = 0xFF050A18; // dark navy
 constexpr double ZenithChiFactor = 0.4194444444444444;   // (4/9 − T/120) at T = 3
 constexpr double ChiSunAtZenith = 1.3177235852557185;
 
@@ -61,6 +63,19 @@ std::uint32_t XyYToColor(double Y, double x, double y)
     return 0xFF000000u | ByteOf(r * r) << 16 | ByteOf(std::pow(g, 1.4)) << 8 | ByteOf(b);
 }
 
+// Below the model's lowest Sun the −11° picture fades smoothly to the night sky, reached when
+// the Sun is 18° down (the end of astronomical twilight).
+static std::uint32_t Darkened(std::uint32_t colour, double sunElevation)
+{
+    const double t = std::clamp((LowestSun - sunElevation) / (LowestSun - DarkSun), 0.0, 1.0);
+    const double keep = 1 - t * t * (3 - 2 * t);
+    const auto channel = [&](int shift) {
+        const double model = (colour >> shift) & 0xFF, night = (NightSky >> shift) & 0xFF;
+        return std::uint32_t(std::lround(night + (model - night) * keep)) << shift;
+    };
+    return 0xFF000000u | channel(16) | channel(8) | channel(0);
+}
+
 std::uint32_t SkyColor(const TSkyLook &look)
 {
     const double sunElevation = std::max(look.SunElevation, LowestSun);
@@ -83,5 +98,6 @@ std::uint32_t SkyColor(const TSkyLook &look)
     const double Y = relative * PerezDistribution(theta, gamma, k.Y) / PerezDistribution(0, thetaSun, k.Y);
     const double x = xZenith * PerezDistribution(theta, gamma, k.x) / PerezDistribution(0, thetaSun, k.x);
     const double y = yZenith * PerezDistribution(theta, gamma, k.y) / PerezDistribution(0, thetaSun, k.y);
-    return XyYToColor(Y, x, y);
+    const std::uint32_t colour = XyYToColor(Y, x, y);
+    return look.SunElevation < LowestSun && colour != 0 ? Darkened(colour, look.SunElevation) : colour;
 }

@@ -32,7 +32,8 @@ struct TSkyLook
 };
 
 // ARGB colour of the sky in the view direction: opaque, or 0 (transparent) when the
-// computation fails. A Sun lower than −11° counts as −11°.
+// computation fails. Down to a Sun at −11° the model's colour; below, that picture fades
+// smoothly to the dark night sky, reached at −18°.
 std::uint32_t SkyColor(const TSkyLook &look);
 
 // F(θ, γ) of Perez et al., radians.

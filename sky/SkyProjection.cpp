@@ -13,12 +13,12 @@ QPointF Project(double azimuth, double elevation)
 {
     const double r = Radius(elevation);
     const double a = azimuth * DegToRad;
-    return {CentreX + r * std::sin(a), CentreY - r * std::cos(a)};
+    return {CentreX - r * std::sin(a), CentreY - r * std::cos(a)};
 }
 
 TSkyDirection Unproject(QPointF pixel)
 {
-    const double dx = pixel.x() - CentreX;
+    const double dx = CentreX - pixel.x();
     const double dy = CentreY - pixel.y();
     const double r = std::hypot(dx, dy);
     const double azimuth = r > 0 ? Rev(std::atan2(dx, dy) * RadToDeg, 360) : 0;

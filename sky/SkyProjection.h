@@ -1,6 +1,7 @@
 #pragma once
-// The fish-eye frame shared by the all-sky pictures and the sky view: a 640 × 640 picture with
-// the zenith at the centre, north up, east to the right, the horizon on a circle of radius
+// The fish-eye frame shared by the all-sky pictures and the sky view: a 640 × 640 picture of
+// the sky as seen from below, with the zenith at the centre, north up, east to the left (so
+// the figures appear as in the sky and on star charts), the horizon on a circle of radius
 // 640 / 2.7 and the radius linear in elevation. Elevations are not clamped: directions below
 // the horizon fall outside the horizon circle.
 #include <QPointF>

@@ -1,5 +1,6 @@
 #include "sky/SkyView.h"
 
+#include "astro/EphemerisSeen.h"
 #include "astro/TimeAngle.h"
 #include "sky/Compass.h"
 
@@ -26,8 +27,7 @@ const QPointF Centre(SkyProjection::CentreX, SkyProjection::CentreY);
 
 QPointF OnCircle(double radius, double azimuthDeg)
 {
-    const double a = azimuthDeg * DegToRad;
-    return {Centre.x() + radius * std::sin(a), Centre.y() - radius * std::cos(a)};
+    return SkyProjection::Project(azimuthDeg, 90 * (1 - radius / R));
 }
 
 QPolygonF Circle(double radius, int step)
@@ -42,7 +42,7 @@ QPolygonF Circle(double radius, int step)
 QPolygonF Marker(const QPolygonF &base, double azimuthDeg, double d)
 {
     QPolygonF marker = base;
-    RotatePolygon(marker, -azimuthDeg * DegToRad);
+    RotatePolygon(marker, azimuthDeg * DegToRad); // east lies to the left
     TranslatePolygon(marker, OnCircle(d, azimuthDeg));
     return marker;
 }
@@ -112,6 +112,24 @@ TTextMetrics DrawCompassAndRings(QPainter &painter)
     return m;
 }
 
+// Cuts a segment to its part inside the horizon circle; false when nothing is left.
+bool ClipToHorizon(QLineF &segment)
+{
+    const QPointF p = segment.p1() - Centre, d = segment.p2() - segment.p1();
+    const double a = QPointF::dotProduct(d, d);
+    const double b = QPointF::dotProduct(p, d);
+    const double c = QPointF::dotProduct(p, p) - R * R;
+    const double discriminant = b * b - a * c;
+    if (a == 0 || discriminant <= 0)
+        return c <= 0 && a > 0;
+    const double root = std::sqrt(discriminant);
+    const double t0 = std::max(0.0, (-b - root) / a), t1 = std::min(1.0, (-b + root) / a);
+    if (t0 >= t1)
+        return false;
+    segment = QLineF(segment.pointAt(t0), segment.pointAt(t1));
+    return true;
+}
+
 void DrawFigures(QPainter &painter, const TSkyFrame &frame, const TSkyViewInput &input, TSkyViewPicture &out)
 {
     std::vector<QLineF> segments;
@@ -144,15 +162,16 @@ void DrawFigures(QPainter &painter, const TSkyFrame &frame, const TSkyViewInput 
         penUp();
         painter.setOpacity(selected ? 1 : 0.4);
         painter.setPen(QPen(QColor::fromRgba(selected ? Yellow : White), 2));
-        for (const QLineF &segment : segments)
-            painter.drawLine(segment);
+        for (QLineF segment : segments)
+            if (ClipToHorizon(segment))
+                painter.drawLine(segment);
     }
 }
 
 } // namespace
 
 TSkyFrame::TSkyFrame(double latitude, double longitude, double gmstDeg)
-    : m_sinLat(std::sin(latitude * DegToRad)), m_cosLat(std::cos(latitude * DegToRad)),
+    : m_latitude(latitude), m_sinLat(std::sin(latitude * DegToRad)), m_cosLat(std::cos(latitude * DegToRad)),
       m_siderealDeg(gmstDeg + longitude)
 {
 }
@@ -165,6 +184,12 @@ TSkyDirection TSkyFrame::Horizontal(double raDeg, double decDeg) const
     const double azimuth = std::atan2(-sinH * cosD, m_cosLat * sinD - m_sinLat * cosD * cosH) * RadToDeg;
     const double elevation = ArcSine(sinD * m_sinLat + cosH * cosD * m_cosLat) * RadToDeg;
     return {azimuth, elevation};
+}
+
+TSkyDirection TSkyFrame::Seen(const TOrbital_Elements &body) const
+{
+    const TEquatorial place = TopocentricPlace(body.RA, body.DEC, body.DISTANCE, m_latitude, m_siderealDeg);
+    return Horizontal(place.RA, place.DEC);
 }
 
 double StarDotRadius(double magnitude)
@@ -203,9 +228,11 @@ TSkyViewPicture MakeSkyViewPicture(const TSkyViewInput &input)
     for (int i = 0; i < int(input.Stars.size()); ++i) {
         const Stars_rec &star = input.Stars[i];
         const bool target = input.TargetKind == TSkyTarget::Star && star.Info.hd == input.TargetStarHd;
-        if (target)
-            out.SelectedStar = i;
         const TSkyDirection d = frame.Horizontal(star.Info.ar / CatalogUnit, star.Info.de / CatalogUnit);
+        if (target) {
+            out.SelectedStar = i;
+            out.TargetDirection = d;
+        }
         if (d.Elevation <= 0)
             continue;
         const QPointF p = SkyProjection::Project(d.Azimuth, d.Elevation);
@@ -220,14 +247,13 @@ TSkyViewPicture MakeSkyViewPicture(const TSkyViewInput &input)
             Fill(painter, Marker(base, d.Azimuth, markerDistance), Yellow);
             out.TargetDrawn = true;
             out.TargetPixel = p;
-            out.TargetDirection = d;
         }
     }
 
     if (input.Bodies) {
         for (int i = 0; i < BodyCount; ++i) {
             const TOrbital_Elements &body = (*input.Bodies)[i];
-            const TSkyDirection d = frame.Horizontal(body.RA, body.DEC);
+            const TSkyDirection d = frame.Seen(body);
             const bool target = input.TargetKind == TSkyTarget::Body && i == input.TargetBody;
             if (target)
                 out.TargetDirection = d;
@@ -253,7 +279,9 @@ TSkyViewPicture MakeSkyViewPicture(const TSkyViewInput &input)
     if (input.SunElevation > -1)
         DrawSunSymbol(painter, SkyProjection::Project(input.SunAzimuth, input.SunElevation), input.CurrentKp);
     if (input.MoonElevation > -1 && !input.MoonSymbol.isNull())
-        DrawMoonSymbol(painter, input.MoonSymbol, SkyProjection::Project(input.MoonAzimuth, input.MoonElevation));
+        DrawMoonSymbol(painter, input.MoonSymbol, SkyProjection::Project(input.MoonAzimuth, input.MoonElevation),
+                       MoonSymbolTurn(input.MoonAzimuth, input.MoonElevation, input.SunAzimuth, input.SunElevation,
+                                      input.MoonLitOnTheRight));
     return out;
 }
 
@@ -264,22 +292,37 @@ QPoint SkyPixelFromView(QPointF local, QSizeF viewSize)
             int(std::lround(local.y() / (viewSize.height() - 1) * last))};
 }
 
-TSkyPick PickSkyObject(std::span<const Stars_rec> stars, const TOrbitalTable &bodies, QPoint pixel)
+TSkyPick PickSkyObject(std::span<const Stars_rec> stars, const TOrbitalTable &bodies, QPoint pixel, double reach)
 {
     TSkyPick pick;
     pick.Inside = std::hypot(pixel.x() - SkyProjection::CentreX, pixel.y() - SkyProjection::CentreY) < 240;
     if (!pick.Inside)
         return pick;
-    const auto near = [&](int x, int y, int reach) {
-        return std::abs(x - pixel.x()) <= reach && std::abs(y - pixel.y()) <= reach;
+    // Bodies first: on a tie the body, drawn over the stars, wins; so does the first record.
+    double nearest = std::nextafter(reach, HUGE_VAL);
+    const auto closer = [&](int x, int y) {
+        if (x == 0 && y == 0)
+            return false; // below the horizon
+        const double distance = std::hypot(x - pixel.x(), y - pixel.y());
+        if (distance >= nearest)
+            return false;
+        nearest = distance;
+        return true;
     };
-    const auto star = std::find_if(stars.begin(), stars.end(), [&](const Stars_rec &s) { return near(s.X, s.Y, 4); });
-    if (star != stars.end())
-        pick.Star = int(star - stars.begin());
-    const auto body = std::find_if(bodies.begin(), bodies.end(), [&](const TOrbital_Elements &b) { return near(b.X, b.Y, 32); });
-    if (body != bodies.end())
-        pick.Body = int(body - bodies.begin());
+    for (int i = 0; i < BodyCount; ++i)
+        if (closer(bodies[i].X, bodies[i].Y))
+            pick.Body = i;
+    for (int i = 0; i < int(stars.size()); ++i)
+        if (closer(stars[i].X, stars[i].Y)) {
+            pick.Star = i;
+            pick.Body = -1;
+        }
     return pick;
+}
+
+double SkyPickReach(double screenPixelsPerPicturePixel)
+{
+    return 12 / screenPixelsPerPicturePixel;
 }
 
 QImage MakeSkyBackdropImage()

@@ -18,7 +18,10 @@ class TSkyFrame {
 public:
     TSkyFrame(double latitude, double longitude, double gmstDeg);
     SkyProjection::TSkyDirection Horizontal(double raDeg, double decDeg) const;
+    // A body seen from the observer's place on the surface (parallax applied).
+    SkyProjection::TSkyDirection Seen(const TOrbital_Elements &body) const;
 private:
+    double m_latitude;
     double m_sinLat, m_cosLat, m_siderealDeg;
 };
 
@@ -31,6 +34,7 @@ struct TSkyViewInput {
     double SunAzimuth = 0, SunElevation = 0;
     double MoonAzimuth = 0, MoonElevation = 0;
     QImage MoonSymbol;                  // 49 × 49, drawn 48 wide on the Moon
+    bool MoonLitOnTheRight = true;      // the symbol's lit side, turned to face the Sun
     std::span<const Stars_rec> Stars;
     std::span<const AST_REC> Asterisms;
     const TOrbitalTable *Bodies = nullptr;
@@ -48,7 +52,7 @@ struct TSkyViewPicture {
     int SelectedStar = -1;                // first star record of TargetStarHd with TargetKind Star
     bool TargetDrawn = false;             // the selected star or body stands above the horizon
     QPointF TargetPixel;                  // its picture position when drawn
-    SkyProjection::TSkyDirection TargetDirection; // star: when drawn; body: always
+    SkyProjection::TSkyDirection TargetDirection; // of the selected star or body, also when below
 };
 
 TSkyViewPicture MakeSkyViewPicture(const TSkyViewInput &input);
@@ -65,7 +69,12 @@ QPoint SkyPixelFromView(QPointF local, QSizeF viewSize);
 struct TSkyPick {
     bool Inside = false; // the click lies within 240 pixels of the centre
     int Star = -1;       // index into the star list
-    int Body = -1;       // index into the orbital table; takes precedence over a star
+    int Body = -1;       // index into the orbital table; at most one of Star and Body is set
 };
-// The objects at a picture pixel from the positions of the last picture (X, Y fields).
-TSkyPick PickSkyObject(std::span<const Stars_rec> stars, const TOrbitalTable &bodies, QPoint pixel);
+// The object nearest to a picture pixel within reach (picture pixels), star or body alike,
+// from the positions of the last picture (X, Y fields; 0, 0 is below the horizon).
+TSkyPick PickSkyObject(std::span<const Stars_rec> stars, const TOrbitalTable &bodies, QPoint pixel, double reach);
+
+// Reach of a pick in picture pixels for a finger-sized 12 pixels on the screen, when one
+// picture pixel covers screenPixelsPerPicturePixel pixels of the screen.
+double SkyPickReach(double screenPixelsPerPicturePixel);

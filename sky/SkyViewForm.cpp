@@ -2,13 +2,19 @@
 // and the constellation-line switch.
 #include "shell/TForm1.h"
 
+#include "shell/Layout.h"
+
+#include "astro/EphemerisSeen.h"
 #include "astro/TimeAngle.h"
+#include "catalog/StarNames.h"
 #include "shell/core/ProgramFormat.h"
 #include "shell/view/Stage.h"
 #include "shell/view/ViewItems.h"
 #include "sky/SkyColor.h"
 #include "sky/SkyView.h"
 
+#include <QApplication>
+#include <QGraphicsView>
 #include <QTabWidget>
 #include <cmath>
 
@@ -37,14 +43,10 @@ QString Degrees(double value)
     return FormatFixed(value, 15, 1) + QChar(0xB0);
 }
 
+// The elevation shown is the one seen through the air, lifted near the horizon.
 QString DirectionText(const SkyProjection::TSkyDirection &d)
 {
-    return "AZ " + Degrees(Rev(d.Azimuth, 360)) + " EL " + Degrees(d.Elevation);
-}
-
-QString StarName(const BSCrec &star)
-{
-    return star.bayer.trimmed() + " " + star.cons.trimmed();
+    return "AZ " + Degrees(Rev(d.Azimuth, 360)) + " EL " + Degrees(ApparentElevation(d.Elevation));
 }
 
 void SetCentredSize(TViewItem *item, QSizeF size, QPointF centre)
@@ -95,7 +97,7 @@ void TForm1::CreateSkyElements()
     ArcDial1->SetInteractive(true);
     ArcDial1->setZValue(InstrumentZ + 1);
     Text13 = sky->Add(new TTextItem("Text13", {28, 12}, 10));
-    Text13->SetDesignPlace({76, 106});
+    Text13->SetDesignPlace({76, 86}); // beside the rose, clear of the sky's "30°" label
     Text13->SetAlignment(Qt::AlignCenter);
     Text13->SetText(QString(" 0") + QChar(0xB0));
     Text13->setZValue(InstrumentZ);
@@ -116,7 +118,7 @@ void TForm1::CreateSkyElements()
     Image10->setZValue(15);
     Image10->SetInteractive(true);
     Image10->setVisible(false);
-    Text9 = new TTextItem("Text9", {125, 20}, 14, Image10);
+    Text9 = new TTextItem("Text9", {125, 20}, 9, Image10);
     Text9->setPos(0, 52.5);
     Text9->SetBold(true);
     Text9->SetAlignment(Qt::AlignCenter);
@@ -190,6 +192,7 @@ void TForm1::MakeSkyView()
         input.MoonAzimuth = moon.Azimuth;
         input.MoonElevation = moon.Elevation;
         input.MoonSymbol = Image5->Image();
+        input.MoonLitOnTheRight = MoonWaxing == 1;
         input.Stars = StarList;
         input.Asterisms = AsterismList;
         input.Bodies = &OrbitalTable;
@@ -222,11 +225,12 @@ void TForm1::MakeSkyView()
                             picture.TargetPixel.y() / (SkyProjection::Size - 1) * (Image6->Height() - 1));
         if (LaserTargetKind == 1 && picture.SelectedStar >= 0) {
             const BSCrec &star = StarList[picture.SelectedStar].Info;
-            if (picture.TargetDrawn) {
-                ShowInfo(float(label.x()), float(label.y()), figureText.isEmpty() ? StarName(star) : figureText);
-                RecText5->SetText(StarName(star) + "  " + ("m" + SignedMagnitude(star.mv / 100.0)).trimmed() + " " +
-                                  DirectionText(picture.TargetDirection));
-            }
+            // The status follows the selection, also below the horizon.
+            RecText5->SetText(StarLabel(star) + "  " + ("m" + SignedMagnitude(star.mv / 100.0)).trimmed() + " " +
+                              DirectionText(picture.TargetDirection));
+            if (picture.TargetDrawn)
+                ShowInfo(float(label.x()), float(label.y()),
+                         StarLabel(star) + (figureText.isEmpty() ? QString() : "\r" + figureText));
             if (const std::optional<TLidar> target = StarTarget(star.hd)) {
                 LIDAR = *target;
                 Text1->SetText(LIDAR.target);
@@ -246,8 +250,9 @@ void TForm1::MakeSkyView()
             LIDAR2.Z = float(body.Z1);
         }
 
-        const QString conditions = QString(SunElevation >= 0 ? "Sun up" : "Sun down") + " - " +
-                                   TwilightName(SunElevation) + " - " + (moon.Elevation >= 0 ? "Moon up" : "Moon down") +
+        const QString conditions = QString(ApparentElevation(SunElevation) >= 0 ? "Sun up" : "Sun down") + " - " +
+                                   TwilightName(SunElevation) + " - " +
+                                   (ApparentElevation(moon.Elevation) >= 0 ? "Moon up" : "Moon down") +
                                    " - " + MoonPhaseText;
         if (conditions != Rectext6->Text()) {
             Rectext6->SetText(conditions);
@@ -263,26 +268,40 @@ void TForm1::MakeSkyView()
     }
 }
 
+// A press starts turning; only a press released without a drag picks.
 void TForm1::Image6MouseDown(QPointF at)
 {
     FMouseDown = true;
-    Rectangle1->setVisible(false);
+    SkyDragged = false;
+    SkyPressPoint = at;
     SkyGrabAngle = float(AngleAroundCentre(Image6, at));
-    const TSkyPick pick = PickSkyObject(StarList, OrbitalTable, SkyPixelFromView(at, Image6->Size()));
+}
+
+void TForm1::PickSkyViewObject(QPointF at)
+{
+    Rectangle1->setVisible(false);
+    // One picture pixel on the screen: the view's share of the picture, its scale and the stage's.
+    const QList<QGraphicsView *> views = Image6->scene() ? Image6->scene()->views() : QList<QGraphicsView *>();
+    const double stageScale = views.isEmpty() ? 1 : views.front()->transform().m11();
+    const double screenPerPixel = Image6->Width() * Image6->scale() * stageScale / SkyProjection::Size;
+    const TSkyPick pick =
+        PickSkyObject(StarList, OrbitalTable, SkyPixelFromView(at, Image6->Size()), SkyPickReach(screenPerPixel));
     if (pick.Inside) {
         LaserTargetKind = -1;
         Image16->setVisible(false);
         Image17->setVisible(false);
+        if (pick.Star < 0 && pick.Body < 0)
+            RecText5->SetText(QString());
         if (pick.Star >= 0) {
             Rectangle1->setVisible(true);
-            LaserStarHd = StarList[pick.Star].Info.hd;
+            const BSCrec &star = StarList[pick.Star].Info;
+            LaserStarHd = star.hd;
             LaserTargetKind = 1;
             QString page;
             for (const AST_REC &figure : AsterismList)
-                if (AsterismHasStar(LaserStarHd, figure.Data)) {
-                    SpeakMessage(figure.Name_EN);
+                if (AsterismHasStar(LaserStarHd, figure.Data))
                     page = EncyclopediaBase() + figure.www;
-                }
+            SpeakMessage(StarAnnouncement(star, AsterismList));
             Image22->setOpacity(1);
             EncyclopediaLink = page;
         }
@@ -305,13 +324,21 @@ void TForm1::Image6MouseMove(QPointF at)
 {
     if (!FMouseDown)
         return;
+    if (!SkyDragged && (at - SkyPressPoint).manhattanLength() < QApplication::startDragDistance())
+        return;
+    if (!SkyDragged)
+        Rectangle1->setVisible(false);
+    SkyDragged = true;
     const double c = AngleAroundCentre(Image6, at);
     TurnSkyView(Rev(Image6->rotation() + (c - SkyGrabAngle), 360));
 }
 
 void TForm1::Image6MouseUp()
 {
+    const bool pick = FMouseDown && !SkyDragged;
     FMouseDown = false;
+    if (pick)
+        PickSkyViewObject(SkyPressPoint);
 }
 
 void TForm1::Image6MouseWheel(int WheelDelta)
@@ -379,11 +406,12 @@ void TForm1::ArcDial1Click(QObject *)
 void TForm1::Image12Click(QObject *)
 {
     GestureActive = false;
-    const double side = Rectangle2->Width();
+    const QRectF home = SkyDiscHome(Rectangle2->Width(), Rectangle2->Height());
+    const double side = home.width();
     Image6->setScale(1);
     Image6->SetSize({side, side});
     Image6->setTransformOriginPoint(side / 2, side / 2);
-    Image6->setPos(0, (Rectangle2->Height() - side) / 2 - 24);
+    Image6->setPos(home.topLeft());
     Image13->setScale(1);
     Image13->SetSize(Image6->Size());
     Image13->setTransformOriginPoint(Image6->transformOriginPoint());

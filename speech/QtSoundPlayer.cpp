@@ -1,6 +1,7 @@
 #include "speech/QtSoundPlayer.h"
 
 #include <QAudioOutput>
+#include <QFileInfo>
 #include <QMediaPlayer>
 #include <QUrl>
 
@@ -14,7 +15,12 @@ TQtSoundPlayer::~TQtSoundPlayer() = default;
 
 void TQtSoundPlayer::PlayFromStart(const QString &file)
 {
-    const QUrl source = QUrl::fromLocalFile(file);
+    // A built-in sound (":/…") when the data folder could not take its copy; a FIFO or device
+    // would hold the player, which opens its file on the calling thread.
+    const bool builtIn = file.startsWith(QStringLiteral(":/"));
+    if (!builtIn && !QFileInfo(file).isFile())
+        return;
+    const QUrl source = builtIn ? QUrl(QStringLiteral("qrc") + file) : QUrl::fromLocalFile(file);
     if (m_player->source() != source)
         m_player->setSource(source);
     m_player->setPosition(0);

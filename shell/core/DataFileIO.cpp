@@ -7,6 +7,7 @@
 #include <QSaveFile>
 #include <QStringDecoder>
 #include <QStringEncoder>
+#include <algorithm>
 #include <climits>
 
 namespace {
@@ -32,30 +33,64 @@ QByteArray EncodeAnsi(const QString &text)
 
 QString DecodeAnsi(const QByteArray &bytes)
 {
-    QStringDecoder decoder("windows-1252");
+    // One decoder per thread: opening it looks the code up by name, and a single-byte code
+    // keeps no state from one call to the next.
+    thread_local QStringDecoder decoder("windows-1252");
     return decoder(bytes);
 }
 
-TDataFileReader::TDataFileReader(const QString &path) : m_file(path)
+TDataFileRefusal DataFileRefusal(const QString &path)
 {
-    m_file.open(QIODevice::ReadOnly); // isOpen() tells the reader whether it succeeded
+    const QFileInfo info(path);
+    if (!info.exists() || !info.isReadable())
+        return TDataFileRefusal::Unreadable;
+    if (!info.isFile())
+        return TDataFileRefusal::NotRegularFile;
+    if (info.size() > TDataFileReader::MaxFileBytes)
+        return TDataFileRefusal::TooLarge;
+    return TDataFileRefusal::None;
+}
+
+TDataFileReader::TDataFileReader(const QString &path) : m_file(path), m_refusal(DataFileRefusal(path))
+{
+    if (m_refusal == TDataFileRefusal::None && !m_file.open(QIODevice::ReadOnly))
+        m_refusal = TDataFileRefusal::Unreadable;
+}
+
+TDataFileReader::TDataFileReader(const QByteArray &bytes) : m_in(&m_buffer)
+{
+    m_buffer.setData(bytes);
+    if (bytes.size() > MaxFileBytes)
+        m_refusal = TDataFileRefusal::TooLarge;
+    else
+        m_buffer.open(QIODevice::ReadOnly);
+}
+
+qint64 TDataFileReader::ReadLinePiece()
+{
+    // One buffer for every line: readLine(maxSize) would allocate the whole limit each time.
+    if (m_piece.isEmpty())
+        m_piece.resize(MaxLineLength + 2);
+    const qint64 length = m_in->readLine(m_piece.data(), m_piece.size());
+    return std::max<qint64>(length, 0);
 }
 
 bool TDataFileReader::LoadLine()
 {
     m_lineOpen = false;
-    if (!m_file.isOpen() || m_consumed >= MaxFileBytes || m_file.atEnd())
+    if (!m_in->isOpen() || m_consumed >= MaxFileBytes || m_in->atEnd())
         return false;
-    m_line = m_file.readLine(MaxLineLength + 1);
-    m_consumed += m_line.size();
+    qint64 length = ReadLinePiece();
+    m_line = QByteArray(m_piece.constData(), length);
+    m_consumed += length;
     if (m_line.endsWith('\n')) {
         m_line.chop(1);
     } else {
         // An overlong line: keep its start, drop the rest up to its end.
-        while (!m_file.atEnd() && m_consumed < MaxFileBytes) {
-            const QByteArray rest = m_file.readLine(MaxLineLength + 1);
-            m_consumed += rest.size();
-            if (rest.isEmpty() || rest.endsWith('\n'))
+        while (!m_in->atEnd() && m_consumed < MaxFileBytes) {
+            length = ReadLinePiece();
+            m_consumed += length;
+            if (length == 0 || m_piece[length - 1] == '\n')
                 break;
         }
         m_line.truncate(MaxLineLength);
@@ -129,6 +164,10 @@ QString TDataFileReader::ReadText()
 
 bool WriteBytesFile(const QString &path, const QByteArray &bytes)
 {
+    // A FIFO or device (or a link to one) in the file's place is never replaced by a file.
+    const QFileInfo existing(path);
+    if (existing.exists() && !existing.isFile())
+        return false;
     if (!QDir().mkpath(QFileInfo(path).absolutePath()))
         return false;
     // Unbuffered, so a short write (disk full, size limit) shows here: a buffered flush in

@@ -1,16 +1,25 @@
 #pragma once
 // Reading and writing the program's small data files: one value per line, CR LF line ends,
 // 8-bit Windows-1252 text. Reads are bounded, so a huge or binary file cannot hang the reader.
+#include <QBuffer>
 #include <QByteArray>
 #include <QFile>
 #include <QString>
 #include <QStringList>
 #include <optional>
 
+// Why a data file is not read: it is missing or unreadable, it is no regular file (a FIFO
+// or device could block the start or never end), or it is larger than the read limit (read
+// in part, it would be cut at the next save).
+enum class TDataFileRefusal { None, Unreadable, NotRegularFile, TooLarge };
+
 class TDataFileReader {
 public:
     explicit TDataFileReader(const QString &path);
-    bool isOpen() const { return m_file.isOpen(); }
+    // Reads the contents of a file already in memory.
+    explicit TDataFileReader(const QByteArray &bytes);
+    bool isOpen() const { return m_in->isOpen(); }
+    TDataFileRefusal Refusal() const { return m_refusal; }
 
     // Blanks and line ends are skipped, then up to 32 non-blank characters must form the
     // number; the rest of that line is skipped. At the end of the file the value is 0.
@@ -30,15 +39,23 @@ public:
 
 private:
     bool LoadLine();
+    qint64 ReadLinePiece();
     QByteArray ReadToken();
     void SkipLine() { m_lineOpen = false; }
 
     QFile m_file;
+    QBuffer m_buffer;
+    QIODevice *m_in = &m_file;
+    TDataFileRefusal m_refusal = TDataFileRefusal::None;
+    QByteArray m_piece;
     QByteArray m_line;
     qsizetype m_pos = 0;
     bool m_lineOpen = false;
     qint64 m_consumed = 0;
 };
+
+// The refusal a reader of the file would give, without opening it.
+TDataFileRefusal DataFileRefusal(const QString &path);
 
 // Writes the lines with CR LF ends in Windows-1252 through a save file, so a failed write
 // leaves the previous file as it was. Creates the folder when missing. False on failure.

@@ -14,23 +14,27 @@ const QStringList TextureNames = {
     QStringLiteral("Asterism_2048x1024"),
 };
 
+// A file left empty by an earlier failed write counts as missing.
+bool NeedsInstall(const QString &path) { return QFileInfo(path).size() == 0; }
+
 void InstallText(const QString &folder, const QString &name, const QString &resource)
 {
     const QString path = DataFilePath(folder, name);
-    if (!QFile::exists(path))
+    if (NeedsInstall(path))
         WriteDataFile(path, BuiltInLines(resource));
 }
 
-void InstallBytes(const QString &path, const QString &resource)
+// False when the file was needed and could not be written.
+bool InstallBytes(const QString &path, const QString &resource)
 {
-    if (QFile::exists(path))
-        return;
+    if (!NeedsInstall(path))
+        return true;
     QFile source(resource);
-    if (source.open(QIODevice::ReadOnly))
-        WriteBytesFile(path, source.readAll());
-}
+    return source.open(QIODevice::ReadOnly) && WriteBytesFile(path, source.readAll());
 }
 
+constexpr int HelpFigureCount = 18;
+}
 QString DataFilePath(const QString &folder, const QString &name) { return QDir(folder).filePath(name); }
 
 QStringList InstallDataFiles(const QString &folder)
@@ -57,14 +61,36 @@ QStringList TextureFiles(const QString &folder)
     return textures;
 }
 
-QStringList InstallTextureFiles(const QString &folder)
+bool InstallTextureFiles(const QString &folder)
 {
     QDir().mkpath(folder);
-    const QStringList textures = TextureFiles(folder);
-    for (const QString &file : textures)
-        InstallBytes(file, QStringLiteral(":/") + QFileInfo(file).fileName());
-    InstallBytes(DataFilePath(folder, DataFileName::Icon), QStringLiteral(":/ICON64x64.png"));
-    return textures;
+    bool installed = InstallBytes(DataFilePath(folder, DataFileName::Icon), QStringLiteral(":/ICON64x64.png"));
+    for (const QString &file : TextureFiles(folder))
+        installed = InstallBytes(file, QStringLiteral(":/") + QFileInfo(file).fileName()) && installed;
+    return installed;
+}
+
+bool InstallHelpFiles(const QString &folder)
+{
+    const QString page = DataFilePath(folder, HelpPageName);
+    QFile builtIn(QStringLiteral(":/help/") + HelpPageName);
+    QFile existing(page);
+    // A page of the user's own comes without the figures.
+    if (!NeedsInstall(page) && builtIn.open(QIODevice::ReadOnly) && existing.open(QIODevice::ReadOnly)
+        && existing.readAll() != builtIn.readAll())
+        return true;
+    bool installed = InstallBytes(page, builtIn.fileName());
+    for (int i = 1; i <= HelpFigureCount; ++i) {
+        const QString name = QStringLiteral("Figure%1k.png").arg(i);
+        installed = InstallBytes(DataFilePath(folder, name), QStringLiteral(":/help/") + name) && installed;
+    }
+    return installed;
+}
+
+QString ReadablePath(const QString &folder, const QString &name, const QString &resource)
+{
+    const QString path = DataFilePath(folder, name);
+    return QFileInfo(path).size() > 0 ? path : resource;
 }
 
 TDataFiles ReadDataFiles(const QString &folder)

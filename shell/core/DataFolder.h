@@ -18,20 +18,29 @@ inline const QString Scores = QStringLiteral("Scores.txt");
 inline const QString Message = QStringLiteral("Message.txt");
 inline const QString Icon = QStringLiteral("ICON64x64.png");
 }
+inline const QString HelpPageName = QStringLiteral("web12com.html");
 
 // The Documents folder (the home folder when there is none) joined with "Velkarion".
 QString DefaultDataFolder();
 QString DataFilePath(const QString &folder, const QString &name);
 
-// Creates the folder and writes every missing text and sound file from its built-in copy;
-// existing files are kept. Returns the sound files, entry 0 the start-up sound.
+// Creates the folder and writes every missing or empty text and sound file from its built-in
+// copy; other files are kept. Returns the sound files, entry 0 the start-up sound.
 QStringList InstallDataFiles(const QString &folder);
 
 // The sphere texture files in the order day map, night map, star field, constellation figures.
 QStringList TextureFiles(const QString &folder);
-// Writes every missing sphere texture and the icon from their built-in copies (":/" + file
-// name). Returns TextureFiles.
-QStringList InstallTextureFiles(const QString &folder);
+// Writes every missing or empty sphere texture and the icon from their built-in copies (":/" +
+// file name). False when one of them could not be written.
+bool InstallTextureFiles(const QString &folder);
+
+// Writes the help page and its figures where they are missing or empty; a page of the user's
+// own is kept without them. False when one of them could not be written.
+bool InstallHelpFiles(const QString &folder);
+
+// The file of the folder, or the built-in copy when the file is missing or empty (a folder
+// that cannot take files).
+QString ReadablePath(const QString &folder, const QString &name, const QString &resource);
 
 // Everything the start reads, in the order sites, settings, forecast, scores, message.
 struct TDataFiles {

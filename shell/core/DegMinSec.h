@@ -7,6 +7,6 @@ struct TLatLonString {
     QString Longitude;
 };
 
-// Seconds are rounded to the nearest whole number, halves to even, without carrying into the
-// minutes (59.6 s is written 60).
+// The angle is rounded to the nearest whole second, halves to even, and the rounding carries
+// into minutes and degrees (69°59'59.6" is written N70°00'00").
 TLatLonString Convert2DegMinSec(double latitude, double longitude);

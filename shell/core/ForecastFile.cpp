@@ -2,24 +2,31 @@
 
 #include "shell/core/DataFileIO.h"
 #include "shell/core/ProgramFormat.h"
+#include "shell/core/ValueRanges.h"
 
-TForecastRead ReadForecastFile(const QString &path)
+TForecastRead ReadForecastFile(TDataFileReader &in)
 {
     TForecastRead result;
-    TDataFileReader in(path);
     if (!in.isOpen())
         return result;
     for (TForecastFileEntry &entry : result.Entries) {
+        // A value outside its range counts as a malformed line.
         const std::optional<double> start = in.ReadReal();
-        if (!start)
+        if (!start || !IsStoredMoment(*start))
             break;
         const std::optional<double> kp = in.ReadReal();
-        if (!kp)
+        if (!kp || !IsKpValue(*kp))
             break;
         entry = {*start, *kp};
         ++result.Count;
     }
     return result;
+}
+
+TForecastRead ReadForecastFile(const QString &path)
+{
+    TDataFileReader in(path);
+    return ReadForecastFile(in);
 }
 
 bool WriteForecastFile(const QString &path,

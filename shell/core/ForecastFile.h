@@ -4,6 +4,8 @@
 #include <QString>
 #include <array>
 
+class TDataFileReader;
+
 inline constexpr int ForecastFileEntries = 24;
 
 struct TForecastFileEntry {
@@ -14,8 +16,11 @@ struct TForecastFileEntry {
 struct TForecastRead {
     std::array<TForecastFileEntry, ForecastFileEntries> Entries{};
     int Count = 0;  // entries 0 … Count-1 were read; a malformed line stops the read
+    bool Complete() const { return Count == ForecastFileEntries; }
 };
 
 TForecastRead ReadForecastFile(const QString &path);
+// The same from a reader, such as one over bytes already in memory.
+TForecastRead ReadForecastFile(TDataFileReader &in);
 bool WriteForecastFile(const QString &path,
                        const std::array<TForecastFileEntry, ForecastFileEntries> &entries);

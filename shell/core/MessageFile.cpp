@@ -3,9 +3,8 @@
 #include "shell/core/DataFileIO.h"
 #include "shell/core/ProgramFormat.h"
 
-std::optional<TMessageFile> ReadMessageFile(const QString &path)
+std::optional<TMessageFile> ReadMessageFile(TDataFileReader &in)
 {
-    TDataFileReader in(path);
     if (!in.isOpen())
         return std::nullopt;
     const std::optional<int> count = in.ReadInteger();
@@ -16,6 +15,12 @@ std::optional<TMessageFile> ReadMessageFile(const QString &path)
     message.ForecastRationale = in.ReadText();
     message.MessageNote = in.ReadText();
     return message;
+}
+
+std::optional<TMessageFile> ReadMessageFile(const QString &path)
+{
+    TDataFileReader in(path);
+    return ReadMessageFile(in);
 }
 
 bool WriteMessageFile(const QString &path, const TMessageFile &m)

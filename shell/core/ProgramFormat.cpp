@@ -77,6 +77,9 @@ QString FormatFixed(double value, int p, int d)
                 kept[i--] = '0';
             ++kept[i];
         }
+        // A carry into a new leading digit can make the integer part one digit too long.
+        if (kept[0] != '0' && n.exponent + 1 > p)
+            return GeneralExponent(value, p);
     }
     QString text;
     for (int k = std::max(n.exponent, 0); k >= -d; --k) {

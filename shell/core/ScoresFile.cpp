@@ -3,7 +3,7 @@
 #include "shell/core/DataFileIO.h"
 #include "shell/core/ProgramFormat.h"
 
-TScoresRead ReadScoresFile(const QString &path)
+TScoresRead ReadScoresFile(TDataFileReader &in)
 {
     TScoresRead result;
     TScores &s = result.Values;
@@ -13,23 +13,29 @@ TScoresRead ReadScoresFile(const QString &path)
         result.Failed = true;
         return result;
     };
-    TDataFileReader in(path);
     if (!in.isOpen())
         return failed();
+    // A value outside its range counts as a malformed line.
     const std::optional<int> selected = in.ReadInteger();
-    if (!selected)
+    if (!selected || *selected < 0 || *selected >= ScoreQuizCount)
         return failed();
     s.SelectedQuiz = *selected;
     result.SelectionRead = true;
     for (int i = 0; i < ScoreQuizCount; ++i) {
         const std::optional<int> done = in.ReadIntegerInLine();
         const std::optional<int> score = done ? in.ReadInteger() : std::nullopt;
-        if (!score)
+        if (!score || *done < 0 || *done > 1 || *score < 0 || *score > MaxQuizScore)
             return failed();
         s.QuizDone[i] = *done;
         s.QuizScore[i] = *score;
     }
     return result;
+}
+
+TScoresRead ReadScoresFile(const QString &path)
+{
+    TDataFileReader in(path);
+    return ReadScoresFile(in);
 }
 
 bool WriteScoresFile(const QString &path, const TScores &s)

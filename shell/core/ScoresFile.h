@@ -3,7 +3,10 @@
 #include <QString>
 #include <array>
 
+class TDataFileReader;
+
 inline constexpr int ScoreQuizCount = 11;
+inline constexpr int MaxQuizScore = 10; // questions of one run
 
 struct TScores {
     int SelectedQuiz = 0;
@@ -18,4 +21,6 @@ struct TScoresRead {
 };
 
 TScoresRead ReadScoresFile(const QString &path);
+// The same from a reader, such as one over bytes already in memory.
+TScoresRead ReadScoresFile(TDataFileReader &in);
 bool WriteScoresFile(const QString &path, const TScores &scores);

@@ -1,7 +1,18 @@
 #include "shell/core/SettingsFile.h"
 
+#include "astro/Ephemeris.h"
 #include "shell/core/DataFileIO.h"
 #include "shell/core/ProgramFormat.h"
+#include "shell/core/ValueRanges.h"
+
+#include <climits>
+#include <tuple>
+
+namespace {
+constexpr int MaxHdNumber = 359083; // the Henry Draper catalogue with its extension
+constexpr int MagEpochs = 4;
+constexpr int MaxWindowExtent = 100000;
+}
 
 TSettings FailedReadSettings()
 {
@@ -20,11 +31,10 @@ TSettings FailedReadSettings()
     return s;
 }
 
-TSettingsRead ReadSettingsFile(const QString &path)
+TSettingsRead ReadSettingsFile(TDataFileReader &in)
 {
     TSettingsRead result;
     TSettings &s = result.Values;
-    TDataFileReader in(path);
     const auto failed = [&result] {
         const int epoch = result.Values.MagEpoch;
         result.Values = FailedReadSettings();
@@ -32,42 +42,64 @@ TSettingsRead ReadSettingsFile(const QString &path)
         result.Failed = true;
         return result;
     };
-    if (!in.isOpen())
+    // An empty file is as broken as an unreadable one.
+    if (!in.isOpen() || in.AtEnd())
         return failed();
 
-    const auto integer = [&in](int &field) {
+    // A value outside its range counts as a malformed line.
+    const auto integer = [&in](int &field, int low, int high) {
         const std::optional<int> v = in.ReadInteger();
-        if (v)
-            field = *v;
-        return v.has_value();
+        if (!v || *v < low || *v > high)
+            return false;
+        field = *v;
+        return true;
     };
-    if (!integer(s.SiteIndex))
+    const auto real = [&in](double &field, auto sensible) {
+        const std::optional<double> v = in.ReadReal();
+        if (!v || !sensible(*v))
+            return false;
+        field = *v;
+        return true;
+    };
+    if (!integer(s.SiteIndex, 0, INT_MAX) || !real(s.CurrentKp, IsKpValue)
+        || !real(s.ForecastIssueTime, IsStoredMoment))
         return failed();
-    const std::optional<double> kp = in.ReadReal();
-    if (!kp)
-        return failed();
-    s.CurrentKp = *kp;
-    const std::optional<double> issued = in.ReadReal();
-    if (!issued)
-        return failed();
-    s.ForecastIssueTime = *issued;
-    for (double &ahead : s.KpAhead)
+    for (double &ahead : s.KpAhead) {
         ahead = in.ReadNumberText();
-    for (int *field : {&s.SelectedBody, &s.LaserStarHd, &s.LaserTargetKind, &s.LaserBody,
-                       &s.DownloadCount, &s.WindowTop, &s.WindowLeft, &s.ClientWidth,
-                       &s.ClientHeight}) {
-        if (!integer(*field))
+        if (!IsKpValue(ahead))
             return failed();
     }
-    if (!integer(s.MagEpoch))
+    const std::initializer_list<std::tuple<int *, int, int>> fields{
+        {&s.SelectedBody, -1, BodyCount - 1},
+        {&s.LaserStarHd, -1, MaxHdNumber},
+        {&s.LaserTargetKind, -1, 3},
+        {&s.LaserBody, -1, BodyCount - 1},
+        {&s.DownloadCount, -1, INT_MAX},
+        {&s.WindowTop, -MaxWindowExtent, MaxWindowExtent},
+        {&s.WindowLeft, -MaxWindowExtent, MaxWindowExtent},
+        {&s.ClientWidth, 1, MaxWindowExtent},
+        {&s.ClientHeight, 1, MaxWindowExtent},
+    };
+    for (const auto &[field, low, high] : fields) {
+        if (!integer(*field, low, high))
+            return failed();
+    }
+    if (!integer(s.MagEpoch, 0, MagEpochs - 1))
         return failed();
     result.MagEpochRead = true;
     int sound = 0;
-    if (!integer(s.LaserSwitch) || !integer(s.ConstellationLineSwitch) || !integer(sound))
+    if (!integer(s.LaserSwitch, 0, 1) || !integer(s.ConstellationLineSwitch, 0, 1)
+        || !integer(sound, INT_MIN, INT_MAX))
         return failed();
     s.SoundOn = sound == 1;
     s.DeviceToken = in.ReadText();
     return result;
+}
+
+TSettingsRead ReadSettingsFile(const QString &path)
+{
+    TDataFileReader in(path);
+    return ReadSettingsFile(in);
 }
 
 bool WriteSettingsFile(const QString &path, const TSettings &s)

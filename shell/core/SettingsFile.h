@@ -4,6 +4,8 @@
 #include <QString>
 #include <array>
 
+class TDataFileReader;
+
 struct TSettings {
     int SiteIndex = 0;                    // selected entry of the site box
     double CurrentKp = 3;
@@ -35,6 +37,8 @@ struct TSettingsRead {
 TSettings FailedReadSettings();
 
 TSettingsRead ReadSettingsFile(const QString &path);
+// The same from a reader, such as one over bytes already in memory.
+TSettingsRead ReadSettingsFile(TDataFileReader &in);
 bool WriteSettingsFile(const QString &path, const TSettings &settings);
 
 // Entry of a site box of siteCount entries selected by a stored index: one beyond the last

@@ -1,23 +1,62 @@
 #include "shell/view/Stage.h"
 
+#include "shell/view/ViewAccess.h"
+#include "shell/view/ViewItems.h"
+
 #include <QGraphicsObject>
 #include <QGraphicsScene>
 #include <QOpenGLContext>
 #include <QOpenGLFunctions>
+#include <QOpenGLPaintDevice>
 #include <QOpenGLWidget>
 #include <QPainter>
+#include <QFocusEvent>
+#include <QGraphicsProxyWidget>
+#include <QKeyEvent>
 #include <QResizeEvent>
+
+namespace {
+
+// The OpenGL viewport of a stage. Its own drawing is the whole stage, so that a grab of the
+// window (which asks the viewport for its framebuffer) holds the 3D view and the items over it.
+class TStageViewport : public QOpenGLWidget {
+protected:
+    void paintGL() override
+    {
+        auto *stage = qobject_cast<TStage *>(parentWidget());
+        if (!stage)
+            return;
+        // Straight into the framebuffer: a painter on the widget would paint into the grab's
+        // picture, which the framebuffer then covers.
+        QOpenGLPaintDevice device(size() * devicePixelRatio());
+        device.setDevicePixelRatio(devicePixelRatio());
+        QPainter painter(&device);
+        stage->PaintWhole(&painter);
+    }
+};
+
+} // namespace
 
 TStage::TStage(const QString &name, bool openGL, QWidget *parent)
     : QGraphicsView(parent), m_openGL(openGL)
 {
+    InstallViewAccessibility();
     setObjectName(name);
     auto *scene = new QGraphicsScene(this);
     scene->setObjectName(name + "Scene");
     setScene(scene);
     if (openGL) {
-        setViewport(new QOpenGLWidget);
-        setViewportUpdateMode(QGraphicsView::FullViewportUpdate);
+        setViewport(new TStageViewport);
+        // Each frame draws the whole view; changes of the items ask for paced frames.
+        setViewportUpdateMode(QGraphicsView::NoViewportUpdate);
+        // The scene also reports empty changes, after each frame among others.
+        connect(scene, &QGraphicsScene::changed, this, [this](const QList<QRectF> &rects) {
+            if (!rects.isEmpty())
+                RequestFrame();
+        });
+        m_frameTimer.setSingleShot(true);
+        m_frameTimer.setTimerType(Qt::PreciseTimer);
+        connect(&m_frameTimer, &QTimer::timeout, viewport(), qOverload<>(&QWidget::update));
     }
     setFrameShape(QFrame::NoFrame);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
@@ -34,10 +73,34 @@ void TStage::AddItem(QGraphicsObject *item)
     item->setParent(scene());
 }
 
+void TStage::RequestFrame()
+{
+    if (!m_openGL) {
+        viewport()->update();
+        return;
+    }
+    if (m_frameTimer.isActive())
+        return;
+    const qint64 since = m_sinceFrame.isValid() ? m_sinceFrame.elapsed() : FrameIntervalMs;
+    if (since >= FrameIntervalMs)
+        viewport()->update();
+    else
+        m_frameTimer.start(int(FrameIntervalMs - since));
+}
+
+void TStage::PaintWhole(QPainter *painter)
+{
+    // The scene's own rendering clips by a rectangle only: a clip path would live in the
+    // stencil buffer, which the 3D drawing clears.
+    const QRectF whole = sceneRect();
+    drawBackground(painter, whole);
+    scene()->render(painter, QRectF(viewport()->rect()), whole);
+}
+
 void TStage::SetBackgroundRenderer(TBackgroundRenderer renderer)
 {
     m_renderer = std::move(renderer);
-    viewport()->update();
+    RequestFrame();
 }
 
 // The 2D items are painted over the 3D drawing without its depth test and buffers.
@@ -54,6 +117,7 @@ void TStage::ResetDepthAndStencil(QPainter *painter)
 
 void TStage::drawBackground(QPainter *painter, const QRectF &rect)
 {
+    m_sinceFrame.start();
     if (m_renderer) {
         m_renderer(painter, sceneRect());
         if (m_openGL)
@@ -68,4 +132,67 @@ void TStage::resizeEvent(QResizeEvent *event)
     QGraphicsView::resizeEvent(event);
     setSceneRect(0, 0, event->size().width(), event->size().height());
     Q_EMIT resized(event->size());
+}
+
+QList<QGraphicsItem *> TStage::FocusChain() const
+{
+    QList<QGraphicsItem *> chain;
+    for (QGraphicsItem *item : scene()->items(Qt::AscendingOrder)) {
+        if (!(item->flags() & QGraphicsItem::ItemIsFocusable) || !item->isVisible() || !item->isEnabled())
+            continue;
+        if (item->isWidget()) {
+            const auto *proxy = dynamic_cast<QGraphicsProxyWidget *>(item);
+            if (!proxy || !proxy->widget() || !(proxy->widget()->focusPolicy() & Qt::TabFocus))
+                continue;
+        }
+        chain.append(item);
+    }
+    // Embedded controls first, then the items in the order they became interactive.
+    const auto order = [](const QGraphicsItem *item) {
+        const auto *view = qobject_cast<const TViewItem *>(item->toGraphicsObject());
+        return view ? view->FocusOrder() : 0;
+    };
+    std::stable_sort(chain.begin(), chain.end(),
+                     [&](const QGraphicsItem *a, const QGraphicsItem *b) { return order(a) < order(b); });
+    return chain;
+}
+
+bool TStage::focusNextPrevChild(bool next)
+{
+    if (hasFocus()) {
+        const QList<QGraphicsItem *> chain = FocusChain();
+        const int at = int(chain.indexOf(scene()->focusItem()));
+        const int to = at < 0 ? (next ? 0 : int(chain.size()) - 1) : at + (next ? 1 : -1);
+        if (to >= 0 && to < chain.size()) {
+            chain[to]->setFocus(next ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+            return true;
+        }
+        scene()->setFocusItem(nullptr);
+    }
+    return QGraphicsView::focusNextPrevChild(next);
+}
+
+bool TStage::event(QEvent *event)
+{
+    // Tab and Backtab walk the stage's own chain, also from an embedded control, which would
+    // otherwise keep them.
+    if (event->type() == QEvent::KeyPress) {
+        const auto *key = static_cast<QKeyEvent *>(event);
+        const bool tab = key->key() == Qt::Key_Tab || key->key() == Qt::Key_Backtab;
+        if (tab && !(key->modifiers() & (Qt::ControlModifier | Qt::AltModifier))) {
+            focusNextPrevChild(key->key() == Qt::Key_Tab && !(key->modifiers() & Qt::ShiftModifier));
+            return true;
+        }
+    }
+    return QGraphicsView::event(event);
+}
+
+void TStage::focusInEvent(QFocusEvent *event)
+{
+    QGraphicsView::focusInEvent(event);
+    if (event->reason() != Qt::TabFocusReason && event->reason() != Qt::BacktabFocusReason)
+        return;
+    const QList<QGraphicsItem *> chain = FocusChain();
+    if (!chain.isEmpty())
+        (event->reason() == Qt::TabFocusReason ? chain.first() : chain.last())->setFocus(event->reason());
 }

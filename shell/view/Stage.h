@@ -3,7 +3,9 @@
 // (one scene unit = one layout unit). The background is drawn by a settable renderer; the
 // 3D tab's stage has an OpenGL viewport, so its renderer may draw the 3D scene between
 // beginNativePainting() and endNativePainting() under the 2D items.
+#include <QElapsedTimer>
 #include <QGraphicsView>
+#include <QTimer>
 #include <functional>
 
 class QGraphicsObject;
@@ -27,6 +29,13 @@ public:
     // Replaces the background drawing; an empty renderer restores the plain dark background.
     void SetBackgroundRenderer(TBackgroundRenderer renderer);
     bool IsOpenGL() const { return m_openGL; }
+    // Asks for a new frame of the viewport. On the OpenGL stage, requests coalesce into at
+    // most one frame per FrameIntervalMs, so that a drag or an animation cannot repaint the
+    // whole view more often; a request after a quiet stretch is painted at once.
+    void RequestFrame();
+    static constexpr int FrameIntervalMs = 30;
+    // Background and items of the whole stage, as its viewport shows them.
+    void PaintWhole(QPainter *painter);
 
 Q_SIGNALS:
     void resized(QSize size);
@@ -34,9 +43,17 @@ Q_SIGNALS:
 protected:
     void drawBackground(QPainter *painter, const QRectF &rect) override;
     void resizeEvent(QResizeEvent *event) override;
+    // Tab walks the stage's focusable items (visible and enabled, in the order they were put on
+    // the stage) before it leaves the stage; coming in by Tab or Backtab takes the first or last.
+    bool focusNextPrevChild(bool next) override;
+    bool event(QEvent *event) override;
+    void focusInEvent(QFocusEvent *event) override;
 
 private:
+    QList<QGraphicsItem *> FocusChain() const;
     static void ResetDepthAndStencil(QPainter *painter);
     TBackgroundRenderer m_renderer;
     bool m_openGL;
+    QTimer m_frameTimer;
+    QElapsedTimer m_sinceFrame;
 };

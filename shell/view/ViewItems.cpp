@@ -4,7 +4,13 @@
 #include <QFontMetricsF>
 #include <QGraphicsSceneMouseEvent>
 #include <QGraphicsSceneWheelEvent>
+#include <QFocusEvent>
+#include <QKeyEvent>
 #include <QPainter>
+
+namespace {
+constexpr qreal DisabledOpacity = 0.4;
+}
 
 TViewItem::TViewItem(const QString &name, QSizeF size, QGraphicsItem *parent)
     : QGraphicsObject(parent), m_size(size)
@@ -37,6 +43,95 @@ void TViewItem::SetInteractive(bool on)
     setAcceptedMouseButtons(on ? Qt::AllButtons : Qt::NoButton);
     setAcceptHoverEvents(on);
     setCursor(on ? Qt::PointingHandCursor : Qt::ArrowCursor);
+    setFlag(ItemIsFocusable, on);
+    static int interactive = 0;
+    if (on && m_focusOrder == 0)
+        m_focusOrder = ++interactive;
+}
+
+void TViewItem::SetAccessible(QAccessible::Role role, const QString &name)
+{
+    static int named = 0;
+    m_accessibleRole = role;
+    m_accessibleName = name;
+    m_accessibleOrder = ++named;
+}
+
+void TViewItem::SetAccessibleValue(const QString &value)
+{
+    if (value == m_accessibleValue)
+        return;
+    m_accessibleValue = value;
+    QAccessibleValueChangeEvent event(this, value);
+    QAccessible::updateAccessibility(&event);
+}
+
+void TViewItem::SetAccessibleCells(const QList<QPair<QString, QString>> &cells)
+{
+    if (cells == m_accessibleCells)
+        return;
+    m_accessibleCells = cells;
+    QAccessibleEvent event(this, QAccessible::ObjectReorder);
+    QAccessible::updateAccessibility(&event);
+}
+
+void TViewItem::PaintFocusRing(QPainter *painter) const
+{
+    if (!hasFocus() || !m_keyboardFocus)
+        return;
+    painter->save();
+    painter->setRenderHint(QPainter::Antialiasing);
+    painter->setOpacity(1);
+    painter->setBrush(Qt::NoBrush);
+    // Two pens, so the ring shows on light and on dark ground.
+    const QRectF box = boundingRect().adjusted(1.5, 1.5, -1.5, -1.5);
+    const bool round = qAbs(box.width() - box.height()) < 1;
+    for (const auto &[colour, width] : {std::pair{QColor(0, 0, 0, 160), 4.0}, std::pair{QColor(0xFFFFD23F), 2.0}}) {
+        painter->setPen(QPen(colour, width));
+        if (round)
+            painter->drawEllipse(box);
+        else
+            painter->drawRoundedRect(box, 4, 4);
+    }
+    painter->restore();
+}
+
+void TViewItem::keyPressEvent(QKeyEvent *event)
+{
+    switch (event->key()) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+    case Qt::Key_Space:
+        Activate();
+        break;
+    case Qt::Key_Right:
+    case Qt::Key_Up:
+        Q_EMIT stepped(1);
+        break;
+    case Qt::Key_Left:
+    case Qt::Key_Down:
+        Q_EMIT stepped(-1);
+        break;
+    default:
+        event->ignore();
+        return;
+    }
+    event->accept();
+}
+
+void TViewItem::focusInEvent(QFocusEvent *event)
+{
+    QGraphicsObject::focusInEvent(event);
+    m_keyboardFocus = event->reason() != Qt::MouseFocusReason;
+    update();
+    QAccessibleEvent focus(this, QAccessible::Focus);
+    QAccessible::updateAccessibility(&focus);
+}
+
+void TViewItem::focusOutEvent(QFocusEvent *event)
+{
+    QGraphicsObject::focusOutEvent(event);
+    update();
 }
 
 void TViewItem::hoverEnterEvent(QGraphicsSceneHoverEvent *)
@@ -93,7 +188,11 @@ void TImageItem::paint(QPainter *painter, const QStyleOptionGraphicsItem *, QWid
     if (m_image.isNull())
         return;
     painter->setRenderHint(QPainter::SmoothPixmapTransform);
+    // A disabled element shows faint.
+    if (!isEnabled())
+        painter->setOpacity(painter->opacity() * DisabledOpacity);
     painter->drawImage(boundingRect(), m_image);
+    PaintFocusRing(painter);
 }
 
 TRectItem::TRectItem(const QString &name, QSizeF size, QColor fill, QGraphicsItem *parent)
@@ -113,6 +212,7 @@ void TRectItem::paint(QPainter *painter, const QStyleOptionGraphicsItem *, QWidg
     painter->setPen(Qt::NoPen);
     painter->setBrush(m_fill);
     painter->drawRoundedRect(boundingRect(), m_radius, m_radius);
+    PaintFocusRing(painter);
 }
 
 TTextItem::TTextItem(const QString &name, QSizeF size, qreal fontPixels, QGraphicsItem *parent)
@@ -128,6 +228,10 @@ void TTextItem::SetText(const QString &text)
     m_text = text;
     Fit();
     update();
+    if (!AccessibleName().isEmpty()) {
+        QAccessibleValueChangeEvent event(this, text);
+        QAccessible::updateAccessibility(&event);
+    }
 }
 
 void TTextItem::SetFontPixels(qreal pixels)
@@ -171,4 +275,5 @@ void TTextItem::paint(QPainter *painter, const QStyleOptionGraphicsItem *, QWidg
     painter->setFont(m_font);
     painter->setPen(m_color);
     painter->drawText(boundingRect(), int(m_align) | Qt::TextWordWrap, m_text);
+    PaintFocusRing(painter);
 }

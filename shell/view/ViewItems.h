@@ -2,10 +2,12 @@
 // View elements of the window's stages: small graphics objects on a layout canvas with opacity,
 // rotation and scale (QGraphicsObject properties, so QPropertyAnimation drives them), a size,
 // a tag, and pointer signals for the elements the user can touch.
+#include <QAccessible>
 #include <QColor>
 #include <QFont>
 #include <QGraphicsObject>
 #include <QImage>
+#include <QPointer>
 
 class TViewItem : public QGraphicsObject {
     Q_OBJECT
@@ -37,10 +39,33 @@ public:
     Qt::Alignment Anchor() const { return m_anchor; }
 
     // Pointer input: off by default so that the items under it (the 3D view) get the clicks.
+    // An interactive item also takes keyboard focus (Tab), shows a focus ring, emits clicked()
+    // on Enter or Space and stepped() on the arrow keys.
     void SetInteractive(bool on);
+    bool IsInteractive() const { return acceptedMouseButtons() != Qt::NoButton; }
+    int FocusOrder() const { return m_focusOrder; } // the order items became interactive in
+    // Pressed by the keyboard or an assistive tool: the same as a click.
+    void Activate() { Q_EMIT clicked(); }
+
+    // For screen readers: an item with an accessible name is listed in its stage's accessible
+    // tree with the role; its value is what SetAccessibleValue gave it (texts: their text).
+    // Cells make a table of it: one (name, value) pair a cell.
+    void SetAccessible(QAccessible::Role role, const QString &name);
+    QString AccessibleName() const { return m_accessibleName; }
+    QAccessible::Role AccessibleRole() const { return m_accessibleRole; }
+    int AccessibleOrder() const { return m_accessibleOrder; } // the order SetAccessible was called in
+    void SetAccessibleValue(const QString &value);
+    // The value read from another item (a dial shows the value of its text).
+    void SetAccessibleValueSource(TViewItem *source) { m_valueSource = source; }
+    virtual QString AccessibleValue() const
+    {
+        return m_valueSource ? m_valueSource->AccessibleValue() : m_accessibleValue;
+    }
+    void SetAccessibleCells(const QList<QPair<QString, QString>> &cells);
+    const QList<QPair<QString, QString>> &AccessibleCells() const { return m_accessibleCells; }
 
     QRectF boundingRect() const override { return {QPointF(0, 0), m_size}; }
-    void paint(QPainter *, const QStyleOptionGraphicsItem *, QWidget *) override {}
+    void paint(QPainter *painter, const QStyleOptionGraphicsItem *, QWidget *) override { PaintFocusRing(painter); }
 
 Q_SIGNALS:
     void clicked();
@@ -51,8 +76,16 @@ Q_SIGNALS:
     void moved(QPointF local, Qt::MouseButtons buttons);
     void released(QPointF local, Qt::MouseButton button);
     void wheelTurned(QPointF local, int delta);
+    // An arrow key on a focused item: +1 for Right or Up, -1 for Left or Down.
+    void stepped(int step);
 
 protected:
+    // The focus ring over an item focused by the keyboard: a circle on a square item, a rounded
+    // box otherwise.
+    void PaintFocusRing(QPainter *painter) const;
+    void keyPressEvent(QKeyEvent *event) override;
+    void focusInEvent(QFocusEvent *event) override;
+    void focusOutEvent(QFocusEvent *event) override;
     void hoverEnterEvent(QGraphicsSceneHoverEvent *event) override;
     void hoverLeaveEvent(QGraphicsSceneHoverEvent *event) override;
     void mousePressEvent(QGraphicsSceneMouseEvent *event) override;
@@ -67,6 +100,14 @@ private:
     QPointF m_designPos;
     bool m_hasDesignPlace = false;
     Qt::Alignment m_anchor = Qt::AlignLeft | Qt::AlignTop;
+    QString m_accessibleName;
+    QString m_accessibleValue;
+    QAccessible::Role m_accessibleRole = QAccessible::NoRole;
+    int m_accessibleOrder = 0;
+    int m_focusOrder = 0;
+    bool m_keyboardFocus = false; // the ring shows for focus by keyboard, not by a click
+    QPointer<TViewItem> m_valueSource;
+    QList<QPair<QString, QString>> m_accessibleCells;
 };
 
 // A picture stretched over the item.
@@ -113,6 +154,7 @@ public:
     void SetAlignment(Qt::Alignment a) { m_align = a; update(); }
     void SetAutoSize(bool on);
     bool AutoSize() const { return m_autoSize; }
+    QString AccessibleValue() const override { return m_text; }
     void paint(QPainter *painter, const QStyleOptionGraphicsItem *, QWidget *) override;
 private:
     void Fit();

@@ -31,17 +31,15 @@ private Q_SLOTS:
                                 "Saturn", "Uranus", "Neptune", "Pluto"};
         const double diameters[] = {1391400, 3474.2, 4879.4, 12103.6, 6779,
                                     139822, 116464, 50724, 49244, 2374};
-        const double magnitudes[] = {-26.74, -12.9, -2.48, -4.92, -2.94,
-                                     -2.94, -0.55, 5.38, 7.67, 16.3};
         const quint32 colors[] = {0xFFFFA500, 0xFFFFFF00, 0xFFFF9933, 0xFFF5C85F, 0xFFFF3333,
                                   0xFFFF8000, 0xFFFFB266, 0xFF66B2FF, 0xFF4573FF, 0xFFF7F666};
         for (int k = 0; k < BodyCount; ++k) {
             QCOMPARE(table[k].Name, names[k]);
             QCOMPARE(table[k].DIAMETER, diameters[k]);
-            QCOMPARE(table[k].Mv, magnitudes[k]);
             QCOMPARE(table[k].Color, colors[k]);
             QCOMPARE(BodyColor(k), colors[k]);
         }
+        QCOMPARE(table[BodySun].Mv, -26.74);
         QCOMPARE(BodyColor(-1), 0xFF000000u);
         QCOMPARE(BodyColor(BodyCount), 0xFF000000u);
     }
@@ -152,6 +150,29 @@ private Q_SLOTS:
             HorizontalFromEquatorial(reference[BodyMoon].RA, reference[BodyMoon].DEC, 69.65, 18.96, t);
         QCOMPARE(h.Azimuth, expected.Azimuth);
         QCOMPARE(h.Elevation, expected.Elevation);
+    }
+
+    // The narrower entry writes the Sun and the Moon exactly as the full one does and leaves
+    // the other records alone.
+    void sunAndMoonOnly()
+    {
+        const auto same = [](const TOrbital_Elements &a, const TOrbital_Elements &b) {
+            return a.Name == b.Name && a.N == b.N && a.i == b.i && a.w == b.w && a.a == b.a && a.e == b.e &&
+                   a.M == b.M && a.RA == b.RA && a.DEC == b.DEC && a.DIAMETER == b.DIAMETER &&
+                   a.DISTANCE == b.DISTANCE && a.FOV == b.FOV && a.Phase == b.Phase && a.ELONG == b.ELONG &&
+                   a.Color == b.Color && a.Mv == b.Mv;
+        };
+        TOrbitalTable full{}, narrow{};
+        narrow[BodyMars].RA = 123.25;
+        narrow[BodyPluto].Mv = 99;
+        for (TDateTime t = EncodeDateTime(1990, 1, 3, 5, 17); t < EncodeDateTime(2041, 1, 1); t += 37.291) {
+            QCOMPARE(ComputeSunAndMoon(t, narrow), ComputeEphemeris(t, full));
+            QVERIFY2(same(narrow[BodySun], full[BodySun]), qPrintable(QString::number(t)));
+            QVERIFY2(same(narrow[BodyMoon], full[BodyMoon]), qPrintable(QString::number(t)));
+        }
+        QCOMPARE(narrow[BodyMars].RA, 123.25);
+        QCOMPARE(narrow[BodyPluto].Mv, 99.0);
+        QVERIFY(narrow[BodyJupiter].Name.isEmpty());
     }
 
     // Links and the fields of the scene and sky views survive a recomputation.

@@ -1,6 +1,7 @@
 // Agreement with PyEphem reference tables (tools/ephem_reference) over 1990 … 2040.
 // The reference positions are astrometric geocentric places of the mean equinox of date,
-// the frame this method works in (no aberration, no nutation).
+// the frame this method works in (no aberration, no nutation). Rise and set: the Sun's centre
+// through −0.833°, the Moon's upper limb seen from the site through the standard horizon.
 #include "astro/Ephemeris.h"
 #include "astro/SunMoonDay.h"
 

@@ -1,7 +1,9 @@
 // The window's ephemeris steps: the tick follows ViewTime with the shared table, the apparent
-// solar time uses the Sun's true right ascension, and the SUN tab fills the Sun and Moon day.
+// solar time uses the Sun's true right ascension, and opening the SUN tab fills the Sun and Moon day.
 #include "astro/TimeAngle.h"
 #include "support/FormFixture.h"
+
+#include <QTimer>
 
 class EphemerisFormTest : public QObject {
     Q_OBJECT
@@ -48,10 +50,13 @@ private Q_SLOTS:
 
     void sunMoonDayForTrackPoint()
     {
-        TForm1 &form = Form(QDateTime(QDate(2024, 12, 21), QTime(12, 0), Qt::UTC));
+        Form(QDateTime(QDate(2024, 12, 21), QTime(12, 0), Qt::UTC));
+        TForm1 &form = m_fx.Show();
+        form.Timer1->stop();
         form.Timer1Timer();
+        form.Timer1->stop();
         form.TrackPoint = {69.65, 18.96};
-        form.ComputeSunMoonDay();
+        ClickTab(form, 3);
         TSunMoonDay expected;
         QVERIFY(ComputeSunMoonDay(form.ViewTime, 69.65, 18.96, expected));
         QCOMPARE(form.SunMoonDay.SunRiseText, QString("No rise"));

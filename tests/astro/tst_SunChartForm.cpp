@@ -19,15 +19,15 @@ class SunChartFormTest : public QObject {
 private:
     TFormFixture m_fx;
 
-    TForm1 &OpenSunTab()
+    TForm1 &OpenSunTab(const QDateTime &now = Now, TLatLon trackPoint = {59.91, 10.75})
     {
-        m_fx.Restart(Now);
+        m_fx.Restart(now);
         TForm1 &form = m_fx.Open();
         form.Timer1->stop();
         form.Timer1Timer();
         form.SetSoundOn(true);
-        form.TrackPoint = {59.91, 10.75};
-        form.TabControl1->setCurrentIndex(3);
+        form.TrackPoint = trackPoint;
+        ClickTab(form, 3);
         return form;
     }
 
@@ -51,6 +51,17 @@ private Q_SLOTS:
         QCOMPARE(Chart()->Size(), QSizeF(form.Stage(3)->size()));
     }
 
+    // At 78° N on 19 April the Sun stands at −0.5° at midnight and never sinks below the
+    // rise altitude of −0.833°: a polar day, not a day without sunrise.
+    void polarDayWithTheSunJustBelowTheHorizonAtMidnight()
+    {
+        TForm1 &form = OpenSunTab(QDateTime(QDate(2026, 4, 19), QTime(12, 0), Qt::UTC), {78.0, 15.0});
+        QCOMPARE(form.TabControl1->currentIndex(), 3);
+        QVERIFY(form.SunMoonDay.DaySamples[0].SunElevation < 0);
+        QCOMPARE(form.SunMoonDay.SunRiseText, QString("-"));
+        QCOMPARE(form.SunMoonDay.SunSetText, QString("No set"));
+    }
+
     // The daylight background is drawn when the track point text changed since the last chart,
     // or after a tap on a Kp bar; not again for the same place.
     void backgroundRenewedOnlyWhenNeeded()
@@ -62,11 +73,15 @@ private Q_SLOTS:
             return !image.isNull() && qAlpha(image.pixel(image.width() / 2, image.height() / 4)) > 0;
         };
         QTRY_VERIFY(drawn());
-        form.ComputeSunMoonDay();
+        const auto reopen = [&] {
+            ClickTab(form, 1);
+            ClickTab(form, 3);
+        };
+        reopen();
         QVERIFY(drawn());
         QTRY_COMPARE(form.Element<TImageItem>("Image58")->Tag(), 0);
         form.Element<TImageItem>("Image58")->SetTag(1);
-        form.ComputeSunMoonDay();
+        reopen();
         QVERIFY(!drawn());
         QTRY_VERIFY(drawn());
         QCOMPARE(form.Element<TImageItem>("Image58")->Tag(), 0);
@@ -104,8 +119,33 @@ private Q_SLOTS:
                  qPrintable(m_fx.Voice->said.join('|')));
     }
 
-    // A tap above the plot changes nothing visible but stops the cycle and stays pending: the
-    // next drawing rings the nearer body and speaks.
+    // The Moon's elevation as seen in Oslo, through the air: PyEphem's topocentric refracted
+    // altitudes at 05 and 12 UT (0.43° and 4.04° without refraction, about 0.9° higher from the
+    // Earth's centre).
+    void tapOnTheMoonSpeaksItsElevationAsSeen_data()
+    {
+        QTest::addColumn<int>("hour");
+        QTest::addColumn<double>("seen");
+        QTest::newRow("just risen") << 5 << 0.849;
+        QTest::newRow("low") << 12 << 4.224;
+    }
+    void tapOnTheMoonSpeaksItsElevationAsSeen()
+    {
+        QFETCH(int, hour);
+        QFETCH(double, seen);
+        TForm1 &form = OpenSunTab();
+        const TSunMoonDay &day = form.SunMoonDay;
+        m_fx.Voice->said.clear();
+        TapChart(SunChartX(hour + 0.1), SunChartY(day.DaySamples[hour].MoonElevation, ElevationFloor(day.DayMinElevation)));
+        QCOMPARE(m_fx.Voice->said.size(), 1);
+        const QString &said = m_fx.Voice->said[0];
+        QVERIFY2(said.startsWith("Moon elevation ") && said.endsWith(QString(" degrees at %1 UT").arg(hour)), qPrintable(said));
+        const double spoken = said.section(' ', 2, 2).toDouble();
+        QVERIFY2(std::fabs(spoken - seen) <= 0.15, qPrintable(said));
+    }
+
+    // A tap above the plot changes nothing visible and leaves the cycle running; it stays
+    // pending: the next drawing rings the nearer body and speaks.
     void tapAboveThePlotStaysPending()
     {
         TForm1 &form = OpenSunTab();
@@ -114,7 +154,7 @@ private Q_SLOTS:
         const QImage chart = Chart()->Image();
         m_fx.Voice->said.clear();
         TapChart(200, 40);
-        QVERIFY(!form.Timer1->isActive());
+        QVERIFY(form.Timer1->isActive());
         QCOMPARE(form.ViewTime, before);
         QCOMPARE(Chart()->Image(), chart);
         QCOMPARE(Chart()->Tag(), 40);

@@ -44,7 +44,8 @@ QImage Chart(const TSunMoonDay &day, double kp = 3, std::optional<double> markRo
     input.CurrentKp = kp;
     input.SunElevation = day.DaySamples[day.CurrentHourIndex].SunElevation;
     input.MarkRow = markRow;
-    return MakeSunMoonElevationImage(input);
+    // Straight colours: the premultiplied picture halves the red of the half-opaque curves.
+    return MakeSunMoonElevationImage(input).convertToFormat(QImage::Format_ARGB32);
 }
 
 // The Sun's curve, also where it lies over the ground band: red strong, green about half of
@@ -67,7 +68,8 @@ std::optional<int> NearestOrangeRow(const QImage &image, int x, int nearRow)
 {
     std::optional<int> best;
     for (int y = int(SunPlotTop); y <= int(SunPlotTop + SunPlotHeight); ++y)
-        if (IsOrange(image.pixel(x, y)) && (!best || std::abs(y - nearRow) < std::abs(*best - nearRow)))
+        // Unpremultiplied: the curve above the horizon is half transparent.
+        if (IsOrange(image.pixelColor(x, y).rgba()) && (!best || std::abs(y - nearRow) < std::abs(*best - nearRow)))
             best = y;
     return best;
 }
@@ -102,8 +104,11 @@ private Q_SLOTS:
         }
         // Before sunrise the curve is below the horizon, after it above.
         const double rise = MinuteOfDay(day.SunRiseText) / 60;
-        QVERIFY(*NearestOrangeRow(image, int(SunChartX(rise - 1.5)), int(horizon)) > horizon + 10);
-        QVERIFY(*NearestOrangeRow(image, int(SunChartX(rise + 1.5)), int(horizon)) < horizon - 10);
+        const std::optional<int> before = NearestOrangeRow(image, int(SunChartX(rise - 1.5)), int(horizon));
+        const std::optional<int> after = NearestOrangeRow(image, int(SunChartX(rise + 1.5)), int(horizon));
+        QVERIFY2(before && after, "no curve pixel 1.5 h before or after sunrise");
+        QVERIFY2(*before > horizon + 10, qPrintable(QString::number(*before)));
+        QVERIFY2(*after < horizon - 10, qPrintable(QString::number(*after)));
     }
 
     void groundBandBelowTheHorizon()

@@ -42,8 +42,12 @@ private Q_SLOTS:
                                    << "-" << "No set";
         QTest::newRow("polar night") << Scan([](double) { return -20.0; }) << SunRiseElevation
                                      << "No rise" << "-";
+        // Above the rise altitude all day is a polar day, even below the horizon.
         QTest::newRow("between -0.833 and 0, never crossing")
-            << Scan([](double) { return -0.5; }) << SunRiseElevation << "No rise" << "-";
+            << Scan([](double) { return -0.5; }) << SunRiseElevation << "-" << "No set";
+        QTest::newRow("between -0.833 and 0 at midnight, up to 20")
+            << Scan([](double m) { return -0.5 + 20 * std::sin(m / 1440 * M_PI); })
+            << SunRiseElevation << "-" << "No set";
         // Rises at 01:02 and 13:02, sets at 07:02 and 19:02: the last of each kind stays.
         QTest::newRow("twice each, last kept")
             << Scan([](double m) { return 10 * std::sin((m - 62.5) / 360 * M_PI); }) << 0.0
@@ -98,24 +102,31 @@ private Q_SLOTS:
     void polarNightAndMidnightSun_data()
     {
         QTest::addColumn<TDateTime>("viewTime");
+        QTest::addColumn<double>("latitude");
+        QTest::addColumn<double>("longitude");
         QTest::addColumn<QString>("sunRise");
         QTest::addColumn<QString>("sunSet");
         QTest::addColumn<bool>("darkKnown");
         QTest::addColumn<int>("hourIndex");
-        QTest::newRow("polar night") << EncodeDateTime(2024, 12, 21, 12) << "No rise" << "-"
-                                     << true << 12;
-        QTest::newRow("midnight Sun") << EncodeDateTime(2025, 6, 21, 20, 31) << "-" << "No set"
-                                      << false << 21;
+        QTest::newRow("polar night") << EncodeDateTime(2024, 12, 21, 12) << 69.65 << 18.96
+                                     << "No rise" << "-" << true << 12;
+        QTest::newRow("midnight Sun") << EncodeDateTime(2025, 6, 21, 20, 31) << 69.65 << 18.96
+                                      << "-" << "No set" << false << 21;
+        // The Sun at −0.5° at 00 UT, up to 23° at noon, never below −0.833°.
+        QTest::newRow("polar day, Sun below the horizon at midnight")
+            << EncodeDateTime(2026, 4, 19, 12) << 78.0 << 15.0 << "-" << "No set" << false << 12;
     }
     void polarNightAndMidnightSun()
     {
         QFETCH(TDateTime, viewTime);
+        QFETCH(double, latitude);
+        QFETCH(double, longitude);
         QFETCH(QString, sunRise);
         QFETCH(QString, sunSet);
         QFETCH(bool, darkKnown);
         QFETCH(int, hourIndex);
         TSunMoonDay day;
-        QVERIFY(ComputeSunMoonDay(viewTime, 69.65, 18.96, day));
+        QVERIFY(ComputeSunMoonDay(viewTime, latitude, longitude, day));
         QCOMPARE(day.SunRiseText, sunRise);
         QCOMPARE(day.SunSetText, sunSet);
         QCOMPARE(day.DarkKnown, darkKnown);

@@ -7,6 +7,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QThread>
+#include <QtConcurrent>
+#include <stop_token>
 
 Q_DECLARE_METATYPE(TTestAnswer)
 
@@ -17,6 +19,25 @@ const QByteArray ProductPath = "/text/3-day-forecast.txt";
 QByteArray Fixture(const char *name)
 {
     return ForecastFixture(QString::fromLatin1(name)).toLatin1();
+}
+
+// A size line of /proc/self/status ("VmRSS", "VmHWM": the largest since the last reset), in bytes.
+qint64 StatusBytes(const QByteArray &key)
+{
+    QFile status("/proc/self/status");
+    if (!status.open(QIODevice::ReadOnly))
+        return -1;
+    for (const QByteArray &line : status.readAll().split('\n')) {
+        if (line.startsWith(key + ':'))
+            return line.mid(key.size() + 1).trimmed().split(' ').value(0).toLongLong() * 1024;
+    }
+    return -1;
+}
+
+bool ResetPeakResident()
+{
+    QFile clear("/proc/self/clear_refs");
+    return clear.open(QIODevice::WriteOnly) && clear.write("5") == 1;
 }
 
 QByteArray ReadFile(const QString &path)
@@ -37,6 +58,10 @@ private Q_SLOTS:
     void headFailures_data();
     void headFailures();
     void handOver();
+    void mirrorKeepsItsPath_data();
+    void mirrorKeepsItsPath();
+    void hugeChunkedBodyStopsAtTheCap();
+    void stopAbortsAStalledDownload();
 
 private:
     TForecastDownloadSettings Settings(const QUrl &endpoint) const;
@@ -228,6 +253,91 @@ void ForecastDownloadTest::handOver()
     QTRY_VERIFY_WITH_TIMEOUT(future.isFinished(), 10000);
     QCoreApplication::processEvents();
     QVERIFY(!called);
+}
+
+void ForecastDownloadTest::mirrorKeepsItsPath_data()
+{
+    QTest::addColumn<QString>("endpointPath");
+    QTest::newRow("mirror path") << "/mirror/swpc";
+    QTest::newRow("mirror path with a slash") << "/mirror/swpc/";
+}
+
+void ForecastDownloadTest::mirrorKeepsItsPath()
+{
+    QFETCH(QString, endpointPath);
+    TestHttpServer server(m_certs.server, m_certs.serverKey);
+    server.answer("HEAD", "/mirror/swpc/", {TTestAnswer::Complete, 200, {}});
+    server.answer("GET", "/mirror/swpc" + ProductPath, {TTestAnswer::Complete, 200, Fixture("2026-09-28-0030.txt")});
+    QUrl endpoint = server.url();
+    endpoint.setPath(endpointPath);
+
+    const TForecastDownload download = RunForecastDownload(Settings(endpoint));
+    QVERIFY2(download.Failure.isEmpty(), qPrintable(download.Failure));
+    QVERIFY(download.Result.ThreeDayHappy);
+    QCOMPARE(server.requests().size(), 2);
+    QCOMPARE(server.requests()[0].path, QByteArray("/mirror/swpc/"));
+    QCOMPARE(server.requests()[1].path, "/mirror/swpc" + ProductPath);
+}
+
+void ForecastDownloadTest::hugeChunkedBodyStopsAtTheCap()
+{
+    // The server pushes a chunked body without end from its own thread as fast as the client
+    // takes it; the time-outs are far away, so only the cap can end the download.
+    TestHttpServer server(m_certs.server, m_certs.serverKey);
+    server.answer("HEAD", "/", {TTestAnswer::Complete, 200, {}});
+    server.answer("GET", ProductPath, {TTestAnswer::Chunked});
+    QThread serverThread;
+    server.moveToThread(&serverThread);
+    serverThread.start();
+    TForecastDownloadSettings settings = Settings(server.url());
+    settings.ResponseTimeoutMs = 120000;
+
+    QVERIFY(ResetPeakResident());
+    const qint64 baseline = StatusBytes("VmRSS");
+    // On a worker thread, as the window runs it.
+    const TForecastDownload download = QtConcurrent::run([&] { return RunForecastDownload(settings); }).result();
+    const qint64 peak = StatusBytes("VmHWM");
+    const qint64 sent = server.bodyBytesSent();
+    serverThread.quit();
+    serverThread.wait();
+
+    QVERIFY2(download.Failure.contains("larger than 1 MiB"), qPrintable(download.Failure));
+    // What left the server beyond the cap can only sit in the system's socket buffers.
+    QVERIFY2(sent < MaxForecastBodyBytes + (16 << 20), qPrintable(QString("%1 bytes sent").arg(sent)));
+#if !defined(__SANITIZE_ADDRESS__) && !(defined(__has_feature) && __has_feature(address_sanitizer))
+    // AddressSanitizer keeps freed memory in quarantine: resident size says nothing there.
+    QVERIFY2(peak - baseline < (16 << 20), qPrintable(QString("peak %1 MB above the baseline").arg((peak - baseline) >> 20)));
+#endif
+}
+
+void ForecastDownloadTest::stopAbortsAStalledDownload()
+{
+    TestHttpServer server(m_certs.server, m_certs.serverKey);
+    server.answer("HEAD", "/", {TTestAnswer::Complete, 200, {}});
+    server.answer("GET", ProductPath, {TTestAnswer::Silent});
+    TForecastDownloadSettings settings = Settings(server.url());
+    settings.ResponseTimeoutMs = 120000;
+    std::stop_source stop;
+    settings.Stop = stop.get_token();
+
+    QObject receiver;
+    bool called = false;
+    QFuture<void> future = StartForecastDownload(settings, &receiver, [&](const TForecastResult &) { called = true; });
+    QTRY_COMPARE_WITH_TIMEOUT(server.requests().size(), 2, 10000);
+    QTest::qWait(100);
+    QVERIFY(!future.isFinished());
+    stop.request_stop();
+    // Far sooner than any time-out.
+    QTRY_VERIFY_WITH_TIMEOUT(future.isFinished(), 2000);
+    QCoreApplication::processEvents();
+    QVERIFY(called); // the HEAD was answered: the failed GET is handed over like any failure
+
+    // A stop requested before the start sends nothing.
+    TestHttpServer idle(m_certs.server, m_certs.serverKey);
+    settings.Endpoint = idle.url();
+    const TForecastDownload download = RunForecastDownload(settings);
+    QVERIFY(!download.Delivered);
+    QVERIFY2(download.Failure.contains("stopped"), qPrintable(download.Failure));
 }
 
 QTEST_GUILESS_MAIN(ForecastDownloadTest)

@@ -1,11 +1,13 @@
 // The window's Kp indicators, dial drags, forecast hand-over and the hourly freshness check,
 // driven as a user and the update cycle do, against a local HTTP(S) server.
+#include "astro/SunMoonChart.h"
 #include "forecast/ForecastParser.h"
 #include "shell/core/ForecastFile.h"
 #include "shell/core/MessageFile.h"
 #include "shell/view/Stage.h"
 #include "support/ForecastFixtures.h"
 #include "support/FormFixture.h"
+#include "support/ScratchDisk.h"
 #include "support/TestHttpServer.h"
 
 #include <QElapsedTimer>
@@ -28,6 +30,17 @@ QDateTime Utc(int y, int mo, int d, int h, int mi, int s = 0)
 const QDateTime InForce = Utc(2026, 9, 28, 10, 0);
 const char *const Product = "2026-09-28-0030.txt";
 const QByteArray ProductPath = "/text/3-day-forecast.txt";
+
+// The forecast's own requests; the window asks the same server for the live products too.
+QList<TTestRequest> ForecastRequests(const TestHttpServer &server)
+{
+    QList<TTestRequest> forecast;
+    for (const TTestRequest &request : server.requests()) {
+        if (request.path == "/" || request.path == ProductPath)
+            forecast << request;
+    }
+    return forecast;
+}
 
 QByteArray ReadBytes(const QString &path)
 {
@@ -105,7 +118,8 @@ private Q_SLOTS:
         QFETCH(QString, storm);
         TForm1 &form = Form();
         form.Timer1Timer();
-        form.TabControl1->setCurrentIndex(tab);
+        ClickTab(form, tab);
+        QCOMPARE(form.TabControl1->currentIndex(), tab);
         form.CurrentKp = 3;
         form.KpIndexChange();
         QVERIFY(form.Timer1->isActive());
@@ -151,8 +165,9 @@ private Q_SLOTS:
         QTest::mouseMove(viewport, ViewPoint(dial, {50, 10}));
         QCOMPARE(form.CurrentKp, released);
 
-        form.Image29Click(nullptr);
+        Click(m_fx.Item("Image29")); // "Now"
         QVERIFY(form.Timer1->isActive());
+        QVERIFY(form.ViewTime >= frozen);
     }
 
     void handOver_data()
@@ -221,6 +236,54 @@ private Q_SLOTS:
         QCOMPARE(m_fx.Text("Text17"), QString("Forecast data valid #2"));
     }
 
+    // A tap on the SUN chart at a whole hour takes the interval that starts then, though the
+    // downloaded series starts 10 ms after the hour.
+    void sunChartTapAtWholeHoursAfterADownload()
+    {
+        TForm1 &form = Form();
+        form.Timer1Timer();
+        const TForecastResult result = ParseThreeDayForecast(ForecastFixture(Product));
+        form.Download3DayResult(result);
+        ClickTab(form, 3);
+        QCOMPARE(form.TabControl1->currentIndex(), 3);
+        auto *chart = m_fx.Item<TImageItem>("Image59");
+        for (int hour = 0; hour < 24; hour += 3) {
+            const int floor = ElevationFloor(form.SunMoonDay.DayMinElevation);
+            const QPointF pixel(SunChartX(hour + 0.3), SunChartY(form.SunMoonDay.DaySamples[hour].SunElevation, floor) + 3);
+            Click(chart, LocalOfPixel(chart, pixel, {SunChartWidth, SunChartHeight}));
+            QCOMPARE(form.SunMoonDay.CurrentHourIndex, hour);
+            QCOMPARE(form.CurrentKpIndex, hour / 3);
+            QCOMPARE(form.CurrentKp, result.Kp3dx[hour / 3]);
+        }
+    }
+
+    // A full disk keeps neither the raw copy nor the forecast file, but the forecast counts and
+    // the user is told why nothing is saved.
+    void downloadOntoAFullDisk()
+    {
+        TScratchDisk disk(m_fx.Data->filePath("disk"), "16m");
+        if (!disk.Mounted())
+            QSKIP("no tmpfs can be mounted here");
+        TestHttpServer server;
+        server.answer("HEAD", "/", {TTestAnswer::Complete, 200, {}});
+        server.answer("GET", ProductPath, {TTestAnswer::Complete, 200, ForecastFixture(Product).toLatin1()});
+        TFormOptions options = m_fx.Options();
+        options.DataFolder = disk.Path() + "/Velkarion";
+        options.ForecastEndpoint = server.url().toString();
+        TForm1 &form = m_fx.Open(options);
+        QVERIFY(form.SaveProblem.isEmpty());
+        disk.Fill();
+        for (int tick = 0; tick < 6; ++tick)
+            form.Timer1Timer();
+        QTRY_VERIFY_WITH_TIMEOUT(form.ForecastValid, 10000);
+        QCOMPARE(m_fx.Text("Text17"), QString("Forecast data valid #1"));
+        QCOMPARE(form.CurrentKpIndex, 3);
+        QVERIFY(!QFileInfo::exists(options.DataFolder + "/3day_orginal.txt"));
+        QVERIFY2(form.SaveProblem.contains("is full"), qPrintable(form.SaveProblem));
+        QVERIFY(m_fx.Text("Text7").startsWith("Nothing can be saved: "));
+        m_fx.Form.reset();
+    }
+
     void freshnessCheckOnTheSixthTick_data()
     {
         QTest::addColumn<QDateTime>("now");
@@ -254,8 +317,8 @@ private Q_SLOTS:
 
         if (outcome == "download") {
             QTRY_VERIFY_WITH_TIMEOUT(form.ForecastValid, 10000);
-            QCOMPARE(server->requests().size(), 2);
-            QCOMPARE(server->requests()[1].path, ProductPath);
+            QCOMPARE(ForecastRequests(*server).size(), 2);
+            QCOMPARE(ForecastRequests(*server)[1].path, ProductPath);
             QCOMPARE(m_fx.Text("Text17"), QString("Forecast data valid #1"));
             QCOMPARE(form.ForecastIssueTime, EncodeDateTime(2026, 9, 28, 0, 30));
             QVERIFY(form.TabControl1->isTabEnabled(4));
@@ -263,7 +326,7 @@ private Q_SLOTS:
             return;
         }
         QVERIFY(form.ForecastDownloadRun.Future.isFinished());
-        QVERIFY(server->requests().isEmpty());
+        QVERIFY(ForecastRequests(*server).isEmpty());
         QCOMPARE(form.ForecastValid, outcome == "up to date");
         QCOMPARE(form.TabControl1->isTabEnabled(4), outcome == "up to date");
         QCOMPARE(m_fx.Text("Text17"), outcome == "up to date" ? QString("3-day forecast is up to date") : QString());
@@ -307,7 +370,12 @@ private Q_SLOTS:
         QCOMPARE(form.KpForecast.StartTime, stored.StartTime);
         QVERIFY(!form.TabControl1->isTabEnabled(4));
         QCOMPARE(form.DownloadRunCount, delivered ? 1 : 0);
-        QCOMPARE(m_fx.Text("Text17"), delivered ? QString("No valid forcast") : QString());
+        if (delivered)
+            QCOMPARE(m_fx.Text("Text17"), QString("No valid forcast"));
+        else // the service's check failed: the status line says why
+            QVERIFY2(m_fx.Text("Text17").startsWith("Forecast not downloaded: HEAD ")
+                         && m_fx.Text("Text17").endsWith("failed: Connection refused"),
+                     qPrintable(m_fx.Text("Text17")));
         QCOMPARE(form.windowTitle(), delivered ? QString("Failed") : title);
     }
 
@@ -336,6 +404,41 @@ private Q_SLOTS:
         serverThread.quit();
         serverThread.wait();
         QCOMPARE(ReadBytes(m_fx.Data->filePath("VLKRFCST.txt")), storedFile);
+    }
+
+    void closingDuringAStalledDownloadEndsAtOnce()
+    {
+        TestHttpServer server;
+        server.answer("HEAD", "/", {TTestAnswer::Complete, 200, {}});
+        server.answer("GET", ProductPath, {TTestAnswer::Silent});
+        TForm1 &form = Form(server.url().toString());
+        form.Timer1Timer();
+        form.GetKp3DayButtonClick(nullptr);
+        QTRY_COMPARE_WITH_TIMEOUT(ForecastRequests(server).size(), 2, 10000);
+
+        form.close(); // says farewell for a second or two, as always
+        QElapsedTimer closing;
+        closing.start();
+        m_fx.Form.reset();
+        // The response time-out alone would keep the worker for another 13 s.
+        QVERIFY2(closing.elapsed() < 2000, qPrintable(QString("closed after %1 ms").arg(closing.elapsed())));
+    }
+
+    void unreadableCaFileStopsTheDownload()
+    {
+        TestHttpServer server(m_certs.server, m_certs.serverKey);
+        server.answer("HEAD", "/", {TTestAnswer::Complete, 200, {}});
+        server.answer("GET", ProductPath, {TTestAnswer::Complete, 200, ForecastFixture(Product).toLatin1()});
+        const QString missing = m_certFolder.filePath("missing.pem");
+        TForm1 &form = Form(server.url().toString(), missing);
+        form.Timer1Timer();
+        form.GetKp3DayButtonClick(nullptr);
+        QTest::qWait(300);
+
+        QVERIFY(form.ForecastDownloadRun.Future.isFinished());
+        QVERIFY(server.requests().isEmpty());
+        QVERIFY2(m_fx.Text("Text17").contains("cannot read " + missing), qPrintable(m_fx.Text("Text17")));
+        QVERIFY(!form.ForecastValid);
     }
 };
 

@@ -120,6 +120,22 @@ void ForecastParserTest::malformedProducts_data()
                                           << false << "2026-09-28T00:30:00Z";
     QTest::newRow("Kp cell empty") << Replaced(quiet, "21-00UT       1.67", "21-00UT           ")
                                    << false << "2026-09-28T00:30:00Z";
+    for (const char *kp : {"99.99", "-1.00", "1e1", "9e99", "9.01"})
+        QTest::newRow(qPrintable(QString("Kp %1").arg(kp)))
+            << Replaced(quiet, "06-09UT       1.67", QString("06-09UT       %1").arg(kp, 4)) << false << "2026-09-28T00:30:00Z";
+    // Rows moved against the header's dates: read by fixed columns they gave Kp 67 and 7.
+    for (int shift : {3, 4})
+        QTest::newRow(qPrintable(QString("rows shifted left by %1").arg(shift)))
+            << QString(quiet).replace("UT       ", "UT" + QString(7 - shift, ' ')) << false << "2026-09-28T00:30:00Z";
+    const QString may = ForecastFixture(May2024);
+    const QString row = QStringLiteral("15-18UT       4.67 (G1)    2.33         2.67");
+    QTest::newRow("a row shifted left by 3") << Replaced(may, row, row.left(7) + row.mid(10)) << false
+                                             << "2024-05-14T12:30:00Z";
+    QTest::newRow("every row shifted right by 3") << QString(may).replace("UT       ", "UT          ") << false
+                                                  << "2024-05-14T12:30:00Z";
+    QTest::newRow("a fourth value") << Replaced(may, row, row + "  3.00") << false << "2024-05-14T12:30:00Z";
+    QTest::newRow("header without dates")
+        << Replaced(may, "             May 14       May 15       May 16", "") << false << "2024-05-14T12:30:00Z";
     QTest::newRow("unknown month") << Replaced(quiet, issue, ":Issued: 2026 Sxp 28 0030 UTC") << true << "";
     QTest::newRow("day not a number") << Replaced(quiet, issue, ":Issued: 2026 Sep 2x 0030 UTC") << true << "";
     QTest::newRow("no such calendar day") << Replaced(quiet, issue, ":Issued: 2026 Sep 31 0030 UTC") << true << "";
@@ -156,6 +172,8 @@ void ForecastParserTest::layoutVariants_data()
         << 4.33;
     QTest::newRow("a 00-03UT row after the B marker is ignored")
         << quiet + "00-03UT       9.00         9.00         9.00\n" << 1.67;
+    QTest::newRow("header and rows shifted left by 4 together")
+        << QString(quiet).replace("             Sep 28", "         Sep 28").replace("UT       ", "UT   ") << 1.67;
     QTest::newRow("storm note on the value") << Replaced(quiet, "00-03UT       1.67     ", "00-03UT       5.00 (G1)") << 5.0;
 }
 

@@ -37,7 +37,9 @@ private:
         form.ForecastValid = true;
         form.CurrentKpIndex = 3;
         form.TabControl1->setTabEnabled(4, true);
-        form.TabControl1->setCurrentIndex(4);
+        ClickTab(form, 4);
+        if (form.TabControl1->currentIndex() != 4)
+            qFatal("the FCST tab did not open");
         return form;
     }
 
@@ -105,7 +107,7 @@ private Q_SLOTS:
         form.Timer1->start();
         const TDateTime before = form.ViewTime;
         TapChart(KpBarRect(13, 0).center().x(), 330);
-        QVERIFY(!form.Timer1->isActive());
+        QVERIFY(form.Timer1->isActive());
         QCOMPARE(form.ViewTime, before);
         QCOMPARE(form.CurrentKpIndex, 3);
         QCOMPARE(Chart()->Tag(), 0);

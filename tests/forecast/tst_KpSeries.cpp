@@ -1,4 +1,5 @@
 #include "forecast/KpSeries.h"
+#include "shell/core/ProgramFormat.h"
 
 #include <QTest>
 
@@ -27,6 +28,7 @@ class KpSeriesTest : public QObject {
 private Q_SLOTS:
     void intervalSearch_data();
     void intervalSearch();
+    void wholeHoursHoldTheirInterval();
     void presentInterval_data();
     void presentInterval();
     void currentKpSummary();
@@ -40,10 +42,11 @@ void KpSeriesTest::intervalSearch_data()
     QTest::addColumn<double>("kp");
 
     const TKpForecast s = Series();
-    QTest::newRow("before entry 0") << s.StartTime[0] - Millisecond << -1 << 0.0;
+    const TDateTime day0 = EncodeDateTime(2026, 9, 28);
+    QTest::newRow("before entry 0") << day0 - Millisecond << -1 << 0.0;
     QTest::newRow("start of entry 0") << s.StartTime[0] << 0 << 0.0;
     QTest::newRow("start of entry 5") << s.StartTime[5] << 5 << 1.25;
-    QTest::newRow("just before entry 5") << s.StartTime[5] - Millisecond << 4 << 1.0;
+    QTest::newRow("just before entry 5") << day0 + 15 * Hour - Millisecond << 4 << 1.0;
     QTest::newRow("inside entry 22") << s.StartTime[22] + Hour << 22 << 5.5;
     QTest::newRow("start of entry 23") << s.StartTime[23] << -1 << 0.0;
     QTest::newRow("inside entry 23") << s.StartTime[23] + Hour << -1 << 0.0;
@@ -59,6 +62,24 @@ void KpSeriesTest::intervalSearch()
     QCOMPARE(Find3DKp(s, t), kp);
 }
 
+void KpSeriesTest::wholeHoursHoldTheirInterval()
+{
+    // The downloaded series starts 10 ms after the hour; the stored one holds six decimals.
+    const TKpForecast downloaded = Series();
+    TKpForecast stored = downloaded;
+    for (TDateTime &start : stored.StartTime)
+        start = ParseReal(FormatFixed(start, 10, 6)).value();
+    for (const TKpForecast &s : {downloaded, stored}) {
+        for (int j = 0; j < KpEntryCount - 1; ++j) {
+            const TDecodedDateTime d = DecodeDateTime(downloaded.StartTime[j]);
+            const TDateTime hour = EncodeDateTime(d.year, d.month, d.day, d.hour);
+            QCOMPARE(Find3DKpIndex(s, hour), j);
+            QCOMPARE(Find3DKpIndex(s, hour - Millisecond), j - 1);
+            QCOMPARE(Find3DKpIndexNow(s, hour + 3 * Hour - Millisecond), j);
+        }
+    }
+}
+
 void KpSeriesTest::presentInterval_data()
 {
     QTest::addColumn<double>("now");
@@ -70,7 +91,7 @@ void KpSeriesTest::presentInterval_data()
     for (int j = 4; j < KpEntryCount; ++j)
         s.StartTime[j] += 3 * Hour;
     QTest::newRow("entry 0") << s.StartTime[0] + Hour << 0 << true;
-    QTest::newRow("entry 3, 180 minutes in") << s.StartTime[3] + 3 * Hour << 3 << true;
+    QTest::newRow("entry 3, 180 minutes in") << EncodeDateTime(2026, 9, 28, 12) << 3 << true;
     QTest::newRow("entry 3, 181 minutes in") << s.StartTime[3] + 181.0 / 1440 << -1 << false;
     QTest::newRow("entry 21") << s.StartTime[21] + Hour << 21 << true;
     QTest::newRow("entry 22") << s.StartTime[22] + Hour << 22 << false;

@@ -80,16 +80,24 @@ void TestQuizContent::givenRows_data()
     QTest::newRow("Sun 10") << "Sun" << 9
         << QStringList{"Sunspots are surface areas that are?", "Solid", "Radiative", "Hotter", "Cooler"} << 4;
     QTest::newRow("Moon 3") << "Moon" << 2
-        << QStringList{"How many people have been there?", "1", "11", "12", "14"} << 3;
+        << QStringList{"How many people have walked on it?", "1", "11", "12", "14"} << 3;
+    QTest::newRow("Mercury 9") << "Mercury" << 8
+        << QStringList{"How long is one rotation (sidereal day)?", "About 10 hours", "About 24 hours", "About 59 Earth days", "About 365 Earth days"} << 3;
+    QTest::newRow("Venus 7") << "Venus" << 6
+        << QStringList{"How long is one rotation (sidereal day)?", "About 10 hours", "About 24 hours", "About 30 Earth days", "About 243 Earth days"} << 4;
+    QTest::newRow("Venus 10") << "Venus" << 9
+        << QStringList{"When were its phases first seen through a telescope?", "1543", "1610", "1781", "1846"} << 2;
+    QTest::newRow("Saturn 5") << "Saturn" << 4
+        << QStringList{"How many known moons?", "About 10", "About 30", "About 60", "274"} << 4;
     const QStringList lines{"OI 557.7 nm", "OI 630.0 nm", "N2+ 427.8 nm", "H 656.3 nm"};
     QTest::newRow("Aurora 7") << "Aurora" << 6
         << QStringList{"What is the strongest emission line in night side aurora?"} + lines << 1;
     QTest::newRow("Aurora 8") << "Aurora" << 7
         << QStringList{"What is the strongest emission line in day side aurora?"} + lines << 2;
     QTest::newRow("Aurora 9") << "Aurora" << 8
-        << QStringList{"What is the center of the Borealis oval?", "The Geographical North Pole", "The North Magnetic Pole", "The South Magnetic Pole", "North Canada"} << 3;
+        << QStringList{"What is the center of the Borealis oval?", "The Geographical North Pole", "Geomagnetic pole (Magnetic NP)", "Geomagnetic pole (Magnetic SP)", "North Canada"} << 2;
     QTest::newRow("Aurora 10") << "Aurora" << 9
-        << QStringList{"What is the center of the Australis oval?", "The Geographical South Pole", "The North Magnetic Pole", "The South Magnetic Pole", "McMurdo Research Station"} << 2;
+        << QStringList{"What is the center of the Australis oval?", "The Geographical South Pole", "Geomagnetic pole (Magnetic NP)", "Geomagnetic pole (Magnetic SP)", "McMurdo Research Station"} << 3;
 }
 
 void TestQuizContent::givenRows()

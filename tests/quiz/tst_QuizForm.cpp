@@ -7,6 +7,7 @@
 #include <QFile>
 #include <QGraphicsProxyWidget>
 #include <QProgressBar>
+#include <QPropertyAnimation>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QWheelEvent>
@@ -71,9 +72,18 @@ class TestQuizForm : public QObject {
         }
     }
 
+    // Picks quiz i in the list with the keys a user presses on it.
+    void choose(int quiz)
+    {
+        QTest::keyClick(form->QuizesListbox, Qt::Key_Home);
+        for (int i = 0; i < quiz; ++i)
+            QTest::keyClick(form->QuizesListbox, Qt::Key_Down);
+        QCOMPARE(form->QuizesListbox->currentIndex(), quiz);
+    }
+
     void runQuiz(int quiz, int wrongAnswers)
     {
-        form->QuizesListbox->setCurrentIndex(quiz);
+        choose(quiz);
         click(form->StartQuizButton);
         QVERIFY(form->QuizPanel->isVisible());
         for (int n = 1; n <= 10; ++n)
@@ -89,7 +99,8 @@ private Q_SLOTS:
         QVERIFY(fixture.Data->isValid());
         fixture.Create().QuizAnswerPauseMs = 20;
         fixture.Show();
-        form->TabControl1->setCurrentIndex(5);
+        ClickTab(*form, 5);
+        QCOMPARE(form->TabControl1->currentIndex(), 5);
         QApplication::processEvents();
     }
     void cleanup() { form.reset(); }
@@ -98,6 +109,7 @@ private Q_SLOTS:
     void selectionShowsStoredResult_data();
     void selectionShowsStoredResult();
     void wholeRunAnsweredByClicks();
+    void listChangeDuringARunLeavesTheRunsScreen();
     void extraPressDuringPauseIsNoAnswer();
     void finalResult_data();
     void finalResult();
@@ -130,7 +142,7 @@ void TestQuizForm::selectionShowsStoredResult()
     QFETCH(int, stored);
     QFETCH(QString, result);
     form->QuizScore[Saturn] = stored;
-    form->QuizesListbox->setCurrentIndex(Saturn);
+    choose(Saturn);
     QCOMPARE(form->Quiztitle->Text(), QString("Checklist Saturn mission"));
     QCOMPARE(form->Resultpanel->Text(), result);
     QCOMPARE(form->QuizProgressBar->value(), stored);
@@ -139,7 +151,7 @@ void TestQuizForm::selectionShowsStoredResult()
 void TestQuizForm::wholeRunAnsweredByClicks()
 {
     form->QuizScore[Moon] = 4;
-    form->QuizesListbox->setCurrentIndex(Moon);
+    choose(Moon);
     click(form->StartQuizButton);
     QVERIFY(form->QuizPanel->isVisible());
     QVERIFY(form->QuestionLabel->Text().startsWith("Q 1 "));
@@ -166,10 +178,39 @@ void TestQuizForm::wholeRunAnsweredByClicks()
     QVERIFY(!fixture.Voice->said.contains("Fail"));
 }
 
+// Another quiz picked during a run waits for the next Start: the title, the progress and the
+// result line stay with the quiz whose questions are asked.
+void TestQuizForm::listChangeDuringARunLeavesTheRunsScreen()
+{
+    form->QuizScore[Saturn] = 10;
+    choose(Moon);
+    click(form->StartQuizButton);
+    answer(true, 1);
+    choose(Saturn);
+    QCOMPARE(form->Quiztitle->Text(), QString("Checklist Moon mission"));
+    QCOMPARE(form->Resultpanel->Text(), QString("Status: 1 out of 10"));
+    QCOMPARE(form->QuizProgressBar->value(), 1);
+    QCOMPARE(form->QuizGame->Name(), QString("Moon"));
+    answer(true, 2);
+    QCOMPARE(form->Resultpanel->Text(), QString("Status: 2 out of 10"));
+    for (int n = 3; n <= 10; ++n)
+        answer(n != 10, n);
+    QCOMPARE(form->Quiztitle->Text(), QString("Checklist Moon mission"));
+    QCOMPARE(form->Resultpanel->Text(), QString("Score: 9 out of 10"));
+    QCOMPARE(form->QuizScore[Moon], 9);
+    QCOMPARE(form->QuizScore[Saturn], 10);
+
+    // Start runs the quiz now chosen, under its own title.
+    click(form->StartQuizButton);
+    QCOMPARE(form->QuizGame->Name(), QString("Saturn"));
+    QCOMPARE(form->Quiztitle->Text(), QString("Checklist Saturn mission"));
+    QCOMPARE(form->Resultpanel->Text(), QString("Saturn mission complete!"));
+}
+
 void TestQuizForm::extraPressDuringPauseIsNoAnswer()
 {
     form->QuizAnswerPauseMs = 300;
-    form->QuizesListbox->setCurrentIndex(Moon);
+    choose(Moon);
     click(form->StartQuizButton);
     QPushButton *right = buttons()[rightAnswer() - 1];
     click(right);
@@ -217,7 +258,7 @@ void TestQuizForm::newRunReplacesScoreAndFileKeepsIt()
     QCOMPARE(form->Resultpanel->Text(), QString("Score: 7 out of 10"));
     QCOMPARE(form->QuizScore[Moon], 7);
 
-    form->QuizesListbox->setCurrentIndex(Saturn);
+    choose(Saturn);
     form.reset();
     QFile scores(fixture.Data->filePath("Scores.txt"));
     QVERIFY(scores.open(QIODevice::ReadOnly));
@@ -230,14 +271,16 @@ void TestQuizForm::newRunReplacesScoreAndFileKeepsIt()
 
 void TestQuizForm::infoLineOpensQuizTab()
 {
-    form->TabControl1->setCurrentIndex(1);
-    Q_EMIT form->Text7->clicked();
+    ClickTab(*form, 1);
+    form->ShowInfoLine("Are you a true Skyfarer?", 30, 0.05);
+    QTRY_VERIFY(form->Text7->isVisible() && form->FloatInfoTextY->state() == QAbstractAnimation::Stopped);
+    Click(form->Text7);
     QCOMPARE(form->TabControl1->currentIndex(), 5);
 }
 
 void TestQuizForm::wheelLeavesSelection()
 {
-    form->QuizesListbox->setCurrentIndex(3);
+    choose(3);
     QWheelEvent wheel(QPointF(10, 10), QPointF(10, 10), {}, QPoint(0, -120), Qt::NoButton, {},
                       Qt::NoScrollPhase, false);
     QApplication::sendEvent(form->QuizesListbox, &wheel);

@@ -8,6 +8,8 @@
 
 #include <QComboBox>
 #include <QMouseEvent>
+#include <cmath>
+#include <QPainter>
 #include <QTimer>
 #include <QVariantAnimation>
 
@@ -40,6 +42,39 @@ void Click(TForm1 &form, QPoint at)
     QTest::mouseClick(form.Viewport3D1->viewport(), Qt::LeftButton, {}, at);
 }
 
+// Whether a view element that takes clicks lies over the 3D view at p.
+bool ElementOver(const TForm1 &form, QPointF p)
+{
+    for (const QGraphicsItem *item : form.Viewport3D1->items(p.toPoint()))
+        if (item->isVisible() && item->acceptedMouseButtons() != Qt::NoButton)
+            return true;
+    return false;
+}
+
+// Turns the camera about the globe until the sphere at p with radius r shows in the view,
+// in front of the globe and clear of the view's elements; returns where it shows.
+QPoint ShowBesideTheGlobe(TForm1 &form, QVector3D p, float r)
+{
+    const TGeoPoint g = GeoPointOfDirection({-p.x(), -p.y(), -p.z()});
+    const QVector3D globe = form.Globe.state.WorldPosition(form.Globe.ids.sphereEarth);
+    for (double turn = 2; turn < 180; turn += 2)
+        for (int k = 0; k < 8; ++k) {
+            form.CameraRig.dummyYAngle = 90 - g.longitude + turn * std::cos(k * M_PI / 4);
+            form.CameraRig.dummyXAngle = -g.latitude + turn * std::sin(k * M_PI / 4);
+            const SceneView view = form.CameraView();
+            const ViewProjection s = ProjectToView(view, p);
+            if (!s.inFront || !QRectF(QPointF(), view.size).adjusted(30, 30, -30, -30).contains(s.point) ||
+                ElementOver(form, s.point))
+                continue;
+            const SceneRay ray = RayThrough(view, s.point);
+            const std::optional<float> body = RaySphereDistance(ray, p, r);
+            const std::optional<float> earth = RaySphereDistance(ray, globe, float(GlobeScale / 2));
+            if (body && (!earth || *body < *earth))
+                return s.point.toPoint();
+        }
+    qFatal("no view shows the point beside the globe");
+}
+
 } // namespace
 
 class LaserFormTest : public QObject {
@@ -59,17 +94,38 @@ private:
         for (QVariantAnimation *a : {form.FloatAnimationX, form.FloatAnimationY, form.FloatAnimationZ})
             a->stop();
         if (form.Image34->Tag() != 0)
-            form.Image34Click(form.Image34);
+            ::Click(form.Image34);
         m_fx.Voice->said.clear();
         return form;
     }
 
-    // Clicks the planet's click sphere where it shows on the screen.
+    // Clicks the body where it shows on the screen beside the globe.
     void ClickBody(TForm1 &form, int body)
     {
-        const QVector3D centre = form.Globe.state.WorldPosition(form.Globe.ids.bodies[size_t(body)]);
-        LookToward(form, centre);
-        Click(form, ViewPointOf(form, centre));
+        const SceneState &scene = form.Globe.state;
+        const int node = form.Globe.ids.bodies[size_t(body)];
+        const float radius = 0.5f * scene.WorldMatrix(node).mapVector(QVector3D(1, 0, 0)).length();
+        Click(form, ShowBesideTheGlobe(form, scene.WorldPosition(node), radius));
+    }
+
+    // Text lines drawn by a text element: bands of rows holding ink.
+    static int DrawnLines(TTextItem *text)
+    {
+        QImage picture(text->boundingRect().size().toSize(), QImage::Format_ARGB32_Premultiplied);
+        picture.fill(Qt::transparent);
+        QPainter painter(&picture);
+        text->paint(&painter, nullptr, nullptr);
+        painter.end();
+        int bands = 0;
+        bool inked = false;
+        for (int y = 0; y < picture.height(); ++y) {
+            bool row = false;
+            for (int x = 0; x < picture.width() && !row; ++x)
+                row = qAlpha(picture.pixel(x, y)) > 0;
+            bands += row && !inked ? 1 : 0;
+            inked = row;
+        }
+        return bands;
     }
 
 private Q_SLOTS:
@@ -99,10 +155,10 @@ private Q_SLOTS:
         QCOMPARE(lines.front().color, LaserGreen);
 
         // Positive magnitudes carry their sign, and the refresh rewrites the card unchanged.
-        form.BodyMouseDown(BodyUranus);
+        ClickBody(form, BodyUranus);
         QVERIFY2(form.Text1->Text().startsWith("Uranus m+5."), qPrintable(form.Text1->Text()));
         form.OrbitalTable[BodyMars].Mv = 0.8;
-        form.BodyMouseDown(BodyMars);
+        ClickBody(form, BodyMars);
         const QString marsCard = form.Text1->Text();
         QVERIFY2(marsCard.startsWith("Mars m+0.8 "), qPrintable(marsCard));
         const QImage marsPicture = form.BodyCard->Image();
@@ -113,9 +169,9 @@ private Q_SLOTS:
         form.ShowLaserTargetLine();
         QVERIFY(form.Text1->Text().startsWith("Mars m+1.5 "));
         QVERIFY(form.BodyCard->Image() != marsPicture);
-        form.BodyMouseDown(BodyMoon);
+        ClickBody(form, BodyMoon);
         QVERIFY2(form.Text1->Text().endsWith("%"), qPrintable(form.Text1->Text()));
-        form.BodyMouseDown(BodySun);
+        ClickBody(form, BodySun);
         QVERIFY2(form.Text1->Text().startsWith("Sun m-26.7 ") && form.Text1->Text().endsWith(" 1.00AU"),
                  qPrintable(form.Text1->Text()));
         QTRY_VERIFY(m_fx.Voice->said.contains("The Sun"));
@@ -128,16 +184,21 @@ private Q_SLOTS:
         QVERIFY(form.Globe.state.IsShown(form.Globe.ids.aster));
         const std::optional<TLidar> betelgeuse = form.StarTarget(39801);
         QVERIFY(betelgeuse);
-        QCOMPARE(betelgeuse->target, QString("Alp Ori  m+0.5 RA 05h55'10\" DEC 7.4°"));
+        QCOMPARE(betelgeuse->target, QString("Betelgeuse · α Ori  m+0.5 RA 05h55'10\" DEC 7.4°"));
         QVERIFY(!form.StarTarget(1));
 
         const QVector3D star(betelgeuse->X, betelgeuse->Y, betelgeuse->Z);
         QVERIFY(std::abs(star.length() - AsterSphereScale / 2) < 1e-2f);
+        // Behind the globe the star cannot be hit.
         LookToward(form, star);
-        const QPoint at = ViewPointOf(form, star);
+        form.LaserTargetKind = -1;
+        Click(form, ViewPointOf(form, star));
+        QCOMPARE(form.LaserTargetKind, -1);
+        const QPoint at = ShowBesideTheGlobe(form, star, 1);
+        const TCameraRig besideTheGlobe = form.CameraRig;
 
         // Laser off: the click changes nothing.
-        form.Image34Click(form.Image34);
+        ::Click(form.Image34);
         QCOMPARE(form.Image34->Tag(), 1);
         QVERIFY(!form.Globe.state.IsShown(form.Globe.ids.aster));
         form.LaserTargetKind = -1;
@@ -145,7 +206,7 @@ private Q_SLOTS:
         QCOMPARE(form.LaserTargetKind, -1);
         QTRY_VERIFY(m_fx.Voice->said.contains("Laser off"));
 
-        form.Image34Click(form.Image34);
+        ::Click(form.Image34);
         QCOMPARE(form.Image34->Tag(), 0);
         QCOMPARE(form.RefreshTickCount, 15);
         form.Image16->show();
@@ -157,6 +218,7 @@ private Q_SLOTS:
         QVERIFY(AsterismHasStar(39801, form.SelectedAsterismData));
         QVERIFY(form.HintText->isVisible());
         QVERIFY2(form.HintText->Text().startsWith("Orion"), qPrintable(form.HintText->Text()));
+        QCOMPARE(DrawnLines(form.HintText), 2); // the figure's name over its English name
         QVERIFY(!form.Image16->isVisible());
         QVERIFY(form.EncyclopediaLink.contains("Orion"));
         QTRY_VERIFY(m_fx.Voice->said.contains("Laser on"));
@@ -176,6 +238,33 @@ private Q_SLOTS:
         QCoreApplication::sendEvent(viewport, &move);
         QTest::mouseRelease(viewport, Qt::LeftButton, {}, at + QPoint(5, 0));
         QCOMPARE(form.LaserTargetKind, -1);
+
+        // Picking a body takes the hint away.
+        form.CameraRig = besideTheGlobe;
+        Click(form, at);
+        QVERIFY(form.HintText->isVisible());
+        ClickBody(form, BodyJupiter);
+        QCOMPARE(form.LaserBody, int(BodyJupiter));
+        QVERIFY(!form.HintText->isVisible());
+        QVERIFY(form.HintText->Text().isEmpty());
+    }
+
+    // Mars's enlarged click sphere stands behind the globe: a click on the globe there turns
+    // the camera or fires the laser but shows no card.
+    void globeHidesTheBodiesBehindIt()
+    {
+        TForm1 &form = Form();
+        const QVector3D mars = form.Globe.state.WorldPosition(form.Globe.ids.bodies[BodyMars]);
+        const TGeoPoint g = GeoPointOfDirection({-mars.x(), -mars.y(), -mars.z()});
+        form.CameraRig.dummyYAngle = 90 - g.longitude;
+        form.CameraRig.dummyXAngle = -g.latitude;
+        const QPoint at = ViewPointOf(form, mars);
+        QCOMPARE(form.PickSceneNode(at.x(), at.y()), form.Globe.ids.sphereEarth);
+        form.LaserBody = BodySun;
+        Click(form, at);
+        QCOMPARE(form.LaserBody, int(BodySun));
+        QVERIFY(!form.Text1->Text().startsWith("Mars"));
+        QVERIFY(!m_fx.Item("BodyCard")->isVisible());
     }
 
     void rocketFliesToTheBodyAndHome_data()
@@ -189,8 +278,8 @@ private Q_SLOTS:
     {
         QFETCH(int, body);
         TForm1 &form = Form();
-        form.BodyMouseDown(body);
-        form.Image16Click(form.Image16);
+        ClickBody(form, body);
+        ::Click(form.Image16);
 
         const int node = form.Globe.ids.bodies[size_t(body)];
         QCOMPARE(form.CameraTarget, node);
@@ -222,6 +311,14 @@ private Q_SLOTS:
             QCOMPARE(form.LaserBody, int(BodyJupiter));
             QVERIFY(form.EncyclopediaLink.endsWith("/wiki/Jupiter"));
             QTRY_VERIFY(m_fx.Voice->said.contains("Io"));
+        }
+        // The card of the planet leaves its moon free to see and to click.
+        if (body == BodySaturn) {
+            QVERIFY(form.BodyCard->isVisible());
+            const QPoint titan = ViewPointOf(form, form.Globe.state.WorldPosition(form.Globe.ids.titan));
+            QVERIFY(!form.BodyCard->sceneBoundingRect().contains(form.Viewport3D1->mapToScene(titan)));
+            Click(form, titan);
+            QCOMPARE(form.Text1->Text(), QString("Titan"));
         }
 
         form.GoHome1(nullptr);

@@ -59,6 +59,8 @@ private Q_SLOTS:
     void laserLines_data();
     void laserLines();
     void cardGrowsWithItsLines();
+    void cardKeepsOffTheBodies_data();
+    void cardKeepsOffTheBodies();
 };
 
 void LaserGeometryTest::starStandsOnTheConstellationSphere_data()
@@ -232,6 +234,33 @@ void LaserGeometryTest::cardGrowsWithItsLines()
         for (int y = 0; y < 30 && !accent; ++y)
             accent = qRed(full.pixel(x, y)) > 200 && qBlue(full.pixel(x, y)) < 60;
     QVERIFY(accent);
+}
+
+// A 100 x 50 card at (100, 300) of a 320 x 480 view.
+void LaserGeometryTest::cardKeepsOffTheBodies_data()
+{
+    QTest::addColumn<std::vector<QRectF>>("bodies");
+    QTest::addColumn<std::vector<QRectF>>("elements");
+    QTest::addColumn<QPointF>("place");
+    const QRectF titan(150, 320, 8, 8);
+    QTest::newRow("covers nothing: stays") << std::vector<QRectF>{{10, 10, 8, 8}}
+                                           << std::vector<QRectF>{{90, 290, 40, 40}} << QPointF(100, 300);
+    QTest::newRow("covers a moon: the nearest clear place")
+        << std::vector<QRectF>{titan} << std::vector<QRectF>{} << QPointF(100, 328);
+    QTest::newRow("and clear of the buttons")
+        << std::vector<QRectF>{titan} << std::vector<QRectF>{{0, 200, 320, 130}} << QPointF(100, 332);
+    QTest::newRow("on a button rather than a body")
+        << std::vector<QRectF>{titan} << std::vector<QRectF>{{0, 0, 320, 480}} << QPointF(100, 328);
+    QTest::newRow("no place without a body: stays")
+        << std::vector<QRectF>{{0, 0, 320, 480}} << std::vector<QRectF>{} << QPointF(100, 300);
+}
+
+void LaserGeometryTest::cardKeepsOffTheBodies()
+{
+    QFETCH(std::vector<QRectF>, bodies);
+    QFETCH(std::vector<QRectF>, elements);
+    QFETCH(QPointF, place);
+    QCOMPARE(PlaceBodyCard({100, 300, 100, 50}, {0, 0, 320, 480}, bodies, elements), place);
 }
 
 QTEST_MAIN(LaserGeometryTest)

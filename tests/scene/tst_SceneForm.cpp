@@ -102,6 +102,22 @@ private Q_SLOTS:
         QVERIFY(form.Text2->Text() != before);
     }
 
+    // A drag that ends 0.3" short of 87° N shows the position rounded up to the whole degree.
+    void dragShowsThePositionRoundedToTheSecond()
+    {
+        TForm1 &form = Form();
+        QTRY_VERIFY_WITH_TIMEOUT(!form.FloatAnimationZ->state(), 3000);
+        form.SetCameraZ(-20);
+        form.CameraRig.dummyXAngle = -(87 - 0.3 / 3600 - 3); // 10 px down turn it by 3°
+        form.CameraRig.dummyYAngle = 90 - 107.8;
+        QWidget *viewport = form.Viewport3D1->viewport();
+        const QPoint from = Empty(form.Viewport3D1);
+        QTest::mousePress(viewport, Qt::LeftButton, {}, from);
+        QTest::mouseMove(viewport, from + QPoint(0, 10));
+        QTest::mouseRelease(viewport, Qt::LeftButton, {}, from + QPoint(0, 10));
+        QCOMPARE(form.Text2->Text(), QString("N87°00'00\" E107°48'00\""));
+    }
+
     void wheelAndButtonsZoomWithinLimits()
     {
         TForm1 &form = Form();
@@ -115,12 +131,12 @@ private Q_SLOTS:
         Wheel(viewport, Empty(form.Viewport3D1), 0, 120);
         QCOMPARE(form.CameraRig.z, -20.0);
 
-        form.Image3Click(nullptr);
+        Click(m_fx.Item("Image3"));
         QCOMPARE(form.CameraRig.z, -19.0);
-        form.Image4Click(nullptr);
+        Click(m_fx.Item("Image4"));
         QCOMPARE(form.CameraRig.z, -20.0);
         form.SetCameraZ(-5.5);
-        form.Image3Click(nullptr);
+        Click(m_fx.Item("Image3"));
         QCOMPARE(form.CameraRig.z, -5.5);
     }
 
@@ -151,15 +167,18 @@ private Q_SLOTS:
         TForm1 &form = Form();
         QTRY_VERIFY_WITH_TIMEOUT(!form.FloatAnimationZ->state(), 3000);
         form.Timer1->stop();
+        int frames = 0;
+        connect(&form, &TForm1::SceneFrameDrawn, this, [&frames] { ++frames; });
+        QWidget *viewport = form.Viewport3D1->viewport();
+        // The frame the camera's last move asked for, paced, may still be due.
+        viewport->update();
+        QTRY_VERIFY(frames > 0);
         int renders = 0;
         auto &hook = form.Globe.state[form.Globe.ids.sphereEarth].renderHook;
         hook = [&renders, markers = hook](SceneLineList &lines) {
             ++renders;
             markers(lines);
         };
-        int frames = 0;
-        connect(&form, &TForm1::SceneFrameDrawn, this, [&frames] { ++frames; });
-        QWidget *viewport = form.Viewport3D1->viewport();
         // What a moving 2D item asks for: the view drawn again, the scene unchanged.
         for (int i = 0; i < 3; ++i) {
             const int before = frames;

@@ -321,15 +321,16 @@ void SceneGeometryTest::projectionAndHitTest()
     QVERIFY(ProjectToView(view, QVector3D(-3.5f, 0, 0)).point.x() < 160);
     QVERIFY(!ProjectToView(view, QVector3D(0, 0, -40)).inFront);
 
-    // The track marker answers a click where it is projected; the globe itself does not.
+    // The track marker answers a click where it is projected, the globe around it.
     SceneNode &ball2 = scene.state[scene.ids.ball2];
     const TSpherePoint under = PlaceOnSphere(0, 90, TrackMarkerRadius);
     ball2.position = QVector3D(float(under.x), float(under.y), float(under.z));
     const QPointF at = ProjectToView(view, scene.state.WorldPosition(scene.ids.ball2)).point;
     QCOMPARE(HitTest(scene.state, view, at), scene.ids.ball2);
-    QCOMPARE(HitTest(scene.state, view, at + QPointF(30, 0)), -1);
+    QCOMPARE(HitTest(scene.state, view, at + QPointF(30, 0)), scene.ids.sphereEarth);
+    QCOMPARE(HitTest(scene.state, view, QPointF(5, 5)), -1);
     ball2.visible = false;
-    QCOMPARE(HitTest(scene.state, view, at), -1);
+    QCOMPARE(HitTest(scene.state, view, at), scene.ids.sphereEarth);
 
     // A nearer hit sphere wins over a farther one on the same ray.
     SceneView moonView = view;
@@ -339,8 +340,9 @@ void SceneGeometryTest::projectionAndHitTest()
     SceneNode &sun = scene.state[scene.ids.sun];
     sun.position = QVector3D(0, 0, 80);
     QCOMPARE(HitTest(scene.state, moonView, QPointF(160, 240)), scene.ids.bodies[BodyMoon]);
+    // Without it the globe answers: it hides the Sun behind it.
     moon.visible = false;
-    QCOMPARE(HitTest(scene.state, moonView, QPointF(160, 240)), scene.ids.sun);
+    QCOMPARE(HitTest(scene.state, moonView, QPointF(160, 240)), scene.ids.sphereEarth);
 }
 
 void SceneGeometryTest::treeOpacityAndVisibility()

@@ -17,8 +17,13 @@ private Q_SLOTS:
         QTest::newRow("half a degree south, date line")
             << -0.5 << 180.0 << QString("S00°30'00\"") << QString("E180°00'00\"");
         QTest::newRow("69.5 north, west") << 69.5 << -18.25 << QString("N69°30'00\"") << QString("W18°15'00\"");
-        QTest::newRow("seconds round to 60 without carry")
-            << 70 - 0.4 / 3600 << 0.0 << QString("N69°59'60\"") << QString("E00°00'00\"");
+        QTest::newRow("rounding carries into minutes and degrees")
+            << 70 - 0.4 / 3600 << 107.8 << QString("N70°00'00\"") << QString("E107°48'00\"");
+        QTest::newRow("carry after a drag near the pole")
+            << 86 + 59 / 60.0 + 59.7 / 3600 << -(29 + 59.6 / 60) / 60
+            << QString("N87°00'00\"") << QString("W00°30'00\"");
+        QTest::newRow("just below the carry") << 86 + 59 / 60.0 + 59.4 / 3600 << 0.1 / 3600
+                                              << QString("N86°59'59\"") << QString("E00°00'00\"");
         QTest::newRow("half a second rounds to even")
             << 10.03125 << 10.09375 << QString("N10°01'52\"") << QString("E10°05'38\"");
     }

@@ -1,6 +1,7 @@
 // Installing the data folder, and reading and writing its files.
 #include "shell/core/DataFileIO.h"
 #include "shell/core/DataFolder.h"
+#include "support/DataFileBytes.h"
 
 #include <QDir>
 #include <QFile>
@@ -8,34 +9,9 @@
 #include <QtTest>
 
 #include <csignal>
+#include <sys/stat.h>
+#include <sys/sysmacros.h>
 #include <sys/resource.h>
-
-namespace {
-QByteArray Crlf(const QStringList &lines)
-{
-    QByteArray bytes;
-    for (const QString &line : lines)
-        bytes += line.toLatin1() + "\r\n";
-    return bytes;
-}
-
-QByteArray FileBytes(const QString &path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-
-void Put(const QString &path, const QByteArray &bytes)
-{
-    QFile f(path);
-    QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    f.write(bytes);
-}
-
-const QStringList BuiltInSettings = {"0", "3.0", "44131.778010", "3.0", "3.0", "3.0", "0", "12533",
-                                     "3", "0", "639", "7", "11", "320", "542", "0", "0", "0", "1",
-                                     "DeviceToken", "", ""};
-}
 
 class TestDataFiles : public QObject {
     Q_OBJECT
@@ -110,7 +86,8 @@ private Q_SLOTS:
     void texturesAreWrittenOnlyWhenMissing()
     {
         const QString folder = path("tex");
-        const QStringList textures = InstallTextureFiles(folder);
+        QVERIFY(InstallTextureFiles(folder));
+        const QStringList textures = TextureFiles(folder);
         QCOMPARE(textures.size(), 4);
         QCOMPARE(QFileInfo(textures[0]).fileName(), QString("EarthMap_2048x1024.png"));
         QCOMPARE(QFileInfo(textures[3]).fileName(), QString("Asterism_2048x1024.png"));
@@ -261,7 +238,7 @@ private Q_SLOTS:
         QCOMPARE(sites[1].Name, QString("B"));
         QCOMPARE(sites[1].latitude, 60.5);
         QCOMPARE(sites[1].Longitude, 0.0);
-        QCOMPARE(sites[1].ViewAltitude, 0.0);
+        QCOMPARE(sites[1].ViewAltitude, -25.0); // 0 would put the camera inside the globe
         QCOMPARE(sites[1].Index, 2);
     }
 
@@ -288,11 +265,11 @@ private Q_SLOTS:
     {
         std::array<TForecastFileEntry, 24> entries;
         for (int i = 0; i < 24; ++i)
-            entries[i] = {46000.0 + i * 0.125, i * 0.5};
+            entries[i] = {46000.0 + i * 0.125, i * 0.375};
         QVERIFY(WriteForecastFile(path("VLKRFCST.txt"), entries));
         QList<QByteArray> lines = FileBytes(path("VLKRFCST.txt")).split('\n');
         QCOMPARE(lines[0], QByteArray("46000.000000\r"));
-        QCOMPARE(lines[3], QByteArray(" 5.00000000000000E-0001\r"));
+        QCOMPARE(lines[3], QByteArray(" 3.75000000000000E-0001\r"));
         QCOMPARE(ReadForecastFile(path("VLKRFCST.txt")).Count, 24);
 
         lines[21] = "4.x\r"; // Kp of entry 10
@@ -300,7 +277,7 @@ private Q_SLOTS:
         const TForecastRead r = ReadForecastFile(path("VLKRFCST.txt"));
         QCOMPARE(r.Count, 10);
         QCOMPARE(r.Entries[9].StartTime, 46000.0 + 9 * 0.125);
-        QCOMPARE(r.Entries[9].Kp, 4.5);
+        QCOMPARE(r.Entries[9].Kp, 3.375);
         QCOMPARE(ReadForecastFile(path("missing.txt")).Count, 0);
     }
 
@@ -377,19 +354,17 @@ private Q_SLOTS:
         QCOMPARE(FileBytes(path("blocker")), QByteArray("x"));
     }
 
-    void hugeOrBinaryFilesAreReadBounded()
+    // Files beyond the read limit are refused whole; within it, binary noise reads as one
+    // cut line instead of running on.
+    void hugeOrBinaryFiles()
     {
-        QFile big(path("VLKRINIE.txt"));
-        QVERIFY(big.open(QIODevice::WriteOnly));
-        big.write(QByteArray(8 * 1024 * 1024, '\n'));
-        big.close();
-        QElapsedTimer clock;
-        clock.start();
-        const TSettingsRead blank = ReadSettingsFile(path("VLKRINIE.txt"));
-        QVERIFY(!blank.Failed); // every number line reads as 0 at the (bounded) end
-        QCOMPARE(blank.Values.ClientWidth, 0);
+        Put(path("VLKRINIE.txt"), QByteArray(TDataFileReader::MaxFileBytes + 1, '\n'));
+        QCOMPARE(TDataFileReader(path("VLKRINIE.txt")).Refusal(), TDataFileRefusal::TooLarge);
+        QVERIFY(ReadSettingsFile(path("VLKRINIE.txt")).Failed);
+        Put(path("VLKRLOCA.txt"), Crlf({"Big", "1", "2", "3", "-9"}) + QByteArray(TDataFileReader::MaxFileBytes, ' '));
+        QVERIFY(ReadSitesFile(path("VLKRLOCA.txt")).empty());
 
-        QByteArray noise(6 * 1024 * 1024, '\0');
+        QByteArray noise(TDataFileReader::MaxFileBytes, '\0');
         for (qsizetype i = 0; i < noise.size(); ++i)
             noise[i] = char((i * 7919) % 251 + 1);
         noise.replace('\n', 'x');
@@ -397,7 +372,24 @@ private Q_SLOTS:
         const TSiteList sites = ReadSitesFile(path("VLKRLOCA.txt"));
         QCOMPARE(sites.size(), std::size_t(1));
         QCOMPARE(sites[0].Name.size(), TDataFileReader::MaxLineLength);
-        QVERIFY(clock.elapsed() < 5000);
+        TDataFileReader overlong(noise + 'x');
+        QCOMPARE(overlong.Refusal(), TDataFileRefusal::TooLarge);
+        QCOMPARE(ReadSitesFile(overlong).size(), std::size_t(0));
+    }
+
+    // A FIFO or a device in place of a data file is refused at once: opening a FIFO for
+    // reading would wait for a writer, and a device may never end.
+    void fifoAndDeviceAreRefused()
+    {
+        const QByteArray fifo = QFile::encodeName(path("VLKRINIE.txt"));
+        QCOMPARE(::mkfifo(fifo.constData(), 0600), 0);
+        const QByteArray device = QFile::encodeName(path("VLKRLOCA.txt"));
+        QCOMPARE(::mknod(device.constData(), S_IFCHR | 0600, makedev(1, 5)), 0); // like /dev/zero
+        QCOMPARE(DataFileRefusal(path("VLKRINIE.txt")), TDataFileRefusal::NotRegularFile);
+        QCOMPARE(DataFileRefusal(path("VLKRLOCA.txt")), TDataFileRefusal::NotRegularFile);
+        QVERIFY(ReadSettingsFile(path("VLKRINIE.txt")).Failed);
+        QVERIFY(ReadSitesFile(path("VLKRLOCA.txt")).empty());
+        QCOMPARE(DataFileRefusal(path("none.txt")), TDataFileRefusal::Unreadable);
     }
 };
 

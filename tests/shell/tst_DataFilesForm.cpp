@@ -1,6 +1,7 @@
 // The window with its data folder: first and second start, repairs, saving at close, the site
 // box, the flight home and the speech it gives.
 #include "shell/core/DataFolder.h"
+#include "shell/view/Stage.h"
 #include "speech/SpeechFacts.h"
 #include "support/FormFixture.h"
 
@@ -166,11 +167,11 @@ private Q_SLOTS:
 
         form.ComboBoxSite->setCurrentIndex(2);
         QCOMPARE(form.HomeSite.Name, QString("Magnetic SP"));
-        form.GoHome1(nullptr);
+        m_fx.Click("Image1");
         QCOMPARE(m_fx.Voice->said.size(), 2);
         QVERIFY(Contains(HomePhrases, m_fx.Voice->said.last()));
         // 107.8 is a little less in binary: its seconds round up to 60 without a carry.
-        QCOMPARE(form.Text2->Text(), QString("S80°42'00\" E107°47'60\""));
+        QCOMPARE(form.Text2->Text(), QString("S80°42'00\" E107°48'00\""));
         QVERIFY(!form.HintText->isVisible());
 
         form.close();
@@ -187,27 +188,36 @@ private Q_SLOTS:
         form.ComboBoxSite->setCurrentIndex(1);
         QCOMPARE(form.SiteViewAltitude, -10.0);
         form.CameraTarget = form.Globe.ids.bodies[5]; // the camera looks at Jupiter
-        form.GoHome1(nullptr);
+        m_fx.ClickTab(2);
+        m_fx.Click("Image28");
         QCOMPARE(form.CameraTarget, form.Globe.ids.sphereEarth);
         QCOMPARE(form.QuizesListbox->currentIndex(), 10);
         QCOMPARE(form.Quiztitle->Text(), QString("Checklist Aurora mission"));
         QCOMPARE(form.FloatAnimationZ->endValue().toDouble(), -25.0);
     }
 
+    // A double click on the track marker makes the first site the marker's place.
     void myLocationIsHere()
     {
         TForm1 &form = Start();
         form.ComboBoxSite->setCurrentIndex(1);
-        form.TrackPoint = {60, 10};
-        form.Ball2DblClick(nullptr);
+        Run();
+        QTRY_COMPARE(form.FloatAnimationZ->state(), QAbstractAnimation::Stopped);
+        const std::optional<QPoint> at = TrackMarkerOnScreen(form);
+        QVERIFY(at);
+        QTest::mouseDClick(form.Viewport3D1->viewport(), Qt::LeftButton, {}, *at);
         QCOMPARE(form.ComboBoxSite->currentIndex(), 0);
-        QCOMPARE(form.HomeSite.latitude, 60.0);
-        QCOMPARE(form.HomeSite.Longitude, 10.0);
+        QCOMPARE(form.HomeSite.latitude, form.TrackPoint.Latitude);
+        QCOMPARE(form.HomeSite.Longitude, form.TrackPoint.Longitude);
         form.SetCameraZ(-5);
         form.SaveButtonClick(nullptr);
         QCOMPARE(form.Text1->Text(), QString("Settings saved"));
         QCOMPARE(form.SiteViewAltitude, -25.0);
-        QVERIFY(FileBytes(file("VLKRLOCA.txt")).startsWith("My Location\r\n60.000000 \r\n10.000000 \r\n0.0 \r\n-25.0 \r\n"));
+        const QList<QByteArray> lines = FileLines(file("VLKRLOCA.txt"));
+        QCOMPARE(lines[0], QByteArray("My Location\r"));
+        QCOMPARE(lines[1], QByteArray::number(form.TrackPoint.Latitude, 'f', 6) + " \r");
+        QCOMPARE(lines[2], QByteArray::number(form.TrackPoint.Longitude, 'f', 6) + " \r");
+        QCOMPARE(lines[4], QByteArray("-25.0 \r"));
     }
 
     void spokenFactComesWithTheInfoLine()

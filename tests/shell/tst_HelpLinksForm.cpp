@@ -9,8 +9,12 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QImage>
+#include <QPainter>
+#include <QScreen>
+#include <QWindow>
 #include <QTabWidget>
 #include <QSignalSpy>
+#include <QVariantAnimation>
 #include <QTcpServer>
 #include <QTcpSocket>
 #include <QTextBrowser>
@@ -108,7 +112,7 @@ private Q_SLOTS:
         TForm1 &form = Start();
         auto *browser = form.Element<QTextBrowser>("WebBrowser1");
         QVERIFY(browser && !browser->isVisible());
-        form.TabControl1->setCurrentIndex(7);
+        m_fx.ClickTab(7);
         QVERIFY(form.HelpLoaded);
         QVERIFY(browser->isVisible());
         QVERIFY(!m_fx.Item("Label56")->isVisible());
@@ -128,7 +132,7 @@ private Q_SLOTS:
         page.write("<html><body>My own notes</body></html>");
         page.close();
         TForm1 &form = Start();
-        form.TabControl1->setCurrentIndex(7);
+        m_fx.ClickTab(7);
         QCOMPARE(form.Element<QTextBrowser>("WebBrowser1")->toPlainText(), QString("My own notes"));
         QVERIFY(!QFileInfo::exists(m_fx.Data->filePath("Figure1k.png")));
     }
@@ -171,22 +175,70 @@ private Q_SLOTS:
         QTest::newRow("no server") << 0;
     }
 
+    // A failed check keeps that one link shut; the next link, and the same one again, get their
+    // own checks.
     void unreachable()
     {
         QFETCH(int, status);
-        THeadServer server(status ? status : 200);
+        THeadServer failing(status ? status : 200);
+        THeadServer working(200);
         TForm1 &form = Start();
-        form.EncyclopediaLink = (status ? server.url() : ClosedPortUrl()) + "/wiki/Moon";
+        form.EncyclopediaLink = (status ? failing.url() : ClosedPortUrl()) + "/wiki/Moon";
+        m_fx.ClickTab(2);
         Click(form.Image22);
-        QTRY_VERIFY(!form.Image2->isEnabled());
-        QVERIFY(!form.Image22->isEnabled());
+        QTRY_COMPARE(m_fx.Text("RecText5"), QString("No Internet"));
         QCOMPARE(m_fx.Text("Text1"), QString("No Internet"));
-        QCOMPARE(m_fx.Text("RecText5"), QString("No Internet"));
-        const int heads = server.heads;
-        form.Image2Click(form.Image2);
-        QTest::qWait(200);
-        QCOMPARE(server.heads, heads);
+        QTRY_VERIFY(form.Image22->isEnabled());
+        QVERIFY(form.Image2->isEnabled());
+        const int heads = failing.heads;
+        Click(form.Image22);
+        QTRY_COMPARE(failing.heads, heads + (status ? 1 : 0));
+        QTRY_VERIFY(form.Image22->isEnabled());
         QVERIFY(m_opener->opened.isEmpty());
+
+        form.EncyclopediaLink = working.url() + "/wiki/Mars";
+        Click(form.Image22);
+        QTRY_COMPARE(m_opener->opened, QList<QUrl>{QUrl(working.url() + "/wiki/Mars")});
+    }
+
+    // While a link is checked its buttons are disabled and look it.
+    void checkingButtonsLookDisabled()
+    {
+        QTcpServer slow;
+        QVERIFY(slow.listen(QHostAddress::LocalHost));
+        TForm1 &form = Start();
+        const auto drawn = [](TViewItem *item) {
+            QImage picture(40, 40, QImage::Format_ARGB32_Premultiplied);
+            picture.fill(Qt::black);
+            QPainter painter(&picture);
+            item->scene()->render(&painter, picture.rect(), item->sceneBoundingRect());
+            painter.end();
+            qint64 light = 0;
+            for (int y = 0; y < picture.height(); ++y)
+                for (int x = 0; x < picture.width(); ++x)
+                    light += qGray(picture.pixel(x, y));
+            return light;
+        };
+        form.Image2->setOpacity(0.5);
+        const qint64 enabled = drawn(form.Image2);
+        form.EncyclopediaLink = "http://127.0.0.1:" + QString::number(slow.serverPort()) + "/wiki/Mars";
+        Click(form.Image2);
+        QVERIFY(!form.Image2->isEnabled());
+        QVERIFY(!form.Image22->isEnabled());
+        QVERIFY(!form.Image67->isEnabled());
+        QVERIFY(!form.Image68->isEnabled());
+        form.Image2->setOpacity(0.5);
+        const qint64 disabled = drawn(form.Image2);
+        QVERIFY2(disabled < enabled * 0.7, qPrintable(QString("%1 %2").arg(disabled).arg(enabled)));
+
+        QTRY_VERIFY(slow.hasPendingConnections());
+        QTcpSocket *socket = slow.nextPendingConnection();
+        QTRY_VERIFY(socket->bytesAvailable() > 0 || socket->waitForReadyRead(100));
+        socket->write("HTTP/1.1 200 OK\r\nContent-Length: 0\r\nConnection: close\r\n\r\n");
+        socket->disconnectFromHost();
+        QTRY_VERIFY(form.Image2->isEnabled());
+        QVERIFY(form.Image22->isEnabled());
+        QCOMPARE(m_opener->opened.size(), 1);
     }
 
     void serviceLinks()
@@ -194,13 +246,15 @@ private Q_SLOTS:
         THeadServer server(200);
         TForm1 &form = Start(server.url());
         form.TrackPoint = {69.5, 19};
-        form.Image67Click(form.Image67);
+        m_fx.ClickTab(3);
+        Click(form.Image67);
         QTRY_COMPARE(m_opener->opened.size(), 1);
         QCOMPARE(m_opener->opened.last().toString(), server.url() + "/en/map/weather/69.500,19.000");
-        form.Image68Click(form.Image68);
+        form.TabControl1->setTabEnabled(4, true); // as a valid forecast does
+        m_fx.ClickTab(4);
+        Click(form.Image68);
         QTRY_COMPARE(m_opener->opened.size(), 2);
         QCOMPARE(m_opener->opened.last().toString(), server.url() + "/home");
-        QCOMPARE(form.Image68->opacity(), 0.5);
     }
 
     void clickedPlace()
@@ -223,15 +277,13 @@ private Q_SLOTS:
     void trackMarkerClick()
     {
         TForm1 &form = Start("https://geo.example");
+        // Over the home site, where the marker stands: the globe hides it from elsewhere.
+        QTRY_VERIFY_WITH_TIMEOUT(form.FloatAnimationZ->state() == QAbstractAnimation::Stopped, 3000);
         form.SetCameraZ(-4);
-        form.Repaint3D();
-        QSignalSpy frames(&form, &TForm1::SceneFrameDrawn);
-        QVERIFY(frames.wait(3000));
-        const ViewProjection at =
-            ProjectToView(form.CameraView(), form.Globe.state.WorldPosition(form.Globe.ids.ball2));
-        QVERIFY(at.inFront);
-        QCOMPARE(form.PickSceneNode(at.point.x(), at.point.y()), form.Globe.ids.ball2);
-        QTest::mouseClick(form.Viewport3D1->viewport(), Qt::LeftButton, {}, at.point.toPoint());
+        const std::optional<QPoint> at = TrackMarkerOnScreen(form);
+        QVERIFY(at);
+        QCOMPARE(form.PickSceneNode(at->x(), at->y()), form.Globe.ids.ball2);
+        QTest::mouseClick(form.Viewport3D1->viewport(), Qt::LeftButton, {}, *at);
         QVERIFY(form.EncyclopediaLink.startsWith("https://geo.example/ui/reverse.html?format=html&lat="));
     }
 
@@ -254,23 +306,80 @@ private Q_SLOTS:
         QCOMPARE(IsWebAddress(link), web);
     }
 
+    // PrintScreen and Shift+PrintScreen, typed in the window, save what the tab shows.
+    void screenshots_data()
+    {
+        QTest::addColumn<int>("tab");
+        QTest::newRow("3D") << 1;
+        QTest::newRow("SKY") << 2;
+        QTest::newRow("SUN") << 3;
+        QTest::newRow("QUIZ") << 5;
+    }
+
     void screenshots()
     {
+        QFETCH(int, tab);
         TForm1 &form = Start();
         form.SetSoundOn(false);
-        QTest::keyRelease(&form, Qt::Key_Print);
-        QTest::keyRelease(&form, Qt::Key_Print, Qt::ShiftModifier);
+        m_fx.ClickTab(tab);
+        QTest::qWait(1200); // the flight to the site and the tab's pictures
+        TStage *stage = form.Stage(tab);
+        const QImage screen = form.screen()->grabWindow(0).toImage().copy(
+            QRect(stage->viewport()->mapToGlobal(QPoint(0, 0)), stage->viewport()->size()));
+        QWindow *window = form.windowHandle();
+        QTest::keyClick(window, Qt::Key_Print);
+        QTest::keyClick(window, Qt::Key_Print, Qt::ShiftModifier);
         const QDir shots(QDir(m_fx.Data->path()).filePath("Snapshots"));
         for (const char *name : {"Screenshot_0.jpg", "Screenshot_1.jpg"}) {
             const QImage shot(shots.filePath(name), "JPEG");
             QVERIFY2(!shot.isNull(), name);
             QCOMPARE(shot.size() / shot.devicePixelRatio(), QSize(form.width(), form.height() - 49));
+            // Cell by cell as on the screen; the clean shot lacks the buttons and texts only.
+            const QSize cells(8, 12);
+            const QImage a = shot.scaled(cells, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+            const QImage b = screen.scaled(cells, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+            int worst = 0, brightest = 0;
+            for (int y = 0; y < cells.height(); ++y)
+                for (int x = 0; x < cells.width(); ++x) {
+                    worst = std::max(worst, std::abs(qGray(a.pixel(x, y)) - qGray(b.pixel(x, y))));
+                    brightest = std::max(brightest, qGray(b.pixel(x, y)));
+                }
+            QVERIFY2(brightest > 40, name);
+            QVERIFY2(worst < 60, qPrintable(QString("%1: %2").arg(name).arg(worst)));
         }
         QCOMPARE(form.SnapshotCount, 2);
         QVERIFY(!form.SoundOn());
         QVERIFY(form.Element("Image15")->isVisible());
         QVERIFY(!form.Element("Image24")->isVisible());
         QVERIFY(form.Image2->isVisible());
+    }
+
+    // Numbers go on after the highest in the folder; only a saved picture counts, and the user
+    // is told either way.
+    void screenshotNumbers()
+    {
+        QDir shots(QDir(m_fx.Data->path()).filePath("Snapshots"));
+        QVERIFY(QDir().mkpath(shots.path()));
+        for (const char *name : {"Screenshot_4.jpg", "Screenshot_11.jpg", "Screenshot_x.jpg", "Other_50.jpg"}) {
+            QFile file(shots.filePath(name));
+            QVERIFY(file.open(QIODevice::WriteOnly));
+        }
+        TForm1 &form = Start();
+        QTest::keyClick(form.windowHandle(), Qt::Key_Print);
+        QVERIFY(!QImage(shots.filePath("Screenshot_12.jpg"), "JPEG").isNull());
+        QCOMPARE(form.SnapshotCount, 1);
+        QCOMPARE(m_fx.Text("Text1"), QString("Saved Screenshot_12.jpg"));
+        QCOMPARE(shots.entryList(QDir::Files).size(), 5);
+        QVERIFY(QFileInfo(shots.filePath("Screenshot_4.jpg")).size() == 0);
+
+        // The folder's place taken by a file: nothing saved, nothing counted.
+        QVERIFY(shots.removeRecursively());
+        QFile blocker(shots.path());
+        QVERIFY(blocker.open(QIODevice::WriteOnly));
+        blocker.close();
+        QTest::keyClick(form.windowHandle(), Qt::Key_Print);
+        QCOMPARE(form.SnapshotCount, 1);
+        QCOMPARE(m_fx.Text("Text1"), QString("Screenshot not saved"));
     }
 
     void earthTexture()
@@ -281,13 +390,13 @@ private Q_SLOTS:
         m_dialog->file = QDir(m_fx.Data->path()).filePath("red.png");
         QVERIFY(picture.save(m_dialog->file));
         const QImage &texture = form.Globe.state[form.Globe.ids.sphereEarth].material.texture;
-        QTest::keyRelease(&form, Qt::Key_F1);
+        QTest::keyClick(form.windowHandle(), Qt::Key_F1);
         QCOMPARE(m_dialog->filter, QString("Earth textures (*.png)"));
         QCOMPARE(texture.size(), QSize(64, 32));
         QCOMPARE(texture.pixelColor(5, 5), QColor(Qt::red));
 
         m_dialog->file = QDir(m_fx.Data->path()).filePath("VLKRINIE.txt");
-        QTest::keyRelease(&form, Qt::Key_F1);
+        QTest::keyClick(form.windowHandle(), Qt::Key_F1);
         QCOMPARE(texture.size(), QSize(64, 32));
     }
 };

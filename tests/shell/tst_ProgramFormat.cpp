@@ -24,6 +24,9 @@ private Q_SLOTS:
         QTest::newRow("exact half away from zero") << 7.125 << 4 << 2 << "7.13";
         QTest::newRow("negative half") << -2.5 << 4 << 0 << "-3";
         QTest::newRow("carry into new digit") << 9.9999 << 4 << 2 << "10.00";
+        QTest::newRow("carry beyond the field") << 9999.96 << 4 << 1 << "1E4";
+        QTest::newRow("negative carry beyond the field") << -99.96 << 2 << 1 << "-1E2";
+        QTest::newRow("carry filling the field") << 999.96 << 4 << 1 << "1000.0";
         QTest::newRow("binary below the half") << 9.995 << 4 << 2 << "9.99";
         QTest::newRow("below the last decimal") << 0.004 << 4 << 2 << "0.00";
         QTest::newRow("half of the last decimal") << 0.005 << 4 << 2 << "0.01";

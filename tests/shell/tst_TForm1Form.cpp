@@ -1,6 +1,8 @@
 // The main window driven as a user would: ticks of the update cycle with a fixed clock, the
 // time sliders, the "Now" buttons, layout, tabs, message lines, sound switch and shutdown.
+#include "astro/SunMoonChart.h"
 #include "astro/TimeAngle.h"
+#include "forecast/KpChart.h"
 #include "shell/LaserTarget.h"
 #include "shell/core/ProgramFormat.h"
 #include "shell/view/Stage.h"
@@ -18,6 +20,7 @@
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTimer>
+#include <QWindow>
 
 namespace {
 
@@ -56,7 +59,7 @@ private Q_SLOTS:
     void startsWithCaptionSizeAndTabs()
     {
         TForm1 &form = Form(false);
-        QCOMPARE(form.windowTitle(), QString("Velkaro Skyfarer"));
+        QCOMPARE(form.windowTitle(), QString("Velkaro Skyfarer – My Location"));
         QCOMPARE(form.minimumSize(), QSize(320, 529)); // the settings then give the client size
         QCOMPARE(form.StartPhase, -1);
         QCOMPARE(form.DataFolder, m_fx.Data->path());
@@ -72,7 +75,7 @@ private Q_SLOTS:
         QCOMPARE(form.StartPhase, 0);
         const QSize view = form.Viewport3D1->size();
         QCOMPARE(view, QSize(form.width(), form.height() - 49));
-        QCOMPARE(form.windowTitle(), QString("Velkaro Skyfarer %1x%2").arg(view.width()).arg(view.height()));
+        QCOMPARE(form.windowTitle(), QString("Velkaro Skyfarer – My Location")); // no pixel sizes
         QVERIFY(form.Timer1->isActive());
         QCOMPARE(form.Timer1->interval(), 1000);
         auto *tabs = m_fx.Item<QTabWidget>("TabControl1");
@@ -112,7 +115,7 @@ private Q_SLOTS:
         QCOMPARE(form.ViewTime, EncodeDateTime(2025, 12, 25, 17, 47, 3));
         QCOMPARE(form.ClockText, QString("25.12.25 17:47:03 UT"));
         QCOMPARE(form.ViewJulianDay, JulianDay(form.ViewTime));
-        const QString clock = "25.12.25 17:47:03 UT\n" + FormatHMS(form.AstDeg) + " AST";
+        const QString clock = "25.12.25 17:47:03 UT\n" + FormatHMS(form.AstDeg) + " apparent solar time";
         QCOMPARE(m_fx.Text("Text3"), clock);
         QCOMPARE(m_fx.Text("RecText2"), clock);
         QCOMPARE(m_fx.Text("Text15"), QString("17:47"));
@@ -134,13 +137,10 @@ private Q_SLOTS:
         TForm1 &form = Form();
         form.SetSoundOn(sound);
         form.Timer1Timer();
-        auto *slider = m_fx.Item<QSlider>("TimeOfDay1");
-        slider->setSliderDown(true);
-        slider->setSliderPosition(17 * 3600 + 45 * 60);
-        slider->setSliderDown(false);
+        DragThumb(m_fx.Item<QSlider>("TimeOfDay1"), 0);
         form.Image29Click(nullptr);
         Click(m_fx.Item("Image29"));
-        const QStringList expected{"Welcome to Velkaro, Skyfarer", "17:45 UT", "Now"};
+        const QStringList expected{"Welcome to Velkaro, Skyfarer", "00:00 UT", "Now"};
         QCOMPARE(m_fx.Voice->said, sound ? expected : QStringList());
     }
 
@@ -188,7 +188,6 @@ private Q_SLOTS:
         QTest::addColumn<QString>("shown");
         QTest::newRow("last second") << 86399 << "23:59";
         QTest::newRow("midnight") << 0 << "00:00";
-        QTest::newRow("quarter") << 900 << "00:15";
     }
 
     void sliderReleaseFreezesTheTimeOfDay()
@@ -198,11 +197,12 @@ private Q_SLOTS:
         TForm1 &form = Form();
         form.Timer1Timer();
         auto *slider = m_fx.Item<QSlider>("TimeOfDay1");
-        slider->setSliderDown(true);
-        slider->setSliderPosition(value);
+        PressAndDragThumb(slider, value);
         QCOMPARE(m_fx.Text("Text15"), shown);
-        slider->setSliderDown(false);
+        QVERIFY(form.Timer1->isActive());
+        QTest::mouseRelease(slider, Qt::LeftButton, {}, SliderThumbAt(slider, value));
 
+        QCOMPARE(slider->value(), value);
         QVERIFY(!form.Timer1->isActive());
         QCOMPARE(form.ViewTime, EncodeDateTime(2025, 12, 25) + value / 86400.0);
         QCOMPARE(m_fx.Text("Text15"), shown);
@@ -212,24 +212,133 @@ private Q_SLOTS:
         QVERIFY(m_fx.Text("Text3").startsWith("25.12.25 " + shown));
     }
 
+    // Keys step the time at once; the time is spoken once, when the keys rest.
+    void heldArrowKeySpeaksTheLastTimeOnce()
+    {
+        TForm1 &form = Form();
+        form.Timer1Timer();
+        auto *slider = m_fx.Item<QSlider>("TimeOfDay1");
+        slider->setFocus();
+        QTest::keyClick(slider, Qt::Key_Home);
+        QTest::keyClick(slider, Qt::Key_PageUp);
+        QCOMPARE(slider->value(), 900);
+        QCOMPARE(m_fx.Text("Text15"), QString("00:15"));
+        QCOMPARE(form.ViewTime, EncodeDateTime(2025, 12, 25, 0, 15));
+        QVERIFY(!form.Timer1->isActive());
+        QTRY_COMPARE(m_fx.Voice->said.size(), 2);
+        QCOMPARE(m_fx.Voice->said.last(), QString("00:15 UT"));
+
+        // A held key repeats: presses and releases marked as repeats, then the real release.
+        const auto send = [slider](QEvent::Type type, bool repeat) {
+            QKeyEvent key(type, Qt::Key_Right, Qt::NoModifier, QString(), repeat);
+            QCoreApplication::sendEvent(slider, &key);
+        };
+        send(QEvent::KeyPress, false);
+        for (int step = 0; step < 30; ++step) {
+            send(QEvent::KeyRelease, true);
+            send(QEvent::KeyPress, true);
+        }
+        QCOMPARE(slider->value(), 900 + 31 * 60);
+        QCOMPARE(m_fx.Text("Text15"), QString("00:46"));
+        QTest::qWait(1200); // still held
+        QCOMPARE(m_fx.Voice->said.size(), 2);
+        send(QEvent::KeyRelease, false);
+        QTRY_COMPARE(m_fx.Voice->said.size(), 3);
+        QCOMPARE(m_fx.Voice->said.last(), QString("00:46 UT"));
+        QTest::qWait(1200);
+        QCOMPARE(m_fx.Voice->said.size(), 3);
+    }
+
     void secondSliderCopiesItsValue()
     {
         TForm1 &form = Form();
         form.Timer1Timer();
-        m_fx.Item<QTabWidget>("TabControl1")->setCurrentIndex(2);
+        m_fx.ClickTab(2);
         auto *slider = m_fx.Item<QSlider>("TimeOfDay2");
-        slider->setSliderDown(true);
-        slider->setSliderPosition(3600);
-        QCOMPARE(m_fx.Text("Text16"), QString("01:00"));
+        PressAndDragThumb(slider, 0);
+        QCOMPARE(m_fx.Text("Text16"), QString("00:00"));
         QCOMPARE(m_fx.Text("Text15"), QString("17:47"));
-        slider->setSliderDown(false);
-        QCOMPARE(m_fx.Item<QSlider>("TimeOfDay1")->value(), 3600);
-        QCOMPARE(form.ViewTime, EncodeDateTime(2025, 12, 25, 1));
+        QTest::mouseRelease(slider, Qt::LeftButton, {}, SliderThumbAt(slider, 0));
+        QCOMPARE(m_fx.Item<QSlider>("TimeOfDay1")->value(), 0);
+        QCOMPARE(form.ViewTime, EncodeDateTime(2025, 12, 25));
 
         Click(m_fx.Item("Image30"));
         QVERIFY(form.Timer1->isActive());
         form.Timer1Timer();
         QCOMPARE(form.ViewTime, EncodeDateTime(2025, 12, 25, 17, 47, 3, 250));
+    }
+
+    // The sky view keeps the zoom and turn the user gave it when a slider fixes the time.
+    void sliderReleaseKeepsTheSkyView()
+    {
+        TForm1 &form = Form();
+        form.Timer1Timer();
+        m_fx.ClickTab(2);
+        auto *sky = m_fx.Item("Image6");
+        const QSizeF home = sky->Size();
+        m_fx.Click("Image21");
+        QVERIFY(sky->Size().width() > home.width());
+        auto *dial = m_fx.Item("ArcDial1");
+        QWidget *viewport = Viewport(dial);
+        const QPointF centre = dial->boundingRect().center();
+        QTest::mousePress(viewport, Qt::LeftButton, {}, ViewPoint(dial, centre + QPointF(0, -25)));
+        QTest::mouseMove(viewport, ViewPoint(dial, centre + QPointF(25, 0)));
+        QTest::mouseRelease(viewport, Qt::LeftButton, {}, ViewPoint(dial, centre + QPointF(25, 0)));
+        const QSizeF zoomed = sky->Size();
+        const double turned = sky->rotation();
+        QVERIFY2(qAbs(turned - 90) < 5, qPrintable(QString::number(turned)));
+
+        DragThumb(m_fx.Item<QSlider>("TimeOfDay2"), 0);
+        QCOMPARE(form.ViewTime, EncodeDateTime(2025, 12, 25));
+        QCOMPARE(sky->Size(), zoomed);
+        QCOMPARE(sky->rotation(), turned);
+    }
+
+    // Only a tap on a chart's plot freezes the time; its texts leave the clock running.
+    void chartTapsFreezeTimeOnlyOnThePlot_data()
+    {
+        QTest::addColumn<int>("tab");
+        QTest::addColumn<QString>("chart");
+        QTest::newRow("SUN") << 3 << "Image59";
+        QTest::newRow("FCST") << 4 << "Image58";
+    }
+
+    void chartTapsFreezeTimeOnlyOnThePlot()
+    {
+        QFETCH(int, tab);
+        QFETCH(QString, chart);
+        TForm1 &form = Form();
+        form.ForecastValid = true; // the built-in forecast, to have a chart on the FCST tab
+        form.TabControl1->setTabEnabled(4, true);
+        form.Timer1Timer();
+        m_fx.ClickTab(tab);
+        auto *item = m_fx.Item(qPrintable(chart));
+        // Per point: inside the plot, and on what a tap there picks (an hour, a bar).
+        const auto tap = [&](QPointF p) -> std::pair<bool, bool> {
+            if (tab == 3) {
+                const TSunChartTap t = PickSunChart(p.x(), p.y(), item->Width(), item->Height());
+                return {t.InPlot, t.Hour.has_value()};
+            }
+            const TKpChartTap t = PickKpChart(p.x(), p.y(), item->Width(), item->Height());
+            return {t.InPlot, t.Bar.has_value()};
+        };
+        std::optional<QPointF> outside, inside;
+        for (double y = 4; y < item->Height() - 40; y += 8)
+            for (double x = 4; x < item->Width() - 60; x += 8) {
+                const QPointF p(x, y);
+                if (item->scene()->itemAt(item->mapToScene(p), {}) != item)
+                    continue;
+                const auto [plot, target] = tap(p);
+                if (!outside && !plot)
+                    outside = p;
+                if (!inside && plot && target)
+                    inside = p;
+            }
+        QVERIFY(outside && inside);
+        Click(item, *outside);
+        QVERIFY(form.Timer1->isActive());
+        Click(item, *inside);
+        QVERIFY(!form.Timer1->isActive());
     }
 
     void heldThumbSuspendsTheClock()
@@ -238,14 +347,16 @@ private Q_SLOTS:
         form.Timer1Timer();
         const TDateTime before = form.ViewTime;
         const int refresh = form.RefreshTickCount;
-        m_fx.Item<QSlider>("TimeOfDay1")->setSliderDown(true);
+        auto *slider = m_fx.Item<QSlider>("TimeOfDay1");
+        QTest::mousePress(slider, Qt::LeftButton, {}, SliderThumbAt(slider, slider->value()));
+        QVERIFY(slider->isSliderDown());
         m_fx.Clock->Set(Utc(2025, 12, 25, 18, 0, 0));
         form.Timer1Timer();
         QCOMPARE(form.ViewTime, before);
         QCOMPARE(form.RefreshTickCount, refresh);
         QVERIFY(form.Timer1->isActive());
         // A held thumb on a tab that is not showing does not stop the clock.
-        m_fx.Item<QTabWidget>("TabControl1")->setCurrentIndex(3);
+        m_fx.ClickTab(3);
         form.Timer1Timer();
         QCOMPARE(form.ViewTime, EncodeDateTime(2025, 12, 25, 18));
     }
@@ -315,7 +426,6 @@ private Q_SLOTS:
         for (int i = 0; i < 6; ++i)
             QVERIFY2(qAbs(got[i] - factors[i]) < 1e-9, qPrintable(QString::number(got[i])));
 
-        QTRY_COMPARE(form.windowTitle(), QString("Velkaro Skyfarer %1x%2").arg(client.width()).arg(client.height() - 49));
         auto *menu = m_fx.Item("amenu");
         QCOMPARE(menu->scale(), form.MenuScale);
         QCOMPARE(menu->x() + menu->AbsoluteWidth(), double(form.Viewport3D1->width()));
@@ -338,7 +448,6 @@ private Q_SLOTS:
         TForm1 &form = Form();
         form.resize(300, 400);
         QTRY_COMPARE(form.size(), QSize(320, 529));
-        QCOMPARE(form.windowTitle(), QString("Velkaro Skyfarer 320x480"));
     }
 
     void tabChangeBuildsTheShowingTab()
@@ -348,7 +457,7 @@ private Q_SLOTS:
         form.GestureActive = true;
         m_fx.Item("Image19")->setVisible(true);
         m_fx.Item("Image2")->setOpacity(1);
-        m_fx.Item<QTabWidget>("TabControl1")->setCurrentIndex(2);
+        m_fx.ClickTab(2);
         QCOMPARE(m_fx.Item<QTabWidget>("TabControl1")->currentIndex(), 2);
         QVERIFY(!form.GestureActive);
         QVERIFY(!m_fx.Item("Image19")->isVisible());
@@ -418,7 +527,7 @@ private Q_SLOTS:
         QVERIFY(m_fx.Item("Image18")->isVisible());
         QVERIFY(!m_fx.Item("Image26")->isVisible());
 
-        m_fx.Item<QTabWidget>("TabControl1")->setCurrentIndex(2);
+        m_fx.ClickTab(2);
         form.GestureActive = true;
         Click(m_fx.Item("Image18"));
         QVERIFY(form.SoundOn());
@@ -434,7 +543,7 @@ private Q_SLOTS:
         m_fx.Item("Image19")->setVisible(true);
         Click(m_fx.Item("Image19"));
         QCOMPARE(tabs->currentIndex(), 5);
-        tabs->setCurrentIndex(2);
+        m_fx.ClickTab(2);
         m_fx.Item("Image17")->setVisible(true);
         Click(m_fx.Item("Image17"));
         QCOMPARE(tabs->currentIndex(), 1);
@@ -513,7 +622,7 @@ private Q_SLOTS:
         TForm1 &form = Form();
         form.activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(&form));
-        QTest::keyClick(&form, Qt::Key_Q, Qt::ControlModifier);
+        QTest::keyClick(form.windowHandle(), Qt::Key_Q, Qt::ControlModifier);
         QTRY_VERIFY(!form.isVisible());
     }
 

@@ -119,7 +119,7 @@ void TestAllSky::discNightIsDarkBlue()
             // Away from the afterglow near the Sun's horizon the night sky is blue.
             QVERIFY(e < 30 || c.blue() > c.red());
         }
-    QCOMPARE(disc.pixel(320, 320), 0xFF061425u);
+    QCOMPARE(disc.pixel(320, 320), 0xFF050A18u); // true night: the Sun 25° down
 }
 
 void TestAllSky::bandEndsAtHorizonLine_data()

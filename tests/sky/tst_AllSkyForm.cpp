@@ -1,4 +1,5 @@
 // The window's all-sky pictures, driven through the update cycle with a fixed clock.
+#include "astro/EphemerisSeen.h"
 #include "sky/AllSkyOval.h"
 #include "sky/SkyColor.h"
 #include "support/FormFixture.h"
@@ -57,8 +58,9 @@ private Q_SLOTS:
         QCOMPARE(oval->Image().size(), QSize(640, 640));
 
         TOrbitalTable table;
-        const THorizontal sun = HorizontalPosition(BodySun, form.TrackPoint.Latitude, form.TrackPoint.Longitude,
-                                                   form.ViewTime, table);
+        ComputeEphemeris(form.ViewTime, table);
+        const THorizontal sun = TopocentricHorizontal(table[BodySun], form.TrackPoint.Latitude, form.TrackPoint.Longitude,
+                                                      form.ViewTime);
         QVERIFY(std::abs(form.SunElevation - sun.Elevation) < 1e-6);
         QVERIFY(std::abs(form.SunAzimuth - sun.Azimuth) < 1e-6);
         QCOMPARE(form.OvalSkyOpacity, OvalOpacityForSun(form.SunElevation));

@@ -183,6 +183,32 @@ private Q_SLOTS:
         QCOMPARE(qAlpha(moon.pixel(1, 1)), 0);
     }
 
+    // The symbol turns so that its lit side faces the Sun in the sky seen from below (west on
+    // the right): turn clockwise in degrees, 0 for a symbol lit on the right facing right.
+    void moonSymbolFacesTheSun_data()
+    {
+        QTest::addColumn<double>("sunAzimuth");
+        QTest::addColumn<double>("sunElevation");
+        QTest::addColumn<bool>("litOnTheRight");
+        QTest::addColumn<double>("turn");
+        // The Moon due south at 20°.
+        QTest::newRow("evening, Sun west") << 270.0 << 20.0 << true << 0.0;
+        QTest::newRow("morning, Sun east") << 90.0 << 20.0 << false << 0.0;
+        QTest::newRow("Sun high above") << 180.0 << 80.0 << true << -90.0;
+        QTest::newRow("Sun below") << 180.0 << -30.0 << false << -90.0;
+    }
+
+    void moonSymbolFacesTheSun()
+    {
+        QFETCH(double, sunAzimuth);
+        QFETCH(double, sunElevation);
+        QFETCH(bool, litOnTheRight);
+        QFETCH(double, turn);
+        const double got = MoonSymbolTurn(180, 20, sunAzimuth, sunElevation, litOnTheRight);
+        // The great circle to a Sun beside the Moon first climbs a little: about 15° off level.
+        QVERIFY2(std::abs(std::remainder(got - turn, 360.0)) < 20, qPrintable(QString::number(got)));
+    }
+
     void rotateAndTranslate()
     {
         QPolygonF p{{0, -10}};

@@ -40,7 +40,8 @@ void TestSkyColor::knownColours_data()
     QTest::newRow("Sun at 30, at the Sun") << 30.0 << 180.0 << 30.0 << 180.0 << 0xFFFCFFFFu;
     QTest::newRow("Sun on the horizon, zenith") << 0.0 << 90.0 << 90.0 << 0.0 << 0xFF0F2A4Eu;
     QTest::newRow("Sun at -11, zenith") << -11.0 << 200.0 << 90.0 << 0.0 << 0xFF061425u;
-    QTest::newRow("Sun at -30, zenith") << -30.0 << 200.0 << 90.0 << 0.0 << 0xFF061425u;
+    QTest::newRow("Sun at -18, zenith") << -18.0 << 200.0 << 90.0 << 0.0 << 0xFF050A18u;
+    QTest::newRow("Sun at -30, zenith") << -30.0 << 200.0 << 90.0 << 0.0 << 0xFF050A18u;
 }
 
 void TestSkyColor::knownColours()
@@ -53,11 +54,25 @@ void TestSkyColor::knownColours()
     QCOMPARE(QString::number(SkyColor({sunEl, sunAz, viewEl, viewAz}), 16), QString::number(colour, 16));
 }
 
+// Below −11° the −11° picture fades smoothly (no step, never brighter) to one dark night
+// colour at −18°, the glow under the Sun's azimuth included.
 void TestSkyColor::sunBelowLowestCountsAsLowest()
 {
+    // Distance of a colour from the night colour, summed over the channels.
+    const auto fromNight = [](std::uint32_t c) {
+        return std::abs(qRed(c) - 5) + std::abs(qGreen(c) - 10) + std::abs(qBlue(c) - 0x18);
+    };
     for (double el = 0; el <= 90; el += 15)
-        for (double az = 0; az < 360; az += 45)
-            QCOMPARE(SkyColor({-30, 100, el, az}), SkyColor({-11, 100, el, az}));
+        for (double az = 0; az < 360; az += 45) {
+            int previous = fromNight(SkyColor({-11, 100, el, az}));
+            for (double sun = -11.25; sun >= -18; sun -= 0.25) {
+                const int now = fromNight(SkyColor({sun, 100, el, az}));
+                QVERIFY(now <= previous && previous - now <= 20);
+                previous = now;
+            }
+            QCOMPARE(SkyColor({-18, 100, el, az}), 0xFF050A18u);
+            QCOMPARE(SkyColor({-40, 100, el, az}), 0xFF050A18u);
+        }
 }
 
 void TestSkyColor::oppositeHalfLooksLikeNinetyDegrees_data()
@@ -144,9 +159,9 @@ void TestSkyColor::projectionPoints_data()
     const double R = 640 / 2.7;
     QTest::newRow("zenith") << 77.0 << 90.0 << QPointF(320, 320);
     QTest::newRow("north horizon") << 0.0 << 0.0 << QPointF(320, 320 - R);
-    QTest::newRow("east horizon") << 90.0 << 0.0 << QPointF(320 + R, 320);
+    QTest::newRow("east horizon, on the left") << 90.0 << 0.0 << QPointF(320 - R, 320);
     QTest::newRow("south horizon") << 180.0 << 0.0 << QPointF(320, 320 + R);
-    QTest::newRow("west at 45") << 270.0 << 45.0 << QPointF(320 - R / 2, 320);
+    QTest::newRow("west at 45") << 270.0 << 45.0 << QPointF(320 + R / 2, 320);
     QTest::newRow("south below the horizon leaves the picture") << 180.0 << -45.0 << QPointF(320, 320 + 1.5 * R);
 }
 

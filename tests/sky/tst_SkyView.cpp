@@ -63,8 +63,9 @@ private Q_SLOTS:
         QTest::addColumn<double>("dec");
         QTest::addColumn<QPointF>("pixel");
         QTest::newRow("zenith") << 60.0 << 100.0 << 100.0 << 60.0 << QPointF(320, 320);
-        QTest::newRow("east at 30") << 0.0 << 0.0 << 60.0 << 0.0 << QPointF(320 + R * 2 / 3, 320);
-        QTest::newRow("west at 30") << 0.0 << 0.0 << 300.0 << 0.0 << QPointF(320 - R * 2 / 3, 320);
+        // Seen from below: east on the left, west on the right.
+        QTest::newRow("east at 30") << 0.0 << 0.0 << 60.0 << 0.0 << QPointF(320 - R * 2 / 3, 320);
+        QTest::newRow("west at 30") << 0.0 << 0.0 << 300.0 << 0.0 << QPointF(320 + R * 2 / 3, 320);
         // The pole at latitude 45 is due north at 45° elevation.
         QTest::newRow("north pole star") << 45.0 << 10.0 << 0.0 << 89.9999 << QPointF(320, 320 - R / 2);
         QTest::newRow("south at 45") << 45.0 << 20.0 << 20.0 << 0.0 << QPointF(320, 320 + R / 2);
@@ -232,8 +233,9 @@ private Q_SLOTS:
     void figureDrawnWhileItsElevationSumIsPositive()
     {
         QFETCH(bool, highStart);
-        // On the equator at sidereal time 0: RA 120 and 240 stand at −30° east and west, RA 0 at the zenith.
-        const std::vector<Stars_rec> stars{Star(10, 120, 0, 4), Star(11, 240, 0, 4), Star(12, 0, 0, 4)};
+        // On the equator at sidereal time 0: RA 120 and 240 stand about 30° down a little north
+        // of east and west, RA 0 at the zenith.
+        const std::vector<Stars_rec> stars{Star(10, 120, 10, 4), Star(11, 240, 10, 4), Star(12, 0, 0, 4)};
         std::vector<AST_REC> figures(1);
         if (highStart)
             figures[0].Data = {Node(stars[2]), {0, 0, 0, false}};
@@ -243,8 +245,16 @@ private Q_SLOTS:
         input.Stars = stars;
         input.Asterisms = figures;
         const QImage image = MakeSkyViewPicture(input).Image;
-        // Beyond the horizon on the line between the two low stars.
-        QCOMPARE(qAlpha(image.pixel(int(320 + 1.3 * R), 320)) > 0, highStart);
+        const TSkyFrame frame(0, 0, 0);
+        const auto at = [&](const Stars_rec &s) {
+            const SkyProjection::TSkyDirection d = frame.Horizontal(s.Info.ar / 1e5, s.Info.de / 1e5);
+            return SkyProjection::Project(d.Azimuth, d.Elevation);
+        };
+        const double lineY = at(stars[0]).y();
+        QVERIFY(std::abs(at(stars[1]).y() - lineY) < 1e-9);
+        // The line between the two low stars shows inside the horizon only, cut at the circle.
+        QCOMPARE(qAlpha(image.pixel(int(320 + 0.5 * R), int(std::lround(lineY)))) > 0, highStart);
+        QCOMPARE(qAlpha(image.pixel(int(320 + 1.2 * R), int(std::lround(lineY)))), 0);
     }
 
     void selectedStarRingedAndBodyBelowHorizonNotDrawn()
@@ -261,7 +271,7 @@ private Q_SLOTS:
         TSkyViewPicture picture = MakeSkyViewPicture(input);
         QVERIFY(picture.TargetDrawn);
         QCOMPARE(picture.SelectedStar, 0);
-        const QPointF star(320 + R * 2 / 3, 320);
+        const QPointF star(320 - R * 2 / 3, 320); // east, on the left
         QVERIFY(std::abs(picture.TargetPixel.x() - star.x()) < 1e-6);
         QVERIFY(IsColour(Pixel(picture.Image, star + QPointF(0, -11)), 0xFFFF0000)); // the red ring
         QVERIFY(std::abs(Rev(picture.TargetDirection.Azimuth, 360) - 90) < 1e-6);
@@ -278,7 +288,7 @@ private Q_SLOTS:
         input.TargetBody = BodyMoon;
         picture = MakeSkyViewPicture(input);
         QVERIFY(picture.TargetDrawn);
-        const QPointF moon(320 - R * 2 / 3, 320);
+        const QPointF moon(320 + R * 2 / 3, 320); // west, on the right
         QCOMPARE(picture.BodyPixels[BodyMoon], moon.toPoint());
         QVERIFY(IsColour(Pixel(picture.Image, moon + QPointF(0, -24)), 0xFF00FF00));
     }
@@ -289,11 +299,16 @@ private Q_SLOTS:
         QTest::addColumn<int>("star");
         QTest::addColumn<int>("body");
         QTest::addColumn<bool>("inside");
+        // Reach 12 picture pixels. Stars at (300, 300), (400, 400), (403, 401), (202, 198),
+        // one below the horizon (0, 0); Jupiter at (225, 225), Mars at (300, 320).
         QTest::newRow("on the first star") << QPoint(300, 300) << 0 << -1 << true;
-        QTest::newRow("4 pixels off") << QPoint(304, 296) << 0 << -1 << true;
-        QTest::newRow("5 pixels off") << QPoint(305, 300) << -1 << -1 << true;
-        QTest::newRow("list order decides") << QPoint(402, 400) << 1 << -1 << true;
-        QTest::newRow("a body beats a star") << QPoint(200, 200) << 3 << int(BodyJupiter) << true;
+        QTest::newRow("12 pixels off") << QPoint(312, 300) << 0 << -1 << true;
+        QTest::newRow("13 pixels off") << QPoint(300, 287) << -1 << -1 << true;
+        QTest::newRow("the nearer of two stars") << QPoint(402, 401) << 2 << -1 << true;
+        QTest::newRow("a star nearer than a body") << QPoint(205, 202) << 3 << -1 << true;
+        QTest::newRow("a body nearer than a star") << QPoint(222, 222) << -1 << int(BodyJupiter) << true;
+        QTest::newRow("a body on a tie") << QPoint(300, 310) << -1 << int(BodyMars) << true;
+        QTest::newRow("empty sky") << QPoint(320, 200) << -1 << -1 << true;
         QTest::newRow("outside the circle") << QPoint(320, 570) << -1 << -1 << false;
         QTest::newRow("objects below the horizon") << QPoint(2, 2) << -1 << -1 << false;
     }
@@ -311,10 +326,20 @@ private Q_SLOTS:
         TOrbitalTable bodies;
         bodies[BodyJupiter].X = 225;
         bodies[BodyJupiter].Y = 225;
-        const TSkyPick pick = PickSkyObject(stars, bodies, click);
+        bodies[BodyMars].X = 300;
+        bodies[BodyMars].Y = 320;
+        const TSkyPick pick = PickSkyObject(stars, bodies, click, 12);
         QCOMPARE(pick.Inside, inside);
         QCOMPARE(pick.Star, star);
         QCOMPARE(pick.Body, body);
+    }
+
+    // 12 pixels on the screen, however large the picture shows.
+    void pickReachFollowsTheDisplay()
+    {
+        QCOMPARE(SkyPickReach(0.5), 24.0); // 640 picture pixels on 320 screen pixels
+        QCOMPARE(SkyPickReach(1), 12.0);
+        QCOMPARE(SkyPickReach(2), 6.0);    // a high-density screen
     }
 
     void viewPointToPicturePixel()

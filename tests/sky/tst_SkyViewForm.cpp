@@ -1,6 +1,7 @@
 // The SKY tab driven as a user would: the view drawn on opening and on each tick, a click that
 // picks a star and labels it, turning by drag, zooming by wheel, the reset, the line switch,
 // and the aurora compass on the 3D tab.
+#include "catalog/StarNames.h"
 #include "shell/view/Stage.h"
 #include "sky/SkyProjection.h"
 #include "support/FormFixture.h"
@@ -96,7 +97,7 @@ private Q_SLOTS:
         QCOMPARE(form.LaserTargetKind, 1);
         QCOMPARE(form.LaserStarHd, info.hd);
         QVERIFY(form.Rectangle1->isVisible());
-        const QString name = info.bayer.trimmed() + " " + info.cons.trimmed();
+        const QString name = StarLabel(info);
         QVERIFY2(form.RecText5->Text().startsWith(name + "  m"), qPrintable(form.RecText5->Text()));
         QVERIFY(form.RecText5->Text().contains(" AZ ") && form.RecText5->Text().contains(" EL "));
         // The label names the figure when the star belongs to one, and sits below the star.
@@ -113,6 +114,61 @@ private Q_SLOTS:
                           ViewPoint(form.Image6, LocalOfPixel(form.Image6, {320, 75}, {640, 640})));
         QCOMPARE(form.LaserTargetKind, 1);
         QCOMPARE(form.LaserStarHd, info.hd);
+        QVERIFY(!form.Rectangle1->isVisible());
+    }
+
+    // Through the mouse: a drag that starts on Betelgeuse turns the view and picks nothing; a
+    // click a few pixels beside it picks it, with its name on the label, the status line and in
+    // the voice; a click on empty sky clears the selection and its status text.
+    void betelgeuseByNameDragIsNoPick()
+    {
+        TForm1 &form = SkyForm();
+        QGraphicsView *view = View(form.Image6);
+        const Stars_rec *betelgeuse = FindStar(form.StarList, 39801);
+        QVERIFY(betelgeuse && (betelgeuse->X != 0 || betelgeuse->Y != 0));
+        const int kind = form.LaserTargetKind, hd = form.LaserStarHd;
+        const QPoint on = ViewPoint(form.Image6, LocalOfPixel(form.Image6, QPointF(betelgeuse->X, betelgeuse->Y), {640, 640}));
+        const QPoint away = on + QPoint(40, 25);
+        QTest::mousePress(view->viewport(), Qt::LeftButton, {}, on);
+        QMouseEvent drag(QEvent::MouseMove, away, view->viewport()->mapToGlobal(away), Qt::NoButton, Qt::LeftButton, {});
+        QCoreApplication::sendEvent(view->viewport(), &drag);
+        QTest::mouseRelease(view->viewport(), Qt::LeftButton, {}, away);
+        QVERIFY(form.Image6->rotation() != 0);
+        QCOMPARE(form.LaserTargetKind, kind);
+        QCOMPARE(form.LaserStarHd, hd);
+
+        form.Image12Click(nullptr);
+        form.Timer1Timer();
+        form.Timer1->stop();
+        m_fx.Voice->said.clear();
+        // 4 screen pixels off the star.
+        const QPoint beside = ViewPoint(form.Image6, LocalOfPixel(form.Image6, QPointF(betelgeuse->X, betelgeuse->Y), {640, 640})) +
+                              QPoint(3, -2);
+        QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, beside);
+        QCOMPARE(form.LaserTargetKind, 1);
+        QCOMPARE(form.LaserStarHd, 39801);
+        QVERIFY(form.Text6->Text().startsWith(QStringLiteral("Betelgeuse · α Ori")));
+        QVERIFY2(form.RecText5->Text().startsWith(QStringLiteral("Betelgeuse · α Ori  m+0.5 AZ ")), qPrintable(form.RecText5->Text()));
+        QVERIFY(!m_fx.Voice->said.isEmpty());
+        QCOMPARE(m_fx.Voice->said.last(), QString("Betelgeuse, Hunter"));
+
+        // Empty sky: 30 picture pixels from every object, inside the circle.
+        QPointF empty;
+        for (int y = 120; y < 520 && empty.isNull(); y += 7)
+            for (int x = 120; x < 520 && empty.isNull(); x += 7) {
+                const auto far = [&](int ox, int oy) { return (ox == 0 && oy == 0) || std::hypot(ox - x, oy - y) > 30; };
+                bool clear = std::hypot(x - 320, y - 320) < 200;
+                for (const Stars_rec &s : form.StarList)
+                    clear = clear && far(s.X, s.Y);
+                for (const TOrbital_Elements &b : form.OrbitalTable)
+                    clear = clear && far(b.X, b.Y);
+                if (clear)
+                    empty = QPointF(x, y);
+            }
+        QVERIFY(!empty.isNull());
+        QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, ViewPoint(form.Image6, LocalOfPixel(form.Image6, empty, {640, 640})));
+        QCOMPARE(form.LaserTargetKind, -1);
+        QVERIFY(form.RecText5->Text().isEmpty());
         QVERIFY(!form.Rectangle1->isVisible());
     }
 

@@ -7,6 +7,9 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <sys/stat.h>
+#include <sys/sysmacros.h>
+
 class TestPlatformAdapters : public QObject {
     Q_OBJECT
 private Q_SLOTS:
@@ -32,6 +35,20 @@ private Q_SLOTS:
         QCOMPARE(sound.player().error(), QMediaPlayer::NoError);
         sound.PlayFromStart(file); // plays again from the start
         QTRY_COMPARE_WITH_TIMEOUT(sound.player().playbackState(), QMediaPlayer::PlayingState, 5000);
+    }
+
+    // A FIFO or device in place of a sound file is not played; opening it would wait.
+    void fifoOrDeviceIsNotPlayed()
+    {
+        QTemporaryDir dir;
+        const QString fifo = dir.filePath("0_SFX_96k.mp3");
+        QCOMPARE(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+        const QString device = dir.filePath("1_SFX_96k.mp3");
+        QCOMPARE(::mknod(QFile::encodeName(device).constData(), S_IFCHR | 0600, makedev(1, 5)), 0);
+        TQtSoundPlayer sound;
+        sound.PlayFromStart(fifo);
+        sound.PlayFromStart(device);
+        QCOMPARE(sound.player().playbackState(), QMediaPlayer::StoppedState);
     }
 
     void voiceTakesTextsWithoutFailing()

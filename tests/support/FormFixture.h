@@ -2,15 +2,29 @@
 // The window as its tests build it: a temporary data folder, a settable clock and recording
 // fakes for the voice and the sound player; its elements by name, and clicks on them.
 #include "RecordingPorts.h"
+#include "scene/SceneView.h"
 #include "shell/Clock.h"
 #include "shell/TForm1.h"
 #include "shell/view/ViewItems.h"
 
 #include <QGraphicsScene>
 #include <QGraphicsView>
+#include <QSignalSpy>
+#include <QSlider>
+#include <QStyle>
+#include <QStyleOptionSlider>
+#include <QTabBar>
+#include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTest>
 #include <memory>
+
+// A click on the tab of TabControl1 with this index, where its tab bar shows it.
+inline void ClickTab(TForm1 &form, int index)
+{
+    QTabBar *bar = form.TabControl1->tabBar();
+    QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(index).center());
+}
 
 struct TFormFixture {
     std::unique_ptr<QTemporaryDir> Data = std::make_unique<QTemporaryDir>();
@@ -43,6 +57,8 @@ struct TFormFixture {
         options.Clock = Clock;
         options.Voice = Voice;
         options.Sound = Sound;
+        options.AskWhereAtFirstStart = false;
+        options.FirstStartFitsScreen = false; // the window tests start at the phone size
         return options;
     }
 
@@ -67,6 +83,15 @@ struct TFormFixture {
         return Show();
     }
     TForm1 &Open() { return Open(Options()); }
+    // The window on another data folder, its update cycle stopped so that the test drives it.
+    TForm1 &OpenStopped(const QString &dataFolder)
+    {
+        TFormOptions options = Options();
+        options.DataFolder = dataFolder;
+        Open(options);
+        Form->Timer1->stop();
+        return *Form;
+    }
 
     template <class T = TViewItem> T *Item(const char *name) const
     {
@@ -77,6 +102,11 @@ struct TFormFixture {
     }
 
     QString Text(const char *name) const { return Item<TTextItem>(name)->Text(); }
+
+    // A click on the element with this name, as the user gives it on its stage.
+    void Click(const char *name) const;
+    // A click on the caption of tab i of the tab row.
+    void ClickTab(int i) const { ::ClickTab(*Form, i); }
 };
 
 // Where a point of an item (its own coordinates) lies in the view of its stage.
@@ -103,3 +133,45 @@ inline void Click(TViewItem *item, QPointF local)
 }
 
 inline void Click(TViewItem *item) { Click(item, item->boundingRect().center()); }
+
+inline void TFormFixture::Click(const char *name) const { ::Click(Item(name)); }
+
+// Where the thumb of a slider sits for a value, in the slider's coordinates.
+inline QPoint SliderThumbAt(QSlider *slider, int value)
+{
+    QStyleOptionSlider option;
+    option.initFrom(slider);
+    option.orientation = slider->orientation();
+    option.minimum = slider->minimum();
+    option.maximum = slider->maximum();
+    option.sliderPosition = option.sliderValue = value;
+    return slider->style()->subControlRect(QStyle::CC_Slider, &option, QStyle::SC_SliderHandle, slider).center();
+}
+
+// Presses the thumb of a slider and drags it to value, holding the button.
+inline void PressAndDragThumb(QSlider *slider, int value)
+{
+    QTest::mousePress(slider, Qt::LeftButton, {}, SliderThumbAt(slider, slider->value()));
+    QTest::mouseMove(slider, SliderThumbAt(slider, value));
+}
+
+// Drags the thumb of a slider to value and lets it go.
+inline void DragThumb(QSlider *slider, int value)
+{
+    PressAndDragThumb(slider, value);
+    QTest::mouseRelease(slider, Qt::LeftButton, {}, SliderThumbAt(slider, value));
+}
+
+// Where the track marker shows in the 3D view once a new frame is drawn; none when no frame
+// comes or the marker is behind the camera.
+inline std::optional<QPoint> TrackMarkerOnScreen(TForm1 &form)
+{
+    QSignalSpy frames(&form, &TForm1::SceneFrameDrawn);
+    form.Repaint3D();
+    if (!frames.wait(3000))
+        return std::nullopt;
+    const ViewProjection at = ProjectToView(form.CameraView(), form.Globe.state.WorldPosition(form.Globe.ids.ball2));
+    if (!at.inFront)
+        return std::nullopt;
+    return at.point.toPoint();
+}

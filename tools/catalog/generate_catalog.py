@@ -106,6 +106,9 @@ def check(figure):
 
 def build(data_dir):
     stars = {s.hd: s for s in skydata.read_bsc5(data_dir)}
+    for hd, name in skydata.read_iau_names(data_dir).items():
+        if hd in stars:
+            stars[hd].name = name
     preferred = read_preferred_chains()
     figures = skydata.read_figures(data_dir)
     unknown = set(preferred) - {f['key'] for f in figures}
@@ -131,7 +134,7 @@ def c_string(text):
 def star_row(s):
     b_v = 0 if s.b_v is None else s.b_v
     return (f'    {{{s.hd}, {s.bs}, {s.ar}, {s.de}, {s.pmar}, {s.pmde}, {s.mv}, {b_v}, '
-            f'{c_string(s.cons)}, {s.flam}, {c_string(s.bayer)}, {c_string(s.sp)}}},')
+            f'{c_string(s.cons)}, {s.flam}, {c_string(s.bayer)}, {c_string(s.sp)}, {c_string(s.name)}}},')
 
 
 def node_rows(figure, stars):
@@ -154,7 +157,8 @@ TEMPLATE = """\
 // Stars: Bright Star Catalogue, 5th Revised Ed. (Hoffleit & Warren 1991, ADC/CDS V/50).
 // Figures: Sky & Telescope stick figures as published in Stellarium's "Western (Sky & Telescope)"
 // sky culture by Paul Krizak and Jonathan E. Piskor, CC BY-SA 2.0.
-// {record_count} star records of {distinct_count} stars; {figure_count} figures of {node_count} nodes, {pen_up_count} of them pen-ups.
+// Proper names: IAU Catalog of Star Names (IAU Working Group on Star Names, 2018-09-07), CC BY.
+// {record_count} star records of {distinct_count} stars, {named_count} of them with a proper name; {figure_count} figures of {node_count} nodes, {pen_up_count} of them pen-ups.
 #include "catalog/StarCatalog.h"
 
 #include <iterator>
@@ -167,9 +171,10 @@ struct StarRow {{
     std::uint8_t flam;
     const char *bayer;
     const char *sp;
+    const char *name;
 }};
 
-// hd, bs, ar, de, pmar, pmde, mv, b_v, cons, flam, bayer, sp; grouped by figure.
+// hd, bs, ar, de, pmar, pmde, mv, b_v, cons, flam, bayer, sp, name; grouped by figure.
 const StarRow StarRows[] = {{
 {star_rows}
 }};
@@ -202,7 +207,7 @@ void BuildStarList(TStars &starList)
         Stars_rec star;
         star.Info = {{row.hd, row.bs, row.ar, row.de, row.pmar, row.pmde, row.mv, row.b_v,
                      QString::fromLatin1(row.cons), row.flam, QString::fromLatin1(row.bayer),
-                     QString::fromLatin1(row.sp)}};
+                     QString::fromLatin1(row.sp), QString::fromUtf8(row.name)}};
         star.Color = BVColor(row.b_v / 100.0);
         starList.push_back(std::move(star));
     }}
@@ -236,6 +241,7 @@ def main():
     pen_ups = sum(len(f['polylines']) for f in figures)
     text = TEMPLATE.format(
         record_count=len(records), distinct_count=len({s.hd for s in records}),
+        named_count=len({s.hd for s in records if s.name}),
         figure_count=len(figures), node_count=node_count, pen_up_count=pen_ups,
         star_rows='\n'.join(star_row(s) for s in records),
         node_rows='\n'.join(r for f in figures for r in node_rows(f, stars)),

@@ -23,6 +23,7 @@ class Star:
     flam: int
     bayer: str
     sp: str
+    name: str = ''   # IAU proper name; empty when none
 
 
 def fixed_to_int(text, decimals):
@@ -67,6 +68,20 @@ def read_bsc5(data_dir=DEFAULT_DATA):
     """All catalogue stars with HD number and position, in catalogue order."""
     with open(os.path.join(data_dir, 'bsc5', 'catalog'), encoding='ascii') as f:
         return [s for s in map(parse_bsc5_line, f) if s is not None]
+
+
+def read_iau_names(data_dir=DEFAULT_DATA):
+    """HD number → IAU proper name, from the IAU Catalog of Star Names (fixed columns: the
+    name in columns 1-18; HD, RA, Dec and date are the last four fields of a line)."""
+    names = {}
+    with open(os.path.join(data_dir, 'IAU-CSN.txt'), encoding='utf-8') as f:
+        for line in f:
+            if line.startswith(('#', 'Name ')) or not line.strip():
+                continue
+            hd = line.split()[-4]
+            if hd.isdigit():
+                names[int(hd)] = line[:18].strip()
+    return names
 
 
 def read_hip_to_hd(data_dir=DEFAULT_DATA):

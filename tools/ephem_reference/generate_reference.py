@@ -5,8 +5,11 @@ Writes two CSV tables for the astro fidelity test:
   positions.csv  one row per epoch and body: astrometric geocentric RA/Dec referred to the
                  mean equinox of date (no aberration, no nutation), distance, apparent
                  diameter, and for the Moon the illuminated fraction and the elongation.
-  riseset.csv    one row per site, UT day and body: the last rising and the last setting of
-                 the geocentric centre through the threshold altitude in 00:00 ... 24:04 UT.
+  riseset.csv    one row per site, UT day and body: the last rising and the last setting in
+                 00:00 ... 24:04 UT, of the Sun's geocentric centre through -0.833 deg and of
+                 the Moon's upper limb seen from the site through the standard horizon.
+  seen.csv       one row per site, moment and body: the topocentric azimuth and altitude
+                 seen from sea level without and with refraction, and the visual magnitude.
 Run:  tools/ephem_reference/generate_reference.py tests/astro/data
 """
 import csv
@@ -20,8 +23,9 @@ BODIES = [ephem.Sun, ephem.Moon, ephem.Mercury, ephem.Venus, ephem.Mars, ephem.J
           ephem.Saturn, ephem.Uranus, ephem.Neptune, ephem.Pluto]
 NAMES = ["Sun", "Moon", "Mercury", "Venus", "Mars", "Jupiter", "Saturn", "Uranus",
          "Neptune", "Pluto"]
-SITES = [("Tromso", 69.65, 18.96), ("Boulder", 40.015, -105.27)]
-THRESHOLDS = {"Sun": -0.833, "Moon": 0.0}
+SITES = [("Tromso", 69.65, 18.96), ("Boulder", 40.015, -105.27), ("Hobart", -42.88, 147.33)]
+SUN_THRESHOLD = -0.833
+HORIZON_DEG = 34 / 60             # standard refraction at the horizon
 SCAN_DAYS = 1 + 4 / 1440          # 00:00 ... 24:04 UT
 STEP_DAYS = 2 / 1440              # coarse scan for sign changes
 EDGE_DAYS = 3 / 1440              # crossings this close to the window edges are ambiguous
@@ -74,8 +78,19 @@ def geocentric_altitude(cls, lat, lon, d):
                                   math.cos(de) * math.cos(la) * math.cos(h)))
 
 
-def crossings(cls, lat, lon, day0, level):
-    f = lambda d: geocentric_altitude(cls, lat, lon, d) - level
+def seen_moon_limb(lat, lon, d):
+    """Topocentric altitude of the Moon's upper limb seen from sea level without refraction,
+    above the standard horizon (-34'): the definition of the almanacs."""
+    obs = ephem.Observer()
+    obs.lat, obs.lon, obs.elevation, obs.pressure, obs.date = str(lat), str(lon), 0, 0, d
+    b = ephem.Moon()
+    b.compute(obs)
+    return math.degrees(b.alt + b.radius) + HORIZON_DEG
+
+
+def crossings(f, day0):
+    """Sign changes of f over the scanned window, refined by bisection, with their rates,
+    f at 00:00 and the closest approach to zero at a turning point."""
     n = int(round(SCAN_DAYS / STEP_DAYS))
     ts = [day0 + k * SCAN_DAYS / n for k in range(n + 1)]
     vs = [f(t) for t in ts]
@@ -95,7 +110,7 @@ def crossings(cls, lat, lon, day0, level):
             found.append((t, rate))
         if 0 < k < n and (vs[k] - vs[k - 1]) * (vs[k + 1] - vs[k]) <= 0:
             margin = min(margin, abs(vs[k]))  # closest approach at a turning point
-    return found, vs[0] + level, margin
+    return found, vs[0], margin
 
 
 def minutes_of_day(t, day0):
@@ -116,9 +131,14 @@ def riseset(path):
             for day in days:
                 y, mo, da = ephem.Date(day).tuple()[:3]
                 day0 = ephem.Date("%04d/%02d/%02d" % (y, mo, da))
-                for name, cls in (("Sun", ephem.Sun), ("Moon", ephem.Moon)):
-                    level = THRESHOLDS[name]
-                    found, alt0, margin = crossings(cls, lat, lon, day0, level)
+                altitudes = {
+                    "Sun": (lambda d: geocentric_altitude(ephem.Sun, lat, lon, d) - SUN_THRESHOLD,
+                            SUN_THRESHOLD),
+                    "Moon": (lambda d: seen_moon_limb(lat, lon, d), 0.0),
+                }
+                for name, (f, level) in altitudes.items():
+                    found, f0, margin = crossings(f, day0)
+                    alt0 = f0 + level
                     rise = [t for t, r in found if r > 0]
                     sets = [t for t, r in found if r < 0]
                     ambiguous = margin < 0.3 or any(abs(r) < 1.5 for _, r in found) or any(
@@ -135,11 +155,39 @@ def riseset(path):
                                   rise_text, set_text, int(ambiguous)])
 
 
+SEEN_SITES = [("Berlin", 52.52, 13.405), ("Hobart", -42.88, 147.33), ("Tromso", 69.65, 18.96)]
+
+
+def seen(path):
+    with open(path, "w", newline="") as f:
+        out = csv.writer(f, lineterminator="\n")
+        out.writerow(["site", "lat", "lon", "utc", "body", "az_deg", "alt_deg",
+                      "alt_refracted_deg", "mag"])
+        d = ephem.Date("2000/01/07 03:11:00")
+        end = ephem.Date("2040/12/28")
+        while d < end:
+            d = ephem.Date(round(d * 86400) / 86400)
+            for site, lat, lon in SEEN_SITES:
+                obs = ephem.Observer()
+                obs.lat, obs.lon, obs.elevation, obs.date = str(lat), str(lon), 0, d
+                for name, cls in zip(NAMES, BODIES):
+                    obs.pressure, obs.temp = 0, 10
+                    b = cls()
+                    b.compute(obs)
+                    az, alt = math.degrees(b.az), math.degrees(b.alt)
+                    obs.pressure = 1010
+                    b.compute(obs)
+                    out.writerow([site, lat, lon, iso(d), name, "%.5f" % az, "%.5f" % alt,
+                                  "%.5f" % math.degrees(b.alt), "%.3f" % b.mag])
+            d = ephem.Date(d + 97.13 + 0.3371)
+
+
 def main():
     folder = sys.argv[1] if len(sys.argv) > 1 else "."
     os.makedirs(folder, exist_ok=True)
     positions(os.path.join(folder, "positions.csv"))
     riseset(os.path.join(folder, "riseset.csv"))
+    seen(os.path.join(folder, "seen.csv"))
 
 
 if __name__ == "__main__":

@@ -27,6 +27,14 @@ QByteArray Head(int status, const QByteArray &lengthHeader)
            + "Content-Type: text/plain\r\n" + lengthHeader + "Connection: close\r\n\r\n";
 }
 
+qint64 PendingBytes(QTcpSocket *socket)
+{
+    qint64 pending = socket->bytesToWrite();
+    if (auto *tls = qobject_cast<QSslSocket *>(socket))
+        pending += tls->encryptedBytesToWrite();
+    return pending;
+}
+
 } // namespace
 
 TestHttpServer::TestHttpServer()
@@ -113,15 +121,44 @@ void TestHttpServer::respond(QTcpSocket *socket, const TTestRequest &request)
         socket->write(Head(answer.status, {}));
         // Keeps a few chunks in flight for as long as the client reads.
         auto *pump = new QTimer(socket);
-        connect(pump, &QTimer::timeout, socket, [socket] {
+        connect(pump, &QTimer::timeout, socket, [this, socket] {
             const QByteArray chunk(64 * 1024, 'x');
-            qint64 pending = socket->bytesToWrite();
-            if (auto *tls = qobject_cast<QSslSocket *>(socket))
-                pending += tls->encryptedBytesToWrite();
-            if (pending < 4 * chunk.size())
+            if (PendingBytes(socket) < 4 * chunk.size()) {
                 socket->write(chunk);
+                m_bodyBytesSent += chunk.size();
+            }
         });
         pump->start(0);
+        return;
+    }
+    case TTestAnswer::Chunked: {
+        // One chunk of 2 GiB, written as fast as the client takes it; counted as the system
+        // takes the bytes, so the count is what left this side, not what waits in its buffer.
+        socket->write(Head(answer.status, "Transfer-Encoding: chunked\r\n") + "80000000\r\n");
+        connect(socket, &QTcpSocket::bytesWritten, socket, [this](qint64 bytes) { m_bodyBytesSent += bytes; });
+        auto *pump = new QTimer(socket);
+        connect(pump, &QTimer::timeout, socket, [socket] {
+            const QByteArray piece(256 * 1024, 'x');
+            while (PendingBytes(socket) < 4 * piece.size())
+                socket->write(piece);
+        });
+        pump->start(0);
+        return;
+    }
+    case TTestAnswer::Slow: {
+        socket->write(Head(answer.status, "Content-Length: " + QByteArray::number(answer.body.size()) + "\r\n"));
+        auto *pump = new QTimer(socket);
+        const qsizetype piece = answer.body.size() / 10 + 1;
+        connect(pump, &QTimer::timeout, socket, [this, socket, pump, body = answer.body, piece, at = qsizetype(0)]() mutable {
+            socket->write(body.mid(at, piece));
+            m_bodyBytesSent += qMin(piece, body.size() - at);
+            at += piece;
+            if (at >= body.size()) {
+                pump->stop();
+                socket->disconnectFromHost();
+            }
+        });
+        pump->start(100);
         return;
     }
     }

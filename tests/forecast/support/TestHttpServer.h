@@ -7,6 +7,7 @@
 #include <QSslCertificate>
 #include <QSslKey>
 #include <QUrl>
+#include <atomic>
 
 class QTcpServer;
 class QTcpSocket;
@@ -17,6 +18,8 @@ struct TTestAnswer {
         Silent,   // reads the request and never answers
         CutBody,  // announces twice the body's length, sends the body and hangs up
         Endless,  // a body without end
+        Chunked,  // a chunked body of 2 GiB, sent as fast as the client takes it
+        Slow,     // the whole body, a tenth at a time every 100 ms
     };
     Kind kind = Complete;
     int status = 200;
@@ -38,6 +41,9 @@ public:
     QUrl url() const; // scheme://localhost:port
     void answer(const QByteArray &method, const QByteArray &path, const TTestAnswer &answer);
     const QList<TTestRequest> &requests() const { return m_requests; }
+    // Body bytes that left for the client so far (counted for Chunked and Slow answers;
+    // readable from any thread).
+    qint64 bodyBytesSent() const { return m_bodyBytesSent; }
 
 private:
     void start(QTcpServer *server);
@@ -48,6 +54,7 @@ private:
     bool m_tls = false;
     QMap<QByteArray, TTestAnswer> m_answers;
     QList<TTestRequest> m_requests;
+    std::atomic<qint64> m_bodyBytesSent = 0;
 };
 
 // A throw-away certificate authority and a localhost server certificate made with the openssl

@@ -1,0 +1,135 @@
+// What a screen reader finds on the stages: names and roles of the view elements that carry
+// information, the forecast chart as a table of intervals, and the keys of the dials and charts.
+#include "shell/TForm1.h"
+
+#include "astro/DateTime.h"
+#include "forecast/KpDial.h"
+#include "forecast/KpSeries.h"
+#include "shell/core/ProgramFormat.h"
+#include "shell/view/Stage.h"
+#include "shell/view/ViewItems.h"
+
+#include <QComboBox>
+#include <QSlider>
+#include <QTabWidget>
+#include <QTimer>
+#include <cmath>
+#include <algorithm>
+
+namespace {
+
+constexpr double KpKeyStep = 1.0 / 3; // one third of a Kp unit, the forecast's own step
+constexpr double SkyTurnKeyStep = 15;  // degrees
+
+struct TAccessibleName {
+    const char *element;
+    QAccessible::Role role;
+    const char *name;
+};
+
+constexpr TAccessibleName InformationElements[] = {
+    {"Text2", QAccessible::StaticText, "Place"},
+    {"Text3", QAccessible::StaticText, "Clock"},
+    {"RecText2", QAccessible::StaticText, "Clock"},
+    {"Text15", QAccessible::StaticText, "Chosen time"},
+    {"Text16", QAccessible::StaticText, "Chosen time"},
+    {"Text1", QAccessible::StaticText, "Status"},
+    {"RecText5", QAccessible::StaticText, "Status"},
+    {"Text17", QAccessible::Button, "Forecast status"},
+    {"Text10", QAccessible::StaticText, "Storm level"},
+    {"Text5", QAccessible::StaticText, "Kp"},
+    {"Text4", QAccessible::StaticText, "Kp"},
+    {"Image7", QAccessible::Dial, "Kp dial"},
+    {"Image9", QAccessible::Dial, "Kp dial"},
+    {"Image10", QAccessible::Button, "Compass and sky cover: open the sky view"},
+    {"Text9", QAccessible::StaticText, "Sky cover"},
+    {"ArcDial1", QAccessible::Dial, "Sky view direction"},
+    {"Text13", QAccessible::StaticText, "Sky view direction"},
+    {"RecText1", QAccessible::StaticText, "Sky view place"},
+    {"Rectext6", QAccessible::StaticText, "Sky conditions"},
+    {"Text6", QAccessible::StaticText, "Sky label"},
+    {"Image6", QAccessible::Graphic, "Sky view"},
+    {"HintText", QAccessible::StaticText, "Hint"},
+    {"Text7", QAccessible::StaticText, "Message line"},
+    {"Text11", QAccessible::StaticText, "Forecast rationale"},
+    {"TonightVerdict", QAccessible::StaticText, "Tonight"},
+    {"TonightLook", QAccessible::StaticText, "Where to look tonight"},
+    {"TonightHours", QAccessible::StaticText, "Dark hours tonight"},
+    {"TonightAge", QAccessible::StaticText, "Forecast age"},
+    {"TonightAlertSwitch", QAccessible::Button, "Tonight alert"},
+    {"Image59", QAccessible::Graphic, "Sun and Moon elevation chart"},
+    {"Image58", QAccessible::Table, "3-day Kp forecast"},
+    {"Label56", QAccessible::StaticText, "Help page"},
+};
+
+} // namespace
+
+void TForm1::NameViewElements()
+{
+    for (const TAccessibleName &entry : InformationElements)
+        if (TViewItem *item = Element(entry.element))
+            item->SetAccessible(entry.role, entry.name);
+    Image7->SetAccessibleValueSource(Text5);
+    Image9->SetAccessibleValueSource(Text4);
+    ArcDial1->SetAccessibleValueSource(Text13);
+    Image10->SetAccessibleValueSource(Text9);
+
+    static const char *const stageNames[] = {"Settings", "Globe", "Sky", "Sun and Moon", "Forecast", "Quiz", "", "Help"};
+    for (int tab = 0; tab < int(std::size(stageNames)); ++tab)
+        Stage(tab)->setAccessibleName(stageNames[tab]);
+    TimeOfDay1->setAccessibleName("Time of day");
+    TimeOfDay2->setAccessibleName("Time of day");
+    ComboBoxSite->setAccessibleName("Site");
+    for (QSlider *slider : {TimeOfDay1, TimeOfDay2}) {
+        slider->setStyleSheet(slider->styleSheet() + "QSlider:focus { border: 1px solid #ffd23f; border-radius: 4px; }");
+        // The slider's value counts seconds of the day; a screen reader gets the time as well.
+        const auto describe = [slider] { slider->setAccessibleDescription(FormatHourMinute(slider->value() / 86400.0)); };
+        connect(slider, &QSlider::valueChanged, slider, describe);
+        describe();
+    }
+
+    // Arrow keys on a focused dial or chart.
+    connect(Image7, &TViewItem::stepped, this, [this](int step) { StepKp(step); });
+    connect(Image9, &TViewItem::stepped, this, [this](int step) { StepKp(step); });
+    connect(ArcDial1, &TViewItem::stepped, this,
+            [this](int step) { TurnSkyView(Image6->rotation() + step * SkyTurnKeyStep); });
+    connect(Image58, &TViewItem::stepped, this, [this](int step) { StepKpInterval(step); });
+}
+
+void TForm1::StepKp(int step)
+{
+    Timer1->stop();
+    CurrentKp = std::clamp(std::round((CurrentKp + step * KpKeyStep) * 3) / 3, 0.0, 9.0);
+    KpIndexChange();
+    UpdateDisplaysNoTimer();
+    SpeakMessage(KpSpokenText(CurrentKp));
+    FormResize();
+}
+
+void TForm1::StepKpInterval(int step)
+{
+    if (!ForecastValid)
+        return;
+    const int from = CurrentKpIndex >= 0 ? CurrentKpIndex : Find3DKpIndexNow();
+    const int to = std::clamp(from + step, 0, KpEntryCount - 1);
+    Timer1->stop();
+    ChooseKpInterval(to);
+    Make3DayKpPlot();
+}
+
+QList<QPair<QString, QString>> TForm1::KpForecastCells() const
+{
+    QList<QPair<QString, QString>> cells;
+    if (!ForecastValid)
+        return cells;
+    for (int i = 0; i < KpEntryCount; ++i) {
+        const TDateTime start = KpForecast.StartTime[size_t(i)];
+        const QString interval = ToQDateTime(start).toString("ddd d MMM HH:mm") + "–" +
+                                 ToQDateTime(start + 3.0 / 24).toString("HH:mm") + " UT";
+        QString value = "Kp " + FormatFixed(KpForecast.Kp[size_t(i)], 3, 2);
+        if (i == CurrentKpIndex)
+            value += ", chosen";
+        cells.append({interval, value});
+    }
+    return cells;
+}

@@ -1,0 +1,195 @@
+// The window side of places and local time: the site editor and its buttons, the first-start
+// question, the local clock lines, and the age of the forecast wherever Kp is shown.
+#include "shell/TForm1.h"
+
+#include "forecast/ForecastAge.h"
+#include "forecast/ForecastDownload.h"
+#include "places/Gazetteer.h"
+#include "places/LocalTime.h"
+#include "places/ZoneGrid.h"
+#include "shell/SiteEditor.h"
+#include "shell/StageText.h"
+#include "shell/core/DataFolder.h"
+#include "shell/core/ProgramFormat.h"
+#include "shell/view/Stage.h"
+#include "shell/view/ViewItems.h"
+
+#include <QComboBox>
+#include <QDateTime>
+#include <QFile>
+#include <QShortcut>
+#include <QSignalBlocker>
+#include <QTimer>
+#include <cmath>
+
+namespace {
+
+TTextItem *AddSiteButton(TStage *stage, const QString &name)
+{
+    TTextItem *button = AddText(stage, name, {166, 120, 96, 20}, 12);
+    button->SetText("Change place…");
+    button->SetAlignment(Qt::AlignCenter);
+    button->SetBackground(QColor(0xC0303438));
+    button->SetInteractive(true);
+    button->setZValue(20);
+    return button;
+}
+
+// The largest town of the system's time zone, named after the zone's city when one is.
+QString GuessFromSystemZone()
+{
+    const QString zone = QString::fromLatin1(QTimeZone::systemTimeZoneId());
+    const QString city = zone.section(u'/', -1).replace(u'_', u' ');
+    const TGazetteer &gazetteer = BuiltInGazetteer();
+    const TPlace *largest = nullptr;
+    for (const TPlace &place : gazetteer.Places) {
+        if (gazetteer.ZoneOf(place) != zone)
+            continue;
+        if (place.Name == city)
+            return place.Name;
+        if (!largest)
+            largest = &place;
+    }
+    return largest ? largest->Name : QString();
+}
+
+const QString UnambiguousDate = QStringLiteral("d MMM yyyy");
+
+} // namespace
+
+void TForm1::CreatePlaceElements()
+{
+    FirstStart = !QFile::exists(DataPath(DataFileName::Settings));
+    ForecastLog = ReadForecastLogFile(DataPath(ForecastLogFileName));
+
+    LocalClock3D = AddText(Viewport3D1, "LocalClock3D", {36, 52, 230, 16}, 11);
+    LocalClockSky = AddText(Stage(2), "LocalClockSky", {120, 52, 160, 16}, 11);
+    SiteButton3D = AddSiteButton(Viewport3D1, "SiteButton3D");
+    SiteButtonSky = AddSiteButton(Stage(2), "SiteButtonSky");
+    connect(SiteButton3D, &TViewItem::clicked, this, &TForm1::OpenSiteEditor);
+    connect(SiteButtonSky, &TViewItem::clicked, this, &TForm1::OpenSiteEditor);
+
+    ForecastAge3D = AddText(Viewport3D1, "ForecastAge3D", {4, 384, 120, 28}, 10, Qt::AlignLeft | Qt::AlignBottom);
+    ForecastAgeSky = AddText(Stage(2), "ForecastAgeSky", {8, 392, 276, 16}, 11, Qt::AlignLeft | Qt::AlignBottom);
+    ForecastAgeFcst = AddText(Stage(4), "ForecastAgeFcst", {8, 436, 276, 16}, 11, Qt::AlignLeft | Qt::AlignBottom);
+
+    auto *key = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_L), this);
+    key->setObjectName("SiteEditorKey");
+    connect(key, &QShortcut::activated, this, &TForm1::OpenSiteEditor);
+
+    if (FirstStart && Options.AskWhereAtFirstStart)
+        QTimer::singleShot(0, this, [this] {
+            OpenSiteEditor();
+            SiteEditor->setWindowTitle("Where are you?");
+            SiteEditor->SetSearchText(GuessFromSystemZone());
+        });
+}
+
+void TForm1::OpenSiteEditor()
+{
+    if (SiteEditor) {
+        SiteEditor->raise();
+        SiteEditor->activateWindow();
+        return;
+    }
+    SiteEditor = new TSiteEditor(Sites, ComboBoxSite->currentIndex(), this);
+    SiteEditor->setAttribute(Qt::WA_DeleteOnClose);
+    connect(SiteEditor, &TSiteEditor::sitesChanged, this, &TForm1::TakeEditedSites);
+    connect(SiteEditor, &TSiteEditor::siteChosen, this, &TForm1::ChooseSite);
+    SiteEditor->show();
+}
+
+void TForm1::TakeEditedSites(const TSiteList &sites)
+{
+    // The home site stays selected where it went, renamed or not; deleted, none is.
+    Sites = sites;
+    const QSignalBlocker bracket(ComboBoxSite);
+    ComboBoxSite->clear();
+    int selected = -1;
+    for (const Station_rec &site : Sites) {
+        ComboBoxSite->addItem(site.Name);
+        if (selected < 0 && site.latitude == HomeSite.latitude && site.Longitude == HomeSite.Longitude)
+            selected = site.Index - 1;
+    }
+    ComboBoxSite->setCurrentIndex(selected);
+    if (selected >= 0)
+        HomeSite = Sites[size_t(selected)];
+    WriteSitesFile(DataPath(DataFileName::Sites), Sites);
+}
+
+void TForm1::ChooseSite(int index)
+{
+    if (index < 0 || index >= ComboBoxSite->count())
+        return;
+    ComboBoxSite->setCurrentIndex(index);
+    ComboSiteBoxChange(nullptr);
+    GotoButtonClick(nullptr);
+    ShowClockTexts();
+}
+
+QTimeZone TForm1::TrackPointZone() const
+{
+    return SiteTimeZone(TimeZoneAt(TrackPoint.Latitude, TrackPoint.Longitude));
+}
+
+void TForm1::ShowLocalClock()
+{
+    const QTimeZone zone = TrackPointZone();
+    const QDateTime local = ToQDateTime(ViewTime).toTimeZone(zone);
+    const QString line = local.toString(UnambiguousDate) + ' ' + FormatLocalClock(ViewTime, zone);
+    LocalClock3D->SetText(line);
+    LocalClockSky->SetText(line);
+}
+
+void TForm1::LogForecastDelivery(bool complete, TDateTime issued)
+{
+    const TDateTime now = ReadClock();
+    if (complete) {
+        LogForecastSuccess(ForecastLog, now, issued);
+    } else {
+        // A product whose layout is not understood still names itself; an error page does not.
+        QFile raw(DataPath(RawForecastFileName));
+        const bool product = raw.open(QIODevice::ReadOnly) && raw.read(MaxForecastBodyBytes).contains(":Product:");
+        LogForecastFailure(ForecastLog, now, product,
+                           product ? "The forecast's layout was not understood" : "The download brought no forecast");
+    }
+    WriteForecastLogFile(DataPath(ForecastLogFileName), ForecastLog);
+    StoredForecastRead = false;
+    ShowForecastAge();
+}
+
+void TForm1::LogForecastUndelivered(const QString &failure)
+{
+    // The service's check failed (no network, a refused certificate …): say why.
+    ForecastStatus = QStringLiteral("Forecast not downloaded: ") + failure;
+    Text17->SetText(ForecastStatus);
+    LogForecastFailure(ForecastLog, ReadClock(), false, failure);
+    WriteForecastLogFile(DataPath(ForecastLogFileName), ForecastLog);
+    ShowForecastAge();
+}
+
+void TForm1::ShowForecastAge()
+{
+    if (!StoredForecastRead) {
+        StoredForecast = ReadForecastFile(DataPath(DataFileName::Forecast));
+        StoredForecastRead = true;
+    }
+    const TForecastAge age = ComputeForecastAge(StoredForecast, ForecastLog, ReadClock());
+    const QString assumed = QStringLiteral(": Kp %1 assumed").arg(FormatFixed(CurrentKp, 3, 1));
+    QString line;
+    switch (age.State) {
+    case TForecastAgeState::Current:
+        line = "Forecast issued " + ToQDateTime(*age.Issued).toString("d MMM HH:mm") + " UT, "
+            + FormatInteger(int(std::floor(*age.AgeHours))) + " h ago";
+        break;
+    case TForecastAgeState::Stale: line = "Forecast out of date" + assumed; break;
+    case TForecastAgeState::Refused: line = "Forecast not understood" + assumed; break;
+    case TForecastAgeState::None: line = "No forecast" + assumed; break;
+    }
+    ForecastAge3D->SetText(line);
+    ForecastAgeSky->SetText(line);
+    ForecastAgeFcst->SetText(line);
+    const QColor colour = age.State == TForecastAgeState::Current ? QColor(Qt::white) : QColor(0xFFFFB040);
+    for (TTextItem *text : {ForecastAge3D, ForecastAgeSky, ForecastAgeFcst})
+        text->SetColor(colour);
+}

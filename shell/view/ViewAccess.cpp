@@ -1,0 +1,250 @@
+#include "shell/view/ViewAccess.h"
+
+#include "shell/view/Stage.h"
+#include "shell/view/ViewItems.h"
+
+#include <QAccessibleObject>
+#include <QAccessibleWidget>
+#include <QGraphicsProxyWidget>
+#include <QGraphicsScene>
+#include <QGraphicsView>
+#include <QWindow>
+#include <map>
+#include <memory>
+
+namespace {
+
+TStage *StageOf(const TViewItem *item)
+{
+    const QGraphicsScene *scene = item->scene();
+    return scene && !scene->views().isEmpty() ? qobject_cast<TStage *>(scene->views().first()) : nullptr;
+}
+
+QRect ScreenRect(const TViewItem *item)
+{
+    const TStage *stage = StageOf(item);
+    if (!stage)
+        return {};
+    const QRect inView = stage->mapFromScene(item->sceneBoundingRect()).boundingRect();
+    return QRect(stage->viewport()->mapToGlobal(inView.topLeft()), inView.size());
+}
+
+// The named view elements of a stage, in the order they were put on it.
+QList<TViewItem *> NamedItems(const TStage *stage)
+{
+    QList<TViewItem *> named;
+    const QList<QGraphicsItem *> items = stage->scene()->items(Qt::AscendingOrder);
+    for (QGraphicsItem *item : items)
+        if (auto *view = qobject_cast<TViewItem *>(item->toGraphicsObject()); view && !view->AccessibleName().isEmpty())
+            named.append(view);
+    std::stable_sort(named.begin(), named.end(), [](const TViewItem *a, const TViewItem *b) {
+        return a->AccessibleOrder() < b->AccessibleOrder();
+    });
+    return named;
+}
+
+// One cell of an element shown as a table: a row name and its value.
+class TCellAccessible : public QAccessibleInterface {
+public:
+    TCellAccessible(QAccessibleInterface *table, int row) : m_table(table), m_row(row) {}
+    bool isValid() const override { return m_table->isValid() && m_row < Item()->AccessibleCells().size(); }
+    QObject *object() const override { return nullptr; }
+    QWindow *window() const override { return m_table->window(); }
+    QAccessibleInterface *parent() const override { return m_table; }
+    QAccessibleInterface *child(int) const override { return nullptr; }
+    int childCount() const override { return 0; }
+    int indexOfChild(const QAccessibleInterface *) const override { return -1; }
+    QAccessibleInterface *childAt(int, int) const override { return nullptr; }
+    QString text(QAccessible::Text t) const override
+    {
+        if (!isValid())
+            return {};
+        const auto &cell = Item()->AccessibleCells().at(m_row);
+        return t == QAccessible::Name ? cell.first : t == QAccessible::Value ? cell.second : QString();
+    }
+    void setText(QAccessible::Text, const QString &) override {}
+    QRect rect() const override { return m_table->rect(); }
+    QAccessible::Role role() const override { return QAccessible::Cell; }
+    QAccessible::State state() const override { return {}; }
+
+private:
+    const TViewItem *Item() const { return static_cast<const TViewItem *>(m_table->object()); }
+    QAccessibleInterface *m_table;
+    int m_row;
+};
+
+// The item's value is also its read-only text, which is where a screen reader reads a label.
+class TViewItemAccessible : public QAccessibleObject, public QAccessibleActionInterface, public QAccessibleTextInterface {
+public:
+    explicit TViewItemAccessible(TViewItem *item) : QAccessibleObject(item) {}
+    ~TViewItemAccessible() override
+    {
+        for (QAccessibleInterface *cell : m_cells)
+            QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(cell));
+    }
+
+    TViewItem *Item() const { return static_cast<TViewItem *>(object()); }
+
+    QWindow *window() const override
+    {
+        const TStage *stage = StageOf(Item());
+        return stage ? stage->window()->windowHandle() : nullptr;
+    }
+    QAccessibleInterface *parent() const override
+    {
+        TStage *stage = StageOf(Item());
+        return stage ? QAccessible::queryAccessibleInterface(stage) : nullptr;
+    }
+    int childCount() const override { return int(Item()->AccessibleCells().size()); }
+    QAccessibleInterface *child(int index) const override
+    {
+        if (index < 0 || index >= childCount())
+            return nullptr;
+        while (m_cells.size() <= size_t(index)) {
+            auto *cell = new TCellAccessible(const_cast<TViewItemAccessible *>(this), int(m_cells.size()));
+            QAccessible::registerAccessibleInterface(cell);
+            m_cells.push_back(cell);
+        }
+        return m_cells[size_t(index)];
+    }
+    int indexOfChild(const QAccessibleInterface *child) const override
+    {
+        const auto found = std::find(m_cells.begin(), m_cells.end(), child);
+        return found == m_cells.end() || found - m_cells.begin() >= childCount() ? -1 : int(found - m_cells.begin());
+    }
+    QAccessibleInterface *childAt(int, int) const override { return nullptr; }
+    QString text(QAccessible::Text t) const override
+    {
+        switch (t) {
+        case QAccessible::Name:
+            return Item()->AccessibleName();
+        case QAccessible::Value:
+            return Item()->AccessibleValue();
+        case QAccessible::Description:
+            return Item()->toolTip();
+        default:
+            return {};
+        }
+    }
+    QRect rect() const override { return ScreenRect(Item()); }
+    QAccessible::Role role() const override { return Item()->AccessibleRole(); }
+    QAccessible::State state() const override
+    {
+        QAccessible::State s;
+        const TViewItem *item = Item();
+        const TStage *stage = StageOf(item);
+        s.invisible = !item->isVisible() || !stage || !stage->isVisible();
+        s.disabled = !item->isEnabled();
+        s.focusable = item->flags() & QGraphicsItem::ItemIsFocusable;
+        s.focused = item->hasFocus();
+        return s;
+    }
+    void *interface_cast(QAccessible::InterfaceType type) override
+    {
+        if (type == QAccessible::ActionInterface && Item()->IsInteractive())
+            return static_cast<QAccessibleActionInterface *>(this);
+        if (type == QAccessible::TextInterface && !Item()->AccessibleValue().isEmpty())
+            return static_cast<QAccessibleTextInterface *>(this);
+        return nullptr;
+    }
+
+    QString text(int startOffset, int endOffset) const override
+    {
+        return Item()->AccessibleValue().mid(startOffset, endOffset - startOffset);
+    }
+    int characterCount() const override { return int(Item()->AccessibleValue().size()); }
+    QRect characterRect(int) const override { return rect(); }
+    int offsetAtPoint(const QPoint &) const override { return -1; }
+    int cursorPosition() const override { return 0; }
+    void setCursorPosition(int) override {}
+    int selectionCount() const override { return 0; }
+    void selection(int, int *startOffset, int *endOffset) const override { *startOffset = *endOffset = 0; }
+    void addSelection(int, int) override {}
+    void removeSelection(int) override {}
+    void setSelection(int, int, int) override {}
+    void scrollToSubstring(int, int) override {}
+    QString attributes(int, int *startOffset, int *endOffset) const override
+    {
+        *startOffset = 0;
+        *endOffset = characterCount();
+        return {};
+    }
+
+    QStringList actionNames() const override { return {pressAction(), setFocusAction()}; }
+    void doAction(const QString &name) override
+    {
+        if (name == pressAction())
+            Item()->Activate();
+        else if (name == setFocusAction())
+            Item()->setFocus(Qt::OtherFocusReason);
+    }
+    QStringList keyBindingsForAction(const QString &) const override { return {}; }
+
+private:
+    mutable std::vector<QAccessibleInterface *> m_cells;
+};
+
+// A stage lists its widgets (sliders, embedded controls) and then its named view elements.
+class TStageAccessible : public QAccessibleWidget {
+public:
+    explicit TStageAccessible(TStage *stage) : QAccessibleWidget(stage, QAccessible::Pane) {}
+    TStage *Stage() const { return static_cast<TStage *>(widget()); }
+
+    int childCount() const override { return QAccessibleWidget::childCount() + int(Extra().size()); }
+    QAccessibleInterface *child(int index) const override
+    {
+        const int widgets = QAccessibleWidget::childCount();
+        if (index < widgets)
+            return QAccessibleWidget::child(index);
+        const QList<QObject *> extra = Extra();
+        return index - widgets < extra.size() ? QAccessible::queryAccessibleInterface(extra[index - widgets]) : nullptr;
+    }
+    int indexOfChild(const QAccessibleInterface *child) const override
+    {
+        const int own = QAccessibleWidget::indexOfChild(child);
+        if (own >= 0 || !child)
+            return own;
+        const int at = int(Extra().indexOf(child->object()));
+        return at < 0 ? -1 : QAccessibleWidget::childCount() + at;
+    }
+    QString text(QAccessible::Text t) const override
+    {
+        if (t == QAccessible::Name && QAccessibleWidget::text(t).isEmpty())
+            return Stage()->accessibleName();
+        return QAccessibleWidget::text(t);
+    }
+
+private:
+    // The named items, then the controls embedded in the scene.
+    QList<QObject *> Extra() const
+    {
+        QList<QObject *> extra;
+        for (TViewItem *item : NamedItems(Stage()))
+            extra.append(item);
+        for (QGraphicsItem *item : Stage()->scene()->items(Qt::AscendingOrder))
+            if (item->isWidget())
+                if (auto *proxy = dynamic_cast<QGraphicsProxyWidget *>(item); proxy && proxy->widget())
+                    extra.append(proxy->widget());
+        return extra;
+    }
+};
+
+QAccessibleInterface *ViewAccessibleFactory(const QString &className, QObject *object)
+{
+    if (className == QLatin1String("TStage"))
+        return new TStageAccessible(static_cast<TStage *>(object));
+    if (className == QLatin1String("TViewItem"))
+        return new TViewItemAccessible(static_cast<TViewItem *>(object));
+    return nullptr;
+}
+
+} // namespace
+
+void InstallViewAccessibility()
+{
+    static const bool installed = [] {
+        QAccessible::installFactory(ViewAccessibleFactory);
+        return true;
+    }();
+    (void)installed;
+}

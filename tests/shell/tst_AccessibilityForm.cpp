@@ -1,0 +1,196 @@
+// The window as a screen reader reads it: walking Qt's accessible tree from the window finds
+// the information elements by name and role with their values, the forecast as a table of
+// intervals, the quiz question and answers, and buttons it can press.
+#include "forecast/KpSeries.h"
+#include "support/FormFixture.h"
+
+#include <QAccessible>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTimer>
+
+namespace {
+
+const QDateTime Now(QDate(2024, 5, 13), QTime(10, 0), Qt::UTC);
+
+struct TNode {
+    QString name;
+    QAccessible::Role role;
+    QString value;
+    QString description;
+    bool invisible;
+    QAccessibleInterface *iface;
+};
+
+// Every interface below `root`; a child that does not name `root` as its parent, or that its
+// parent does not find again, fails the walk.
+void Walk(QAccessibleInterface *root, QList<TNode> &nodes, QStringList &faults, int depth = 0)
+{
+    if (depth > 30)
+        return faults.append("tree deeper than 30");
+    for (int i = 0; i < root->childCount(); ++i) {
+        QAccessibleInterface *child = root->child(i);
+        if (!child || !child->isValid()) {
+            faults.append(root->text(QAccessible::Name) + ": child " + QString::number(i) + " invalid");
+            continue;
+        }
+        if (root->indexOfChild(child) != i)
+            faults.append(child->text(QAccessible::Name) + ": index of child differs");
+        nodes.append({child->text(QAccessible::Name), child->role(), child->text(QAccessible::Value),
+                      child->text(QAccessible::Description), bool(child->state().invisible), child});
+        Walk(child, nodes, faults, depth + 1);
+    }
+}
+
+} // namespace
+
+class AccessibilityFormTest : public QObject {
+    Q_OBJECT
+private:
+    TFormFixture m_fx;
+
+    QList<TNode> Tree(TForm1 &form)
+    {
+        QList<TNode> nodes;
+        QStringList faults;
+        Walk(QAccessible::queryAccessibleInterface(&form), nodes, faults);
+        if (!faults.isEmpty())
+            qWarning("%s", qPrintable(faults.join('\n')));
+        return faults.isEmpty() ? nodes : QList<TNode>{};
+    }
+
+    static QList<TNode> Named(const QList<TNode> &nodes, const QString &name)
+    {
+        QList<TNode> found;
+        for (const TNode &node : nodes)
+            if (node.name == name)
+                found.append(node);
+        return found;
+    }
+
+    TForm1 &OpenWithForecast()
+    {
+        m_fx.Restart(Now);
+        TForm1 &form = m_fx.Open();
+        form.Timer1->stop();
+        form.Timer1Timer();
+        for (int j = 0; j < KpEntryCount; ++j) {
+            form.KpForecast.StartTime[j] = DatePart(FromQDateTime(Now)) + j * 3.0 / 24;
+            form.KpForecast.Kp[j] = 1 + (j % 8) / 3.0;
+        }
+        form.ForecastValid = true;
+        form.CurrentKpIndex = 3;
+        form.TabControl1->setTabEnabled(4, true);
+        return form;
+    }
+
+private Q_SLOTS:
+    void cleanup() { m_fx.Form.reset(); }
+
+    void informationElementsHaveNamesRolesAndValues_data()
+    {
+        QTest::addColumn<int>("tab");
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<int>("role");
+        QTest::addColumn<QString>("valuePattern");
+        QTest::newRow("Kp") << 1 << "Kp" << int(QAccessible::StaticText) << "^Kp ";
+        QTest::newRow("Kp dial") << 1 << "Kp dial" << int(QAccessible::Dial) << "^Kp ";
+        QTest::newRow("storm") << 1 << "Storm level" << int(QAccessible::StaticText) << ".";
+        QTest::newRow("clock") << 1 << "Clock" << int(QAccessible::StaticText) << "\\d\\d:\\d\\d";
+        QTest::newRow("chosen time") << 1 << "Chosen time" << int(QAccessible::StaticText) << "^\\d\\d:\\d\\d$";
+        QTest::newRow("place") << 1 << "Place" << int(QAccessible::StaticText) << "\\d";
+        QTest::newRow("sky cover") << 1 << "Sky cover" << int(QAccessible::StaticText) << "^sky cover \\d+%$";
+        QTest::newRow("compass") << 1 << "Compass and sky cover: open the sky view" << int(QAccessible::Button) << "%";
+        QTest::newRow("tonight") << 1 << "Tonight" << int(QAccessible::StaticText) << ".";
+        QTest::newRow("where to look") << 1 << "Where to look tonight" << int(QAccessible::StaticText) << "";
+        QTest::newRow("direction") << 2 << "Sky view direction" << int(QAccessible::Dial) << "^ ?-?\\d+°$";
+        QTest::newRow("sky conditions") << 2 << "Sky conditions" << int(QAccessible::StaticText) << ".";
+        QTest::newRow("sun chart") << 3 << "Sun and Moon elevation chart" << int(QAccessible::Graphic) << "";
+        QTest::newRow("time slider") << 2 << "Time of day" << int(QAccessible::Slider) << "^\\d+$";
+        QTest::newRow("zoom button") << 2 << "Zoom in" << int(QAccessible::Button) << "";
+    }
+    void informationElementsHaveNamesRolesAndValues()
+    {
+        QFETCH(int, tab);
+        QFETCH(QString, name);
+        QFETCH(int, role);
+        QFETCH(QString, valuePattern);
+        TForm1 &form = OpenWithForecast();
+        form.GoHome1(nullptr);
+        form.TabControl1->setCurrentIndex(tab);
+        form.Timer1Timer();
+        form.CurrentKp = 6; // a storm, so that the storm line has a text
+        form.KpIndexChange();
+        QList<TNode> shown;
+        for (const TNode &node : Named(Tree(form), name))
+            if (!node.invisible)
+                shown.append(node);
+        QVERIFY2(!shown.isEmpty(), qPrintable(name + " not in the tree, or not shown"));
+        QCOMPARE(int(shown.first().role), role);
+        QVERIFY2(QRegularExpression(valuePattern).match(shown.first().value).hasMatch(),
+                 qPrintable(name + ": " + shown.first().value));
+        QVERIFY(!shown.first().iface->rect().isEmpty());
+    }
+
+    void theForecastChartIsATableOfIntervals()
+    {
+        TForm1 &form = OpenWithForecast();
+        form.TabControl1->setCurrentIndex(4);
+        const QList<TNode> tables = Named(Tree(form), "3-day Kp forecast");
+        QCOMPARE(tables.size(), 1);
+        QCOMPARE(tables.first().role, QAccessible::Table);
+        QAccessibleInterface *table = tables.first().iface;
+        QCOMPARE(table->childCount(), KpEntryCount);
+        QAccessibleInterface *chosen = table->child(3);
+        QCOMPARE(chosen->role(), QAccessible::Cell);
+        QCOMPARE(chosen->parent(), table);
+        QCOMPARE(chosen->text(QAccessible::Name), QString("Mon 13 May 09:00–12:00 UT"));
+        QCOMPARE(chosen->text(QAccessible::Value), QString("Kp 2.00, chosen"));
+        QCOMPARE(table->child(23)->text(QAccessible::Name), QString("Wed 15 May 21:00–00:00 UT"));
+
+        // Without a forecast the table is empty, not stale.
+        form.ForecastValid = false;
+        form.Make3DayKpPlot();
+        QCOMPARE(table->childCount(), 0);
+    }
+
+    void theQuizQuestionAndAnswersAreRead()
+    {
+        TForm1 &form = OpenWithForecast();
+        form.TabControl1->setCurrentIndex(5);
+        form.StartQuizButton->click();
+        const QList<TNode> nodes = Tree(form);
+        const QList<TNode> question = Named(nodes, "Quiz question");
+        QCOMPARE(question.size(), 1);
+        QVERIFY(question.first().value.startsWith("Q 1 "));
+        int answers = 0;
+        for (const TNode &node : nodes)
+            if (node.role == QAccessible::Button && node.description.startsWith("Answer ")) {
+                QVERIFY2(!node.name.isEmpty(), qPrintable(node.description + " has no text"));
+                ++answers;
+            }
+        QCOMPARE(answers, 4);
+        QCOMPARE(Named(nodes, "Quiz score").size(), 1);
+    }
+
+    void aButtonIsPressedThroughItsAction()
+    {
+        TForm1 &form = OpenWithForecast();
+        form.TabControl1->setCurrentIndex(2);
+        QList<TNode> zoom = Named(Tree(form), "Zoom in");
+        QCOMPARE(zoom.size(), 2); // one a tab, the globe's hidden
+        zoom.removeIf([](const TNode &node) { return node.invisible; });
+        QCOMPARE(zoom.size(), 1);
+        QAccessibleActionInterface *action = zoom.first().iface->actionInterface();
+        QVERIFY(action);
+        QVERIFY(action->actionNames().contains(QAccessibleActionInterface::pressAction()));
+        const double before = m_fx.Item("Image6")->Width();
+        action->doAction(QAccessibleActionInterface::pressAction());
+        QCOMPARE(m_fx.Item("Image6")->Width(), before + 25);
+        // A text that only informs offers nothing to press.
+        QVERIFY(!Named(Tree(form), "Sky conditions").first().iface->actionInterface());
+    }
+};
+
+QTEST_MAIN(AccessibilityFormTest)
+#include "tst_AccessibilityForm.moc"

@@ -1,0 +1,267 @@
+// The window by keyboard alone: Tab reaches every control of each tab, Enter and Space press a
+// focused button, the arrow keys move the time slider and the Kp dial without a click first,
+// the round buttons name themselves and their keys, and a focused button shows a ring.
+#include "forecast/KpSeries.h"
+#include "shell/view/Stage.h"
+#include "support/FormFixture.h"
+
+#include <QApplication>
+#include <QGraphicsProxyWidget>
+#include <QPushButton>
+#include <QSet>
+#include <QTabWidget>
+#include <QTimer>
+
+namespace {
+
+const QDateTime Now(QDate(2024, 5, 13), QTime(10, 0), Qt::UTC);
+
+// The name of what has the keyboard focus: a stage's focused item or embedded control, or
+// the focused widget.
+QString FocusName()
+{
+    QWidget *widget = QApplication::focusWidget();
+    if (auto *stage = qobject_cast<TStage *>(widget)) {
+        QGraphicsItem *item = stage->scene()->focusItem();
+        if (!item)
+            return stage->objectName();
+        if (auto *proxy = dynamic_cast<QGraphicsProxyWidget *>(item))
+            return proxy->widget()->objectName();
+        return item->toGraphicsObject()->objectName();
+    }
+    return widget ? widget->objectName() : QString();
+}
+
+void PressKey(Qt::Key key, Qt::KeyboardModifiers modifiers = {})
+{
+    QTest::keyClick(QApplication::focusWidget(), key, modifiers);
+}
+
+// The controls on a stage a user can work with: its shown, enabled interactive items, its
+// embedded controls and its widgets that take Tab.
+QSet<QString> ControlsOn(TStage *stage)
+{
+    QSet<QString> controls;
+    for (QGraphicsItem *item : stage->scene()->items()) {
+        if (!item->isVisible() || !item->isEnabled())
+            continue;
+        if (auto *proxy = dynamic_cast<QGraphicsProxyWidget *>(item)) {
+            if (proxy->widget()->focusPolicy() & Qt::TabFocus)
+                controls.insert(proxy->widget()->objectName());
+        }
+        else if (auto *view = qobject_cast<TViewItem *>(item->toGraphicsObject()); view && view->IsInteractive())
+            controls.insert(view->objectName());
+    }
+    for (QWidget *child : stage->findChildren<QWidget *>())
+        if (child->isVisible() && child->isEnabled() && (child->focusPolicy() & Qt::TabFocus) && child->parent() == stage
+            && child != stage->viewport())
+            controls.insert(child->objectName());
+    return controls;
+}
+
+} // namespace
+
+class KeyboardFormTest : public QObject {
+    Q_OBJECT
+private:
+    TFormFixture m_fx;
+
+    TForm1 &OpenActive()
+    {
+        m_fx.Restart(Now);
+        TForm1 &form = m_fx.Open();
+        form.Timer1->stop();
+        form.activateWindow();
+        if (!QTest::qWaitForWindowActive(&form))
+            qFatal("window not active");
+        for (int j = 0; j < KpEntryCount; ++j) {
+            form.KpForecast.StartTime[j] = DatePart(FromQDateTime(Now)) + j * 3.0 / 24;
+            form.KpForecast.Kp[j] = 1 + (j % 8);
+        }
+        form.ForecastValid = true;
+        form.TabControl1->setTabEnabled(4, true);
+        return form;
+    }
+
+    // Tab from the tab row until the focus comes back to it; every name on the way.
+    QStringList TabRound(TForm1 &form)
+    {
+        form.TabControl1->tabBar()->setFocus(Qt::TabFocusReason);
+        QStringList seen;
+        for (int i = 0; i < 80; ++i) {
+            PressKey(Qt::Key_Tab);
+            if (QApplication::focusWidget() == form.TabControl1->tabBar())
+                break;
+            seen.append(FocusName());
+        }
+        return seen;
+    }
+
+    // Tab from the tab row to the named control.
+    void TabTo(TForm1 &form, const QString &name)
+    {
+        form.TabControl1->tabBar()->setFocus(Qt::TabFocusReason);
+        for (int i = 0; i < 80 && FocusName() != name; ++i)
+            PressKey(Qt::Key_Tab);
+        if (FocusName() != name)
+            qFatal("Tab does not reach %s", qPrintable(name));
+    }
+
+private Q_SLOTS:
+    void cleanup() { m_fx.Form.reset(); }
+
+    void tabReachesEveryControlOfEachTab_data()
+    {
+        QTest::addColumn<int>("tab");
+        QTest::addColumn<QStringList>("mustHave");
+        QTest::newRow("3D") << 1 << QStringList{"Image1", "Image3", "Image4", "Image34", "Image24", "Image29", "Image45",
+                                                "Image7", "Image10", "TimeOfDay1"};
+        QTest::newRow("SKY") << 2 << QStringList{"Image28", "Image21", "Image20", "Image12", "Image52", "Image26",
+                                                 "Image30", "Image9", "ArcDial1", "Image6", "TimeOfDay2"};
+        QTest::newRow("SUN") << 3 << QStringList{"Image67", "Image59"};
+        QTest::newRow("FCST") << 4 << QStringList{"Image68", "Image58", "Text17"};
+        QTest::newRow("QUIZ") << 5 << QStringList{"StartQuizButton", "QuizesListbox"};
+    }
+    void tabReachesEveryControlOfEachTab()
+    {
+        QFETCH(int, tab);
+        QFETCH(QStringList, mustHave);
+        TForm1 &form = OpenActive();
+        form.TabControl1->setCurrentIndex(tab);
+        const QStringList round = TabRound(form);
+        const QSet<QString> reached(round.begin(), round.end());
+        const QSet<QString> controls = ControlsOn(form.Stage(tab));
+        for (const QString &name : mustHave)
+            QVERIFY2(controls.contains(name), qPrintable(name + " is no control on the tab"));
+        for (const QString &name : controls)
+            QVERIFY2(reached.contains(name), qPrintable(name + " is not reached by Tab: " + round.join(' ')));
+        QCOMPARE(round.size(), QSet<QString>(round.begin(), round.end()).size()); // no control twice
+    }
+
+    void backtabWalksTheSameChainBackwards()
+    {
+        TForm1 &form = OpenActive();
+        form.TabControl1->setCurrentIndex(2);
+        QStringList forward = TabRound(form);
+        form.TabControl1->tabBar()->setFocus(Qt::TabFocusReason);
+        QStringList backward;
+        for (int i = 0; i < forward.size(); ++i) {
+            PressKey(Qt::Key_Backtab);
+            backward.prepend(FocusName());
+        }
+        QCOMPARE(backward, forward);
+    }
+
+    void enterAndSpacePressTheFocusedButton()
+    {
+        TForm1 &form = OpenActive();
+        form.TabControl1->setCurrentIndex(2);
+        TViewItem *sky = m_fx.Item("Image6");
+        const double before = sky->Width();
+        TabTo(form, "Image21");
+        PressKey(Qt::Key_Return);
+        QCOMPARE(sky->Width(), before + 25);
+        TabTo(form, "Image20");
+        PressKey(Qt::Key_Space);
+        QCOMPARE(sky->Width(), before);
+
+        form.SetSoundOn(true);
+        TabTo(form, "Image26");
+        PressKey(Qt::Key_Enter);
+        QVERIFY(!form.SoundOn());
+
+        form.TabControl1->setCurrentIndex(5);
+        TabTo(form, "StartQuizButton");
+        PressKey(Qt::Key_Space);
+        QVERIFY(m_fx.Text("QuestionLabel").startsWith("Q 1"));
+        TabTo(form, "Alt1Button");
+        PressKey(Qt::Key_Space);
+        QVERIFY(form.QuizAnswerPending || !m_fx.Text("QuestionLabel").startsWith("Q 1"));
+    }
+
+    void arrowKeysMoveTheSliderAndTheDialsAtOnce()
+    {
+        TForm1 &form = OpenActive();
+        form.TabControl1->setCurrentIndex(2);
+        QCOMPARE(QApplication::focusWidget(), form.TimeOfDay2);
+        const int value = form.TimeOfDay2->value();
+        PressKey(Qt::Key_Right);
+        QCOMPARE(form.TimeOfDay2->value(), value + form.TimeOfDay2->singleStep());
+
+        form.TabControl1->setCurrentIndex(1);
+        form.CurrentKp = 3;
+        form.KpIndexChange();
+        TabTo(form, "Image7");
+        PressKey(Qt::Key_Right);
+        QCOMPARE(form.CurrentKp, 3 + 1.0 / 3);
+        QCOMPARE(m_fx.Text("Text5"), m_fx.Text("Text4"));
+        PressKey(Qt::Key_Left);
+        PressKey(Qt::Key_Left);
+        QCOMPARE(form.CurrentKp, 3 - 1.0 / 3);
+
+        form.TabControl1->setCurrentIndex(2);
+        TabTo(form, "ArcDial1");
+        PressKey(Qt::Key_Right);
+        QCOMPARE(m_fx.Item("Image6")->rotation(), 15.0);
+
+        form.TabControl1->setCurrentIndex(4);
+        form.CurrentKpIndex = 3;
+        TabTo(form, "Image58");
+        PressKey(Qt::Key_Right);
+        QCOMPARE(form.CurrentKpIndex, 4);
+        QCOMPARE(form.CurrentKp, form.KpForecast.Kp[4]);
+    }
+
+    void roundButtonsNameThemselvesAndTheirKeys_data()
+    {
+        QTest::addColumn<int>("tab");
+        QTest::addColumn<QString>("button");
+        QTest::addColumn<QString>("tip");
+        QTest::addColumn<int>("key");
+        QTest::newRow("zoom in") << 2 << "Image21" << "Zoom in (+)" << int(Qt::Key_Plus);
+        QTest::newRow("zoom out") << 2 << "Image20" << "Zoom out (-)" << int(Qt::Key_Minus);
+        QTest::newRow("now") << 1 << "Image29" << "Back to now (N)" << int(Qt::Key_N);
+        QTest::newRow("quiz") << 1 << "Image19" << "Quiz (Q)" << int(Qt::Key_Q);
+    }
+    void roundButtonsNameThemselvesAndTheirKeys()
+    {
+        QFETCH(int, tab);
+        QFETCH(QString, button);
+        QFETCH(QString, tip);
+        QFETCH(int, key);
+        TForm1 &form = OpenActive();
+        form.TabControl1->setCurrentIndex(tab);
+        TViewItem *item = m_fx.Item(qPrintable(button));
+        QCOMPARE(item->toolTip(), tip);
+        item->setVisible(true);
+        QSignalSpy pressed(item, &TViewItem::clicked);
+        PressKey(Qt::Key(key));
+        QCOMPARE(pressed.size(), 1);
+    }
+
+    void aFocusedButtonShowsARing()
+    {
+        TForm1 &form = OpenActive();
+        form.TabControl1->setCurrentIndex(2);
+        TViewItem *button = m_fx.Item("Image21");
+        const auto ringPixels = [&] {
+            const QImage shot = form.Stage(2)->grab().toImage();
+            const QRect box = form.Stage(2)->mapFromScene(button->sceneBoundingRect()).boundingRect();
+            int count = 0;
+            for (int y = box.top(); y <= box.bottom(); ++y)
+                for (int x = box.left(); x <= box.right(); ++x) {
+                    const QColor c = shot.pixelColor(x, y);
+                    count += c.red() > 200 && c.green() > 170 && c.blue() < 110;
+                }
+            return count;
+        };
+        const int unfocused = ringPixels();
+        TabTo(form, "Image21");
+        QVERIFY2(ringPixels() > unfocused + 40, "no ring");
+        PressKey(Qt::Key_Tab);
+        QCOMPARE(ringPixels(), unfocused);
+    }
+};
+
+QTEST_MAIN(KeyboardFormTest)
+#include "tst_KeyboardForm.moc"

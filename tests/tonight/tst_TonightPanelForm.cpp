@@ -1,0 +1,83 @@
+// The "Tonight" panel on the 3D tab as a user meets it: the verdict for the selected site at the
+// present moment, its look direction and the forecast's age, the alert switch, the compass's
+// "sky cover", and the verdict spoken once when it changes.
+#include "support/FormFixture.h"
+#include "support/StoredForecast.h"
+#include "shell/core/DataFolder.h"
+#include "shell/view/Stage.h"
+#include "tonight/AlertSettingsFile.h"
+
+namespace {
+
+// Edinburgh as the selected site and the stored forecast of the May 2024 storm.
+void PrepareDataFolder(const QString &folder)
+{
+    InstallDataFiles(folder);
+    TSettings settings;
+    settings.SiteIndex = 0;
+    if (!WriteStoredForecast(folder, VELKARO_TEST_DIR "/data/2024-05-14-1230.txt", settings))
+        qFatal("missing fixture");
+    WriteSitesFile(DataFilePath(folder, DataFileName::Sites), {{"Edinburgh", 55.95, -3.19, 50, -25, 1}});
+}
+
+} // namespace
+
+class TonightPanelFormTest : public QObject {
+    Q_OBJECT
+    QTemporaryDir m_noBus;
+
+private Q_SLOTS:
+    // Alerts of this test never reach a desktop's notification service.
+    void initTestCase()
+    {
+        qputenv("DBUS_SESSION_BUS_ADDRESS", ("unix:path=" + m_noBus.filePath("none")).toUtf8());
+    }
+
+    void panelShowsTonightAndSpeaksAChange()
+    {
+        TFormFixture fixture(QDateTime(QDate(2024, 5, 14), QTime(18, 0), Qt::UTC));
+        PrepareDataFolder(fixture.Data->path());
+        TForm1 &form = fixture.Open();
+        auto *verdict = fixture.Item<TTextItem>("TonightVerdict");
+        // The stored forecast counts once the start has checked its age.
+        QTRY_COMPARE_WITH_TIMEOUT(verdict->Text(), QString("Good"), 20000);
+        QVERIFY(fixture.Voice->said.filter("Tonight:").isEmpty());
+        QCOMPARE(verdict->Color(), QColor(0xFF2ECC71));
+        QVERIFY(verdict->isVisible() && verdict->FontPixels() >= 18);
+        QVERIFY2(fixture.Text("TonightLook").startsWith("Look N"), qPrintable(fixture.Text("TonightLook")));
+        QVERIFY2(fixture.Text("TonightHours").startsWith("Best "), qPrintable(fixture.Text("TonightHours")));
+        QCOMPARE(fixture.Text("TonightAge"), QString("Forecast 6 h old"));
+        QVERIFY(!fixture.Item<TImageItem>("TonightTimeline")->Image().isNull());
+        // The panel stands inside the 3D view, clear of the time slider below it.
+        const QRectF panel = fixture.Item("TonightPanel")->sceneBoundingRect();
+        QVERIFY(form.Viewport3D1->sceneRect().contains(panel));
+        QVERIFY(panel.bottom() <= fixture.Item("Text15")->sceneBoundingRect().top());
+
+        form.MakeOvalIcon();
+        QVERIFY2(form.Text9->Text().startsWith("sky cover "), qPrintable(form.Text9->Text()));
+
+        // The user switches the alert on: it is kept in its own file.
+        auto *alertSwitch = fixture.Item<TTextItem>("TonightAlertSwitch");
+        QCOMPARE(alertSwitch->Text(), QString("Alert: off"));
+        Click(alertSwitch);
+        QCOMPARE(alertSwitch->Text(), QString("Alert: on"));
+        QVERIFY(ReadAlertSettingsFile(DataFilePath(fixture.Data->path(), AlertSettingsFileName)).Settings.Enabled);
+        // Tonight is good and no quiet hours are set: the alert goes out at once. Without a session
+        // bus and a tray the status line carries it.
+        QTRY_VERIFY(fixture.Text("Text1").startsWith("Aurora likely tonight at Edinburgh: Kp "));
+        QCOMPARE(ReadAlertSettingsFile(DataFilePath(fixture.Data->path(), AlertSettingsFileName)).State.SentSite,
+                 QString("Edinburgh"));
+
+        // A day later the storm has passed: "Now" brings the new verdict, spoken once.
+        const int said = fixture.Voice->said.size();
+        fixture.Clock->Set(QDateTime(QDate(2024, 5, 16), QTime(12, 0), Qt::UTC));
+        Click(fixture.Item("Image29"));
+        QTRY_COMPARE_WITH_TIMEOUT(verdict->Text(), QString("Unlikely"), 10000);
+        QTest::qWait(2500);
+        const QStringList spoken = fixture.Voice->said.mid(said).filter("Tonight:");
+        QCOMPARE(spoken, QStringList{"Tonight: unlikely. Forecast issued 2024-05-14T12:30:00Z is stale"});
+    }
+};
+
+QTEST_MAIN(TonightPanelFormTest)
+#include "tst_TonightPanelForm.moc"
