@@ -28,11 +28,11 @@ void TForm1::MoonPhaseNameStep()
 void TForm1::ComputeSunMoonDay()
 {
     if (!::ComputeSunMoonDay(ViewTime, TrackPoint.Latitude, TrackPoint.Longitude, SunMoonDay)) {
-        Text1->SetText(SunMoonDayFailureText);
+        StatusLine3D->SetText(SunMoonDayFailureText);
         return;
     }
     // The chart's daylight background is renewed for another track point or after a Kp bar tap.
-    if (Text2->Text() != Image59->toolTip() || (Image58 && Image58->Tag() == 1))
+    if (PlaceLine3D->Text() != SunChartImage->toolTip() || (KpChartImage && KpChartImage->Tag() == 1))
         MakePerezAllsky();
     MakeSunMoonElevationplot();
 }

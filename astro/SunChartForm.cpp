@@ -33,9 +33,9 @@ QString LocalAndUt(const QString &utText, TDateTime dayStart, const QTimeZone &z
 
 void TForm1::CreateSunElements()
 {
-    Image59->SetInteractive(true);
-    connect(Image59, &TViewItem::pressed, this, [this](QPointF at, Qt::MouseButton) {
-        Image59MouseDown(at.x(), at.y());
+    SunChartImage->SetInteractive(true);
+    connect(SunChartImage, &TViewItem::pressed, this, [this](QPointF at, Qt::MouseButton) {
+        SunChartImageMouseDown(at.x(), at.y());
     });
 }
 
@@ -57,7 +57,7 @@ void TForm1::MakeSunMoonElevationplot()
     TSunMoonChartInput input;
     input.Day = day;
     input.CurrentKp = CurrentKp;
-    input.TrackPointText = Text2->Text();
+    input.TrackPointText = PlaceLine3D->Text();
     input.SunElevation = sun.Elevation;
     const QTimeZone zone = TrackPointZone();
     input.Zone = zone;
@@ -76,8 +76,8 @@ void TForm1::MakeSunMoonElevationplot()
         {"- Set", LocalAndUt(day.MoonSetText, dayStart, zone)},
     };
 
-    if (const int row = Image59->Tag(); row != 0) {
-        Image67->setOpacity(1);
+    if (const int row = SunChartImage->Tag(); row != 0) {
+        WeatherMapButton->setOpacity(1);
         input.MarkRow = row;
         const TDaySample &s = day.DaySamples[c];
         if (NearerBody(s, ElevationFloor(day.DayMinElevation), row) == TChartBody::Sun)
@@ -86,23 +86,23 @@ void TForm1::MakeSunMoonElevationplot()
         else
             SpeakMessage("Moon elevation " + Degrees(ApparentElevation(s.MoonElevation)) + " degrees at " +
                          FormatInteger(c) + " UT");
-        Image59->SetTag(0);
+        SunChartImage->SetTag(0);
     }
 
     const QImage chart = MakeSunMoonElevationImage(input);
     if (chart.isNull())
         return;
-    Image59->setToolTip(input.TrackPointText);
-    Image59->SetImage(chart);
+    SunChartImage->setToolTip(input.TrackPointText);
+    SunChartImage->SetImage(chart);
 }
 
-void TForm1::Image59MouseDown(double X, double Y)
+void TForm1::SunChartImageMouseDown(double X, double Y)
 {
-    const TSunChartTap tap = PickSunChart(X, Y, Image59->Width(), Image59->Height());
-    Image59->SetTag(tap.Row);
+    const TSunChartTap tap = PickSunChart(X, Y, SunChartImage->Width(), SunChartImage->Height());
+    SunChartImage->SetTag(tap.Row);
     if (!tap.InPlot)
         return;
-    Timer1->stop();
+    TickTimer->stop();
     if (tap.Hour) {
         SunMoonDay.CurrentHourIndex = *tap.Hour;
         ViewTime = SunMoonDay.DaySamples[*tap.Hour].Time;

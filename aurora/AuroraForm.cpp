@@ -40,7 +40,7 @@ void TForm1::MagEpochChange(QObject *)
         }
     ComboSiteBoxChange(nullptr);
     RefreshTickCount = 15;
-    Viewport3D1->viewport()->update();
+    GlobeView->viewport()->update();
 }
 
 void TForm1::RebuildOvals()

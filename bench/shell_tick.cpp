@@ -9,7 +9,7 @@
 
 namespace {
 
-void BM_Timer1Timer(benchmark::State &state)
+void BM_Tick(benchmark::State &state)
 {
     BenchApp(true);
     QTemporaryDir data;
@@ -22,16 +22,16 @@ void BM_Timer1Timer(benchmark::State &state)
     options.Sound = std::make_shared<TMutePlayer>();
     TForm1 form(options);
     form.FormActivate();
-    form.Timer1Timer();
+    form.Tick();
     qint64 second = 1;
     for (auto _ : state) {
         clock->Set(start.addSecs(second++));
-        form.Timer1Timer();
+        form.Tick();
     }
-    form.Timer1->stop();
+    form.TickTimer->stop();
 }
 
 } // namespace
 
-BENCHMARK(BM_Timer1Timer)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_Tick)->Unit(benchmark::kMicrosecond);
 BENCHMARK_MAIN();

@@ -35,7 +35,7 @@ void TForm1::Download3DayAnonymeousNOAA()
         if (!ca.Error.isEmpty()) {
             ForecastStatus = QStringLiteral("Forecast not downloaded: --forecast-ca-file ") + ca.Error;
             std::fprintf(stderr, "%s\n", qPrintable(ForecastStatus));
-            Text17->SetText(ForecastStatus);
+            ForecastStatusLine->SetText(ForecastStatus);
             setWindowTitle("Failed");
             return;
         }
@@ -80,15 +80,15 @@ void TForm1::Download3DayResult(const TForecastResult &result)
     ForecastRationale = state.ForecastRationale;
 
     if (delivery.CoversPresent) {
-        TabControl1->setTabEnabled(4, true);
+        Tabs->setTabEnabled(int(TTab::Forecast), true);
         Make3DayKpPlot();
         ForecastChange();
     }
-    Text17->SetText(ForecastStatus);
+    ForecastStatusLine->SetText(ForecastStatus);
     FormResize();
     if (delivery.Complete) {
         WriteForecast();
-        Image29Click(nullptr);
+        NowButton3DClick(nullptr);
     } else {
         setWindowTitle("Failed");
     }

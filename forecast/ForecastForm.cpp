@@ -48,10 +48,10 @@ TKpIndicatorItems AddKpIndicator(TStage *stage, const QString &dial, const QStri
 
 void TForm1::CreateForecastElements()
 {
-    const TKpIndicatorItems sight = AddKpIndicator(Viewport3D1, "Image7", "Image8", "Text5", {24, 312});
-    Image7 = sight.dial, Image8 = sight.needle, Text5 = sight.text;
-    const TKpIndicatorItems sky = AddKpIndicator(Stage(2), "Image9", "Image11", "Text4", {24, 312});
-    Image9 = sky.dial, Image11 = sky.needle, Text4 = sky.text;
+    const TKpIndicatorItems sight = AddKpIndicator(GlobeView, "Image7", "Image8", "Text5", {24, 312});
+    KpDial3D = sight.dial, KpNeedle3D = sight.needle, KpText3D = sight.text;
+    const TKpIndicatorItems sky = AddKpIndicator(Stage(TTab::Sky), "Image9", "Image11", "Text4", {24, 312});
+    KpDialSky = sky.dial, KpNeedleSky = sky.needle, KpTextSky = sky.text;
     CreateKpChartElements();
 
     using TMove = void (TForm1::*)(QObject *, Qt::MouseButtons, double, double);
@@ -64,19 +64,19 @@ void TForm1::CreateForecastElements()
             (this->*up)(dial, button, at.x(), at.y());
         });
     };
-    connectDial(Image7, &TForm1::Image7MouseMove, &TForm1::Image7MouseUp);
-    connectDial(Image9, &TForm1::Image9MouseMove, &TForm1::Image9MouseUp);
+    connectDial(KpDial3D, &TForm1::KpDial3DMouseMove, &TForm1::KpDial3DMouseUp);
+    connectDial(KpDialSky, &TForm1::KpDialSkyMouseMove, &TForm1::KpDialSkyMouseUp);
     KpIndexChange();
 }
 
 void TForm1::KpIndexChange()
 {
     const TKpIndicator shown = KpIndicatorFor(CurrentKp);
-    Image8->setRotation(shown.NeedleAngle);
-    Image11->setRotation(shown.NeedleAngle);
-    Text10->SetText(shown.StormText);
-    Text5->SetText(shown.KpText);
-    Text4->SetText(shown.KpText);
+    KpNeedle3D->setRotation(shown.NeedleAngle);
+    KpNeedleSky->setRotation(shown.NeedleAngle);
+    StormLevelLine->SetText(shown.StormText);
+    KpText3D->SetText(shown.KpText);
+    KpTextSky->SetText(shown.KpText);
 }
 
 void TForm1::ForecastChange()
@@ -97,22 +97,22 @@ bool TForm1::SetKpFromDial(QObject *Sender, double X, double Y)
     return true;
 }
 
-void TForm1::Image7MouseMove(QObject *Sender, Qt::MouseButtons Shift, double X, double Y)
+void TForm1::KpDial3DMouseMove(QObject *Sender, Qt::MouseButtons Shift, double X, double Y)
 {
     if (!(Shift & Qt::LeftButton))
         return;
-    Timer1->stop();
+    TickTimer->stop();
     SetKpFromDial(Sender, X, Y);
 }
 
-void TForm1::Image9MouseMove(QObject *Sender, Qt::MouseButtons Shift, double X, double Y)
+void TForm1::KpDialSkyMouseMove(QObject *Sender, Qt::MouseButtons Shift, double X, double Y)
 {
-    Image7MouseMove(Sender, Shift, X, Y);
+    KpDial3DMouseMove(Sender, Shift, X, Y);
 }
 
-void TForm1::Image7MouseUp(QObject *Sender, Qt::MouseButton, double X, double Y)
+void TForm1::KpDial3DMouseUp(QObject *Sender, Qt::MouseButton, double X, double Y)
 {
-    Timer1->stop();
+    TickTimer->stop();
     if (!SetKpFromDial(Sender, X, Y))
         return;
     UpdateDisplaysNoTimer();
@@ -120,9 +120,9 @@ void TForm1::Image7MouseUp(QObject *Sender, Qt::MouseButton, double X, double Y)
     FormResize();
 }
 
-void TForm1::Image9MouseUp(QObject *Sender, Qt::MouseButton Button, double X, double Y)
+void TForm1::KpDialSkyMouseUp(QObject *Sender, Qt::MouseButton Button, double X, double Y)
 {
-    Image7MouseUp(Sender, Button, X, Y);
+    KpDial3DMouseUp(Sender, Button, X, Y);
 }
 
 int TForm1::Find3DKpIndex(TDateTime aDateTime) const
@@ -177,11 +177,11 @@ void TForm1::GetKp3DayButtonClick(QObject *)
     case TForecastCheck::Wait:
         break;
     case TForecastCheck::UseStored:
-        Text17->SetText("3-day forecast is up to date");
-        TabControl1->setTabEnabled(4, true);
+        ForecastStatusLine->SetText("3-day forecast is up to date");
+        Tabs->setTabEnabled(int(TTab::Forecast), true);
         Make3DayKpPlot();
         ForecastValid = true;
-        Image29Click(nullptr);
+        NowButton3DClick(nullptr);
         break;
     }
 }

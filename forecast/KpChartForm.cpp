@@ -12,20 +12,20 @@
 
 void TForm1::CreateKpChartElements()
 {
-    TStage *stage = Stage(4);
-    Image58 = stage->Add(new TImageItem("Image58", {320, 480}));
-    Image58->SetInteractive(true);
-    connect(Image58, &TViewItem::pressed, this, [this](QPointF at, Qt::MouseButton button) {
-        Image58MouseDown(Image58, button, at.x(), at.y());
+    TStage *stage = Stage(TTab::Forecast);
+    KpChartImage = stage->Add(new TImageItem("Image58", {320, 480}));
+    KpChartImage->SetInteractive(true);
+    connect(KpChartImage, &TViewItem::pressed, this, [this](QPointF at, Qt::MouseButton button) {
+        KpChartImageMouseDown(KpChartImage, button, at.x(), at.y());
     });
-    Text17->SetInteractive(true);
-    connect(Text17, &TViewItem::clicked, this, [this] { Text17Click(Text17); });
+    ForecastStatusLine->SetInteractive(true);
+    connect(ForecastStatusLine, &TViewItem::clicked, this, [this] { ForecastStatusLineClick(ForecastStatusLine); });
 }
 
-void TForm1::Text17Click(QObject *)
+void TForm1::ForecastStatusLineClick(QObject *)
 {
     if (ForecastValid)
-        Image45Click(nullptr);
+        TickerButtonClick(nullptr);
 }
 
 void TForm1::Make3DayKpPlot()
@@ -42,16 +42,16 @@ void TForm1::Make3DayKpPlot()
     input.Zone = TrackPointZone();
     const QImage chart = MakeKpChartImage(input);
     if (!chart.isNull())
-        Image58->SetImage(chart);
-    Image58->SetAccessibleCells(KpForecastCells());
+        KpChartImage->SetImage(chart);
+    KpChartImage->SetAccessibleCells(KpForecastCells());
 }
 
-void TForm1::Image58MouseDown(QObject *, Qt::MouseButton, double X, double Y)
+void TForm1::KpChartImageMouseDown(QObject *, Qt::MouseButton, double X, double Y)
 {
-    const TKpChartTap tap = PickKpChart(X, Y, Image58->Width(), Image58->Height());
+    const TKpChartTap tap = PickKpChart(X, Y, KpChartImage->Width(), KpChartImage->Height());
     if (!tap.InPlot)
         return;
-    Timer1->stop();
+    TickTimer->stop();
     if (tap.Bar)
         ChooseKpInterval(*tap.Bar);
     Make3DayKpPlot();
@@ -63,9 +63,9 @@ void TForm1::ChooseKpInterval(int i)
     ViewTime = KpForecast.StartTime[i];
     CurrentKp = KpForecast.Kp[i];
     KpIndexChange();
-    Image58->SetTag(1);
+    KpChartImage->SetTag(1);
     UpdateDisplaysNoTimer();
-    Image68->setOpacity(1);
+    ForecastCentreButton->setOpacity(1);
     SetSlidersToViewTime();
     SpeakMessage(KpTapSpokenText(CurrentKp, ViewTime));
 }

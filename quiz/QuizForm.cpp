@@ -66,7 +66,7 @@ void ShowQuizResult(TForm1 &form, int i)
 
 void TForm1::CreateQuizElements()
 {
-    ScaledLayout1 = Stage(5)->Add(new TViewItem("ScaledLayout1", {320, 480}));
+    ScaledLayout1 = Stage(TTab::Quiz)->Add(new TViewItem("ScaledLayout1", {320, 480}));
     ScaledLayout1->SetDesignPlace({0, 0});
 
     Quiztitle = AddLabel("Quiztitle", {16, 16, 290, 17}, 14, ScaledLayout1);
@@ -109,8 +109,8 @@ void TForm1::CreateQuizElements()
 
     connect(StartQuizButton, &QPushButton::clicked, this, [this] { StartQuizButtonClick(StartQuizButton); });
     connect(QuizesListbox, &QComboBox::currentIndexChanged, this, [this] { QuizesListBoxChange(); });
-    Text7->SetInteractive(true);
-    connect(Text7, &TViewItem::clicked, this, [this] { Text7Click(Text7); });
+    InfoLineText->SetInteractive(true);
+    connect(InfoLineText, &TViewItem::clicked, this, [this] { InfoLineClick(InfoLineText); });
 }
 
 void TForm1::CreateQuiz()
@@ -229,7 +229,7 @@ void TForm1::FinishQuiz()
     SpeakMessage3(Resultpanel->Text());
 }
 
-void TForm1::Text7Click(QObject *)
+void TForm1::InfoLineClick(QObject *)
 {
-    TabControl1->setCurrentIndex(5);
+    ShowTab(TTab::Quiz);
 }

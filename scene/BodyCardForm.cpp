@@ -30,7 +30,7 @@ TBodyCardInput CardPicture(const TOrbital_Elements &b, int body, double pixelRat
 
 void TForm1::CreateBodyCardElements()
 {
-    BodyCard = Viewport3D1->Add(new TImageItem("BodyCard", {BodyCardWidth, 60}));
+    BodyCard = GlobeView->Add(new TImageItem("BodyCard", {BodyCardWidth, 60}));
     // Between the Kp dial and the button column, above the time slider.
     BodyCard->SetDesignPlace({132, 318}, Qt::AlignLeft | Qt::AlignBottom);
     BodyCard->setZValue(10);
@@ -63,11 +63,11 @@ void TForm1::KeepBodyCardClear()
         const QRectF disc = SphereOnView(view, world.map(QVector3D()),
                                          0.5f * world.mapVector(QVector3D(1, 0, 0)).length());
         if (Globe.state.IsShown(node) && !disc.isEmpty())
-            bodies.push_back(Viewport3D1->mapToScene(disc.toAlignedRect()).boundingRect());
+            bodies.push_back(GlobeView->mapToScene(disc.toAlignedRect()).boundingRect());
     }
-    const QRectF area = Viewport3D1->mapToScene(Viewport3D1->viewport()->rect()).boundingRect();
+    const QRectF area = GlobeView->mapToScene(GlobeView->viewport()->rect()).boundingRect();
     std::vector<QRectF> elements;
-    for (const QGraphicsItem *item : Viewport3D1->scene()->items())
+    for (const QGraphicsItem *item : GlobeView->scene()->items())
         if (item != BodyCard && !item->parentItem() && item->isVisible()) {
             const QRectF r = item->mapRectToScene(item->boundingRect() | item->childrenBoundingRect());
             if (r.width() * r.height() < area.width() * area.height() / 2)
@@ -81,7 +81,7 @@ void TForm1::RefreshBodyCard()
 {
     if (BodyCard && BodyCard->isVisible() && BodyCardBody >= 0 && BodyCardBody < BodyCount)
         ShowBodyCardPicture(CardPicture(OrbitalTable[size_t(BodyCardBody)], BodyCardBody,
-                                        Viewport3D1->devicePixelRatioF()));
+                                        GlobeView->devicePixelRatioF()));
 }
 
 void TForm1::HideBodyCard()
@@ -116,7 +116,7 @@ void TForm1::BodyMouseDown(int body)
     const TOrbital_Elements &b = OrbitalTable[size_t(body)];
     HideHint();
     LaserBody = body;
-    Text1->SetText(BodyTargetCaption(b, body));
+    StatusLine3D->SetText(BodyTargetCaption(b, body));
     SelectedBody = LaserBody;
     const QVector3D target = Globe.state.WorldPosition(CameraTarget);
     LaserOrigin = {target.x(), target.y(), target.z()};
@@ -124,13 +124,13 @@ void TForm1::BodyMouseDown(int body)
     LIDAR2.X = sphere.x();
     LIDAR2.Y = sphere.y();
     LIDAR2.Z = sphere.z();
-    Image2->setOpacity(1);
+    LinkButton3D->setOpacity(1);
     EncyclopediaLink = b.www;
     LaserTargetKind = 2;
-    Image16->show();
-    Image17->show();
+    RocketButton3D->show();
+    RocketButtonSky->show();
     BodyCardBody = body;
-    ShowBodyCardPicture(CardPicture(b, body, Viewport3D1->devicePixelRatioF()));
+    ShowBodyCardPicture(CardPicture(b, body, GlobeView->devicePixelRatioF()));
     SpeakMessage(body == BodySun ? "The Sun" : body == BodyMoon ? "The Moon" : b.Name);
     Repaint3D();
 }
@@ -138,11 +138,11 @@ void TForm1::BodyMouseDown(int body)
 void TForm1::MoonMouseDown(const QString &name)
 {
     HideHint();
-    Text1->SetText(name);
+    StatusLine3D->SetText(name);
     TBodyCardInput card;
     card.title = name;
-    card.pixelRatio = Viewport3D1->devicePixelRatioF();
+    card.pixelRatio = GlobeView->devicePixelRatioF();
     BodyCardBody = -1;
     ShowBodyCardPicture(card);
-    SpeakMessage(Text1->Text());
+    SpeakMessage(StatusLine3D->Text());
 }

@@ -40,7 +40,7 @@ TSceneGesture GestureInfo(const QGesture &gesture, QPointF location)
 
 bool HandleViewportEvent(TForm1 &form, QEvent *event)
 {
-    TStage *stage = form.Viewport3D1;
+    TStage *stage = form.GlobeView;
     switch (event->type()) {
     case QEvent::MouseButtonPress: {
         auto *e = static_cast<QMouseEvent *>(event);
@@ -60,7 +60,7 @@ bool HandleViewportEvent(TForm1 &form, QEvent *event)
     case QEvent::MouseButtonRelease: {
         auto *e = static_cast<QMouseEvent *>(event);
         if (form.VMouseDown)
-            form.Viewport3D1MouseUp(stage, e->button(), e->position().x(), e->position().y());
+            form.Viewport3DMouseUp(stage, e->button(), e->position().x(), e->position().y());
         return false;
     }
     case QEvent::MouseButtonDblClick: {
@@ -107,16 +107,16 @@ void ShowTrackPointText(TForm1 &form)
     const TLatLonString position =
         Convert2DegMinSec(form.TrackPoint.Latitude, form.TrackPoint.Longitude);
     const QString text = position.latitude + ' ' + position.Longitude;
-    form.Text2->SetText(text);
+    form.PlaceLine3D->SetText(text);
     if (auto *skyLine = form.Element<TTextItem>("RecText1"))
         skyLine->SetText(text);
 }
 
-// Text2 names the body the camera was flown to.
+// PlaceLine3D names the body the camera was flown to.
 void ShowTargetBodyName(TForm1 &form)
 {
     if (form.SelectedBody >= 0 && form.SelectedBody < BodyCount)
-        form.Text2->SetText(form.OrbitalTable[size_t(form.SelectedBody)].Name);
+        form.PlaceLine3D->SetText(form.OrbitalTable[size_t(form.SelectedBody)].Name);
 }
 
 QVariantAnimation *FloatAnimation(TForm1 *form, const QString &name,
@@ -150,7 +150,7 @@ void Start(QVariantAnimation *animation, double from, double to, QEasingCurve cu
 
 void TForm1::CreateCameraControls()
 {
-    QWidget *viewport = Viewport3D1->viewport();
+    QWidget *viewport = GlobeView->viewport();
     viewport->grabGesture(Qt::PinchGesture);
     viewport->grabGesture(Qt::PanGesture);
     viewport->setMouseTracking(true);
@@ -171,7 +171,7 @@ SceneView TForm1::CameraView() const
     TCameraRig rig = CameraRig;
     const QVector3D target = Globe.state.WorldPosition(CameraTarget);
     rig.target = {target.x(), target.y(), target.z()};
-    return MakeGlobeView(rig, Viewport3D1->viewport()->size());
+    return MakeGlobeView(rig, GlobeView->viewport()->size());
 }
 
 int TForm1::PickSceneNode(double X, double Y) const
@@ -203,7 +203,7 @@ void TForm1::Viewport3DMouseMove(QObject *, Qt::MouseButtons Shift, double X, do
     }
 }
 
-void TForm1::Viewport3D1MouseUp(QObject *, Qt::MouseButton, double X, double Y)
+void TForm1::Viewport3DMouseUp(QObject *, Qt::MouseButton, double X, double Y)
 {
     VMouseDown = false;
     MakeOvalIcon();
@@ -225,7 +225,7 @@ void TForm1::ViewPortGesture(QObject *, const TSceneGesture &EventInfo, bool &Ha
     GestureRunning = true;
     if (EventInfo.phase == GesturePhase::Begin)
         GestureActive = true;
-    if (!ElementAt(Viewport3D1, EventInfo.location)) {
+    if (!ElementAt(GlobeView, EventInfo.location)) {
         if (EventInfo.kind == TSceneGesture::Kind::Zoom) {
             HideHint();
             TPinchState pinch{ZoomStep, FLastDistance};

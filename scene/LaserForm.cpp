@@ -34,7 +34,7 @@ QString StarCaption(const BSCrec &star)
 
 void TForm1::CreateLaserControls()
 {
-    connect(Image34, &TViewItem::clicked, this, [this] { Image34Click(Image34); });
+    connect(LaserButton, &TViewItem::clicked, this, [this] { LaserButtonClick(LaserButton); });
 }
 
 void TForm1::HideHint()
@@ -43,11 +43,21 @@ void TForm1::HideHint()
     HintText->SetText("");
 }
 
-void TForm1::Image34Click(QObject *)
+bool TForm1::LaserOn() const
+{
+    return LaserButton->Tag() == 0;
+}
+
+void TForm1::SetLaserOn(bool on)
+{
+    LaserButton->SetTag(on ? 0 : 1);
+}
+
+void TForm1::LaserButtonClick(QObject *)
 {
     HideHint();
-    Image34->SetTag(Image34->Tag() == 0 ? 1 : 0);
-    if (Image34->Tag() == 1) {
+    SetLaserOn(!LaserOn());
+    if (!LaserOn()) {
         SpeakMessage("Laser off");
         ShowStarSpheres(false);
         return;
@@ -73,7 +83,7 @@ std::optional<TLidar> TForm1::StarTarget(int hd) const
 void TForm1::ShootWithLaser(double X, double Y)
 {
     // The globe and the bodies stand in front of the stars.
-    if (!StarCatalogLoaded || Image34->Tag() != 0 || PickSceneNode(X, Y) >= 0)
+    if (!StarCatalogLoaded || !LaserOn() || PickSceneNode(X, Y) >= 0)
         return;
     const std::optional<TStarHit> hit = PickStar(StarList, CameraView(), QPointF(X, Y), GmstDeg,
                                                  Globe.state[Globe.ids.aster].scale.x() / 2);
@@ -83,20 +93,20 @@ void TForm1::ShootWithLaser(double X, double Y)
     LaserStarHd = star.hd;
     LaserTargetKind = 1;
     LIDAR = Lidar(hit->point, StarCaption(star));
-    Text1->SetText(LIDAR.target);
+    StatusLine3D->SetText(LIDAR.target);
     QString hint;
     SpeakMessage(StarAnnouncement(star, AsterismList));
     for (const AST_REC &figure : AsterismList)
         if (AsterismHasStar(star.hd, figure.Data)) {
             hint = figure.Name + "\n" + figure.Name_EN;
             SelectedAsterismData = figure.Data;
-            Image2->setOpacity(1);
+            LinkButton3D->setOpacity(1);
             EncyclopediaLink = EncyclopediaBase() + figure.www;
-            Image16->setVisible(false);
-            Image17->setVisible(false);
+            RocketButton3D->setVisible(false);
+            RocketButtonSky->setVisible(false);
         }
     HideBodyCard();
-    HintText->setPos(Viewport3D1->mapToScene(hit->viewPoint.toPoint()));
+    HintText->setPos(GlobeView->mapToScene(hit->viewPoint.toPoint()));
     HintText->SetText(hint);
     HintText->SetTag(0);
     HintText->show();
@@ -107,8 +117,8 @@ std::vector<TMarkerLine> TForm1::LaserLineList() const
 {
     TLaserLineInput in;
     in.asterShown = Globe.state[Globe.ids.aster].visible;
-    in.laserOn = Image34->Tag() == 0;
-    in.rocketShown = Image16->isVisible();
+    in.laserOn = LaserOn();
+    in.rocketShown = RocketButton3D->isVisible();
     in.target = LaserTargetKind == 1   ? TLaserTarget::Star
                 : LaserTargetKind == 2 ? TLaserTarget::Body
                                        : TLaserTarget::None;

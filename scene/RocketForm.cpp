@@ -23,7 +23,7 @@ void StartLinear(QVariantAnimation *animation, double from, double to)
 
 } // namespace
 
-void TForm1::Image16Click(QObject *)
+void TForm1::RocketButton3DClick(QObject *)
 {
     if (SelectedBody < 0 || SelectedBody >= BodyCount)
         return;
@@ -31,11 +31,11 @@ void TForm1::Image16Click(QObject *)
     Globe.state[Globe.ids.sunLight].visible = false;
     Globe.state[Globe.ids.light2].visible = true;
     FlyToBody(SelectedBody);
-    Text2->SetText(OrbitalTable[size_t(SelectedBody)].Name);
+    PlaceLine3D->SetText(OrbitalTable[size_t(SelectedBody)].Name);
     if (QuizesListbox)
         QuizesListbox->setCurrentIndex(SelectedBody);
-    Image16->hide();
-    Image17->hide();
+    RocketButton3D->hide();
+    RocketButtonSky->hide();
 }
 
 void TForm1::FlyToBody(int body)

@@ -51,10 +51,10 @@ void TForm1::CreateSceneElements()
     };
     connect(this, &TForm1::OvalGeometryChanged, this, &TForm1::ShowOvalMeshes);
 
-    auto *widget = qobject_cast<QOpenGLWidget *>(Viewport3D1->viewport());
+    auto *widget = qobject_cast<QOpenGLWidget *>(GlobeView->viewport());
     // The markers of the frame kept (StartPhase > 0, their input and the laser lines).
     using TDrawnMarkers = std::tuple<bool, TGlobeMarkerInput, std::vector<TMarkerLine>>;
-    Viewport3D1->SetBackgroundRenderer([this, widget, drawn = std::optional<TDrawnMarkers>()](
+    GlobeView->SetBackgroundRenderer([this, widget, drawn = std::optional<TDrawnMarkers>()](
                                            QPainter *painter, const QRectF &) mutable {
         if (!widget)
             return;
@@ -88,8 +88,8 @@ void TForm1::CreateSceneElements()
         Q_EMIT SceneFrameDrawn();
     });
 
-    for (const auto &[name, handler] : {std::pair{"Image3", &TForm1::Image3Click},
-                                        std::pair{"Image4", &TForm1::Image4Click}})
+    for (const auto &[name, handler] : {std::pair{"Image3", &TForm1::ZoomInButton3DClick},
+                                        std::pair{"Image4", &TForm1::ZoomOutButton3DClick}})
         if (auto *button = Element(name))
             connect(button, &TViewItem::clicked, this,
                     [this, button, handler = handler] { (this->*handler)(button); });
@@ -160,7 +160,7 @@ void TForm1::ShowOvalMeshes()
 
 void TForm1::ShowAllLit()
 {
-    ::ShowAllLit(Globe, Image34->Tag() == 0);
+    ::ShowAllLit(Globe, LaserOn());
     Repaint3D();
 }
 
@@ -170,7 +170,7 @@ void TForm1::ShowNormalLit()
     Repaint3D();
 }
 
-void TForm1::Image3Click(QObject *)
+void TForm1::ZoomInButton3DClick(QObject *)
 {
     GestureActive = false;
     HideHint();
@@ -178,7 +178,7 @@ void TForm1::Image3Click(QObject *)
     Repaint3D();
 }
 
-void TForm1::Image4Click(QObject *)
+void TForm1::ZoomOutButton3DClick(QObject *)
 {
     GestureActive = false;
     HideHint();
@@ -190,6 +190,6 @@ void TForm1::Repaint3D()
 {
     if (GlobeFrame)
         GlobeFrame->Invalidate();
-    if (Viewport3D1)
-        Viewport3D1->RequestFrame();
+    if (GlobeView)
+        GlobeView->RequestFrame();
 }

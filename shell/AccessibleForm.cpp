@@ -69,18 +69,18 @@ void TForm1::NameViewElements()
     for (const TAccessibleName &entry : InformationElements)
         if (TViewItem *item = Element(entry.element))
             item->SetAccessible(entry.role, entry.name);
-    Image7->SetAccessibleValueSource(Text5);
-    Image9->SetAccessibleValueSource(Text4);
-    ArcDial1->SetAccessibleValueSource(Text13);
-    Image10->SetAccessibleValueSource(Text9);
+    KpDial3D->SetAccessibleValueSource(KpText3D);
+    KpDialSky->SetAccessibleValueSource(KpTextSky);
+    ArcDial1->SetAccessibleValueSource(SkyAngleText);
+    AuroraCompass->SetAccessibleValueSource(SkyCoverText);
 
     static const char *const stageNames[] = {"Settings", "Globe", "Sky", "Sun and Moon", "Forecast", "Quiz", "", "Help"};
     for (int tab = 0; tab < int(std::size(stageNames)); ++tab)
-        Stage(tab)->setAccessibleName(stageNames[tab]);
-    TimeOfDay1->setAccessibleName("Time of day");
-    TimeOfDay2->setAccessibleName("Time of day");
+        Stage(TTab(tab))->setAccessibleName(stageNames[tab]);
+    TimeSlider3D->setAccessibleName("Time of day");
+    TimeSliderSky->setAccessibleName("Time of day");
     ComboBoxSite->setAccessibleName("Site");
-    for (QSlider *slider : {TimeOfDay1, TimeOfDay2}) {
+    for (QSlider *slider : {TimeSlider3D, TimeSliderSky}) {
         slider->setStyleSheet(slider->styleSheet() + "QSlider:focus { border: 1px solid #ffd23f; border-radius: 4px; }");
         // The slider's value counts seconds of the day; a screen reader gets the time as well.
         const auto describe = [slider] { slider->setAccessibleDescription(FormatHourMinute(slider->value() / 86400.0)); };
@@ -89,16 +89,16 @@ void TForm1::NameViewElements()
     }
 
     // Arrow keys on a focused dial or chart.
-    connect(Image7, &TViewItem::stepped, this, [this](int step) { StepKp(step); });
-    connect(Image9, &TViewItem::stepped, this, [this](int step) { StepKp(step); });
+    connect(KpDial3D, &TViewItem::stepped, this, [this](int step) { StepKp(step); });
+    connect(KpDialSky, &TViewItem::stepped, this, [this](int step) { StepKp(step); });
     connect(ArcDial1, &TViewItem::stepped, this,
-            [this](int step) { TurnSkyView(Image6->rotation() + step * SkyTurnKeyStep); });
-    connect(Image58, &TViewItem::stepped, this, [this](int step) { StepKpInterval(step); });
+            [this](int step) { TurnSkyView(SkyViewImage->rotation() + step * SkyTurnKeyStep); });
+    connect(KpChartImage, &TViewItem::stepped, this, [this](int step) { StepKpInterval(step); });
 }
 
 void TForm1::StepKp(int step)
 {
-    Timer1->stop();
+    TickTimer->stop();
     CurrentKp = std::clamp(std::round((CurrentKp + step * KpKeyStep) * 3) / 3, 0.0, 9.0);
     KpIndexChange();
     UpdateDisplaysNoTimer();
@@ -112,7 +112,7 @@ void TForm1::StepKpInterval(int step)
         return;
     const int from = CurrentKpIndex >= 0 ? CurrentKpIndex : Find3DKpIndexNow();
     const int to = std::clamp(from + step, 0, KpEntryCount - 1);
-    Timer1->stop();
+    TickTimer->stop();
     ChooseKpInterval(to);
     Make3DayKpPlot();
 }

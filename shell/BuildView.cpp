@@ -78,21 +78,21 @@ QSlider *AddTimeSlider(TStage *stage, const QString &name)
 
 } // namespace
 
-TStage *TForm1::Stage(int tab) const
+TStage *TForm1::Stage(TTab tab) const
 {
-    return m_stages.at(tab);
+    return m_stages.at(int(tab));
 }
 
 void TForm1::BuildWindow()
 {
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
-    TabControl1 = new QTabWidget(this);
-    TabControl1->setObjectName("TabControl1");
-    TabControl1->setDocumentMode(true);
-    TabControl1->tabBar()->setExpanding(true);
-    TabControl1->tabBar()->setDrawBase(false);
-    TabControl1->setStyleSheet(
+    Tabs = new QTabWidget(this);
+    Tabs->setObjectName("TabControl1");
+    Tabs->setDocumentMode(true);
+    Tabs->tabBar()->setExpanding(true);
+    Tabs->tabBar()->setDrawBase(false);
+    Tabs->setStyleSheet(
         "QTabWidget::pane { border: 0; }"
         "QTabBar { background: #0b1020; }"
         "QTabBar::tab { height: 46px; min-width: 40px; padding: 0 4px; margin: 0; color: #c8d4e8;"
@@ -100,7 +100,7 @@ void TForm1::BuildWindow()
         "QTabBar::tab:selected { color: white; border-bottom-color: #4cb2f9; }"
         "QTabBar::tab:disabled { color: #505868; }"
         "QTabBar::tab:focus { border: 2px solid #ffd23f; }");
-    layout->addWidget(TabControl1);
+    layout->addWidget(Tabs);
 
     struct TabInfo { const char *item, *caption, *stage; };
     static const TabInfo tabs[8] = {
@@ -113,25 +113,25 @@ void TForm1::BuildWindow()
         page->setObjectName(tabs[i].item);
         auto *pageLayout = new QVBoxLayout(page);
         pageLayout->setContentsMargins(0, 0, 0, 0);
-        m_stages[i] = new TStage(tabs[i].stage, i == 1, page);
+        m_stages[i] = new TStage(tabs[i].stage, TTab(i) == TTab::Globe, page);
         pageLayout->addWidget(m_stages[i]);
         // A tab that was hidden during a resize gets its new size when it shows.
         connect(m_stages[i], &TStage::resized, this, [this, i] {
             if (StartPhase >= 0)
-                LayoutTab(i);
+                LayoutTab(TTab(i));
         });
-        TabControl1->addTab(page, tabs[i].caption);
+        Tabs->addTab(page, tabs[i].caption);
     }
-    TabControl1->setTabVisible(0, false);
-    TabControl1->setTabVisible(6, false);
-    TabControl1->setCurrentIndex(1);
-    Viewport3D1 = m_stages[1];
-    connect(TabControl1, &QTabWidget::currentChanged, this, &TForm1::TabControl1Change);
+    Tabs->setTabVisible(int(TTab::Settings), false);
+    Tabs->setTabVisible(int(TTab::Unused), false);
+    ShowTab(TTab::Globe);
+    GlobeView = Stage(TTab::Globe);
+    connect(Tabs, &QTabWidget::currentChanged, this, &TForm1::TabChange);
 
-    Timer1 = new QTimer(this);
-    Timer1->setObjectName("Timer1");
-    Timer1->setInterval(1000);
-    connect(Timer1, &QTimer::timeout, this, &TForm1::Timer1Timer);
+    TickTimer = new QTimer(this);
+    TickTimer->setObjectName("Timer1");
+    TickTimer->setInterval(1000);
+    connect(TickTimer, &QTimer::timeout, this, &TForm1::Tick);
 
     BuildTab3D();
     BuildTabSky();
@@ -143,10 +143,10 @@ void TForm1::BuildWindow()
 
 void TForm1::BuildTab3D()
 {
-    TStage *stage = Viewport3D1;
-    Text2 = AddText(stage, "Text2", {36, 2, 230, 18}, 14);
-    Text2->SetBold(true);
-    Text3 = AddText(stage, "Text3", {36, 20, 230, 32}, 11);
+    TStage *stage = GlobeView;
+    PlaceLine3D = AddText(stage, "Text2", {36, 2, 230, 18}, 14);
+    PlaceLine3D->SetBold(true);
+    ClockLine3D = AddText(stage, "Text3", {36, 20, 230, 32}, 11);
     SpaceWeatherText = AddText(stage, "SpaceWeatherText", {158, 64, 114, 26}, 9);
     SpaceWeatherText->setOpacity(0.8);
     OvalSourceText = AddText(stage, "OvalSourceText", {158, 90, 100, 26}, 9);
@@ -158,79 +158,79 @@ void TForm1::BuildTab3D()
     amenu = AddColumn(stage, "amenu", 7);
     amenu->setVisible(false);
     AddButton(amenu, "Image1", TButtonGlyph::Home, 0);
-    Image2 = AddButton(amenu, "Image2", TButtonGlyph::Link, 1);
+    LinkButton3D = AddButton(amenu, "Image2", TButtonGlyph::Link, 1);
     AddButton(amenu, "Image3", TButtonGlyph::ZoomIn, 2);
     AddButton(amenu, "Image4", TButtonGlyph::ZoomOut, 3);
-    Image34 = AddButton(amenu, "Image34", TButtonGlyph::Laser, 4);
-    Image16 = AddButton(amenu, "Image16", TButtonGlyph::Rocket, 5);
-    Image16->setVisible(false);
-    Image24 = AddButton(amenu, "Image24", TButtonGlyph::SoundOn, 6);
-    Image15 = AddButton(amenu, "Image15", TButtonGlyph::SoundOff, 6);
+    LaserButton = AddButton(amenu, "Image34", TButtonGlyph::Laser, 4);
+    RocketButton3D = AddButton(amenu, "Image16", TButtonGlyph::Rocket, 5);
+    RocketButton3D->setVisible(false);
+    SoundOnButton3D = AddButton(amenu, "Image24", TButtonGlyph::SoundOn, 6);
+    SoundOffButton3D = AddButton(amenu, "Image15", TButtonGlyph::SoundOff, 6);
 
-    Image19 = AddButton(stage, "Image19", TButtonGlyph::Quiz, {136, 60, 48, 48}, Qt::AlignHCenter | Qt::AlignTop);
-    Image19->setVisible(false);
+    QuizBadge = AddButton(stage, "Image19", TButtonGlyph::Quiz, {136, 60, 48, 48}, Qt::AlignHCenter | Qt::AlignTop);
+    QuizBadge->setVisible(false);
 
-    Text15 = AddText(stage, "Text15", {36, 414, 44, 28}, 14, BottomLeft);
-    Text15->SetBold(true);
-    TimeOfDay1 = AddTimeSlider(stage, "TimeOfDay1");
-    Image29 = AddButton(stage, "Image29", TButtonGlyph::Now, {274, 410, 36, 36}, BottomRight);
+    ChosenTime3D = AddText(stage, "Text15", {36, 414, 44, 28}, 14, BottomLeft);
+    ChosenTime3D->SetBold(true);
+    TimeSlider3D = AddTimeSlider(stage, "TimeOfDay1");
+    NowButton3D = AddButton(stage, "Image29", TButtonGlyph::Now, {274, 410, 36, 36}, BottomRight);
 
-    Image45 = AddButton(stage, "Image45", TButtonGlyph::Ticker, {34, 456, 22, 22}, BottomLeft);
-    Text1 = AddText(stage, "Text1", {60, 456, 224, 22}, 11, BottomLeft);
-    Text1->setOpacity(0.8);
+    TickerButton = AddButton(stage, "Image45", TButtonGlyph::Ticker, {34, 456, 22, 22}, BottomLeft);
+    StatusLine3D = AddText(stage, "Text1", {60, 456, 224, 22}, 11, BottomLeft);
+    StatusLine3D->setOpacity(0.8);
 }
 
 void TForm1::BuildTabSky()
 {
-    TStage *stage = Stage(2);
-    Rectangle2 = stage->Add(new TRectItem("Rectangle2", {320, 480}, QColor(0xFF101830)));
-    Rectangle2->setZValue(-10);
-    RecText2 = AddText(stage, "RecText2", {36, 2, 230, 32}, 11);
+    TStage *stage = Stage(TTab::Sky);
+    SkyBackground = stage->Add(new TRectItem("Rectangle2", {320, 480}, QColor(0xFF101830)));
+    SkyBackground->setZValue(-10);
+    ClockLineSky = AddText(stage, "RecText2", {36, 2, 230, 32}, 11);
 
-    Menu2 = AddColumn(stage, "Menu2", 8);
-    AddButton(Menu2, "Image28", TButtonGlyph::Home, 0);
-    Image22 = AddButton(Menu2, "Image22", TButtonGlyph::Link, 1);
-    AddButton(Menu2, "Image21", TButtonGlyph::ZoomIn, 2);
-    AddButton(Menu2, "Image20", TButtonGlyph::ZoomOut, 3);
-    AddButton(Menu2, "Image12", TButtonGlyph::Reset, 4);
-    AddButton(Menu2, "Image52", TButtonGlyph::Lines, 5);
-    Image17 = AddButton(Menu2, "Image17", TButtonGlyph::Rocket, 6);
-    Image17->setVisible(false);
-    Image26 = AddButton(Menu2, "Image26", TButtonGlyph::SoundOn, 7);
-    Image18 = AddButton(Menu2, "Image18", TButtonGlyph::SoundOff, 7);
+    ButtonColumnSky = AddColumn(stage, "Menu2", 8);
+    AddButton(ButtonColumnSky, "Image28", TButtonGlyph::Home, 0);
+    LinkButtonSky = AddButton(ButtonColumnSky, "Image22", TButtonGlyph::Link, 1);
+    AddButton(ButtonColumnSky, "Image21", TButtonGlyph::ZoomIn, 2);
+    AddButton(ButtonColumnSky, "Image20", TButtonGlyph::ZoomOut, 3);
+    AddButton(ButtonColumnSky, "Image12", TButtonGlyph::Reset, 4);
+    AddButton(ButtonColumnSky, "Image52", TButtonGlyph::Lines, 5);
+    RocketButtonSky = AddButton(ButtonColumnSky, "Image17", TButtonGlyph::Rocket, 6);
+    RocketButtonSky->setVisible(false);
+    SoundOnButtonSky = AddButton(ButtonColumnSky, "Image26", TButtonGlyph::SoundOn, 7);
+    SoundOffButtonSky = AddButton(ButtonColumnSky, "Image18", TButtonGlyph::SoundOff, 7);
 
-    Rectext6 = stage->Add(new TTextItem("Rectext6", {}, 12));
-    Rectext6->SetAutoSize(true);
-    Rectext6->SetBackground(QColor(0xFF303438));
-    Rectext6->SetText("-Sky conditions -");
-    Rectext6->setRotation(-90);
-    Rectext6->setZValue(10);
+    SkyConditionsText = stage->Add(new TTextItem("Rectext6", {}, 12));
+    SkyConditionsText->SetAutoSize(true);
+    SkyConditionsText->SetBackground(QColor(0xFF303438));
+    SkyConditionsText->SetText("-Sky conditions -");
+    SkyConditionsText->setRotation(-90);
+    SkyConditionsText->setZValue(10);
 
-    Text16 = AddText(stage, "Text16", {36, 414, 44, 28}, 14, BottomLeft);
-    Text16->SetBold(true);
-    TimeOfDay2 = AddTimeSlider(stage, "TimeOfDay2");
-    Image30 = AddButton(stage, "Image30", TButtonGlyph::Now, {274, 410, 36, 36}, BottomRight);
+    ChosenTimeSky = AddText(stage, "Text16", {36, 414, 44, 28}, 14, BottomLeft);
+    ChosenTimeSky->SetBold(true);
+    TimeSliderSky = AddTimeSlider(stage, "TimeOfDay2");
+    NowButtonSky = AddButton(stage, "Image30", TButtonGlyph::Now, {274, 410, 36, 36}, BottomRight);
 
-    RecText5 = AddText(stage, "RecText5", {36, 456, 248, 22}, 11, BottomLeft);
-    RecText5->setOpacity(0.8);
+    StatusLineSky = AddText(stage, "RecText5", {36, 456, 248, 22}, 11, BottomLeft);
+    StatusLineSky->setOpacity(0.8);
 }
 
 void TForm1::BuildTabSun()
 {
-    TStage *stage = Stage(3);
-    Image66 = stage->Add(new TImageItem("Image66", {320, 240}));
-    Image66->setOpacity(0);
-    Image59 = stage->Add(new TImageItem("Image59", {320, 480}));
-    Image59->setZValue(1);
-    Rectangle9 = AddColumn(stage, "Rectangle9", 1);
-    Image67 = AddButton(Rectangle9, "Image67", TButtonGlyph::Weather, 0);
+    TStage *stage = Stage(TTab::Sun);
+    SunChartSky = stage->Add(new TImageItem("Image66", {320, 240}));
+    SunChartSky->setOpacity(0);
+    SunChartImage = stage->Add(new TImageItem("Image59", {320, 480}));
+    SunChartImage->setZValue(1);
+    ButtonColumnSun = AddColumn(stage, "Rectangle9", 1);
+    WeatherMapButton = AddButton(ButtonColumnSun, "Image67", TButtonGlyph::Weather, 0);
 }
 
 void TForm1::BuildTabForecast()
 {
-    TStage *stage = Stage(4);
-    Rectangle10 = AddColumn(stage, "Rectangle10", 1);
-    Image68 = AddButton(Rectangle10, "Image68", TButtonGlyph::Forecast, 0);
-    Text17 = AddText(stage, "Text17", {8, 456, 276, 22}, 11, BottomLeft);
-    Text17->setOpacity(0.8);
+    TStage *stage = Stage(TTab::Forecast);
+    ButtonColumnFcst = AddColumn(stage, "Rectangle10", 1);
+    ForecastCentreButton = AddButton(ButtonColumnFcst, "Image68", TButtonGlyph::Forecast, 0);
+    ForecastStatusLine = AddText(stage, "Text17", {8, 456, 276, 22}, 11, BottomLeft);
+    ForecastStatusLine->setOpacity(0.8);
 }

@@ -80,7 +80,7 @@ void TForm1::ReadSettings(const QString &path)
         MagEpoch = s.MagEpoch;
         SetMagPoles(MagEpoch);
     }
-    Image34->SetTag(s.LaserSwitch);
+    SetLaserOn(s.LaserSwitch == 0);
     if (auto *lines = Element("Image52"))
         lines->SetTag(s.ConstellationLineSwitch);
     SetSoundOn(s.SoundOn);
@@ -107,7 +107,7 @@ void TForm1::WriteSettings()
     s.DownloadCount = DownloadCount;
     KeepWindowPlace(s);
     s.MagEpoch = MagEpoch;
-    s.LaserSwitch = Image34->Tag();
+    s.LaserSwitch = LaserOn() ? 0 : 1;
     if (const auto *lines = Element("Image52"))
         s.ConstellationLineSwitch = lines->Tag();
     s.SoundOn = SoundOn();
@@ -175,5 +175,5 @@ void TForm1::SaveButtonClick(QObject *)
     WriteSites();
     WriteSettings();
     if (SaveProblem.isEmpty())
-        Text1->SetText("Settings saved");
+        StatusLine3D->SetText("Settings saved");
 }

@@ -17,9 +17,9 @@ namespace {
 // Clicks on the track marker of the 3D view; passes every event on.
 class TTrackMarkerClicks : public QObject {
 public:
-    explicit TTrackMarkerClicks(TForm1 &form) : QObject(form.Viewport3D1->viewport()), m_form(form)
+    explicit TTrackMarkerClicks(TForm1 &form) : QObject(form.GlobeView->viewport()), m_form(form)
     {
-        form.Viewport3D1->viewport()->installEventFilter(this);
+        form.GlobeView->viewport()->installEventFilter(this);
     }
     bool eventFilter(QObject *, QEvent *event) override
     {
@@ -28,12 +28,12 @@ public:
         auto *e = static_cast<QMouseEvent *>(event);
         if (e->button() != Qt::LeftButton)
             return false;
-        for (const QGraphicsItem *item : m_form.Viewport3D1->items(e->position().toPoint()))
+        for (const QGraphicsItem *item : m_form.GlobeView->items(e->position().toPoint()))
             if (item->isVisible() && item->acceptedMouseButtons() != Qt::NoButton)
                 return false;
         const int node = m_form.PickSceneNode(e->position().x(), e->position().y());
         if (node >= 0 && node == m_form.Globe.ids.ball2)
-            m_form.Ball2Click(m_form.Viewport3D1);
+            m_form.Ball2Click(m_form.GlobeView);
         return false;
     }
 
@@ -48,10 +48,10 @@ void TForm1::CreateHelpElements()
     FileDialog = Options.FileDialog ? Options.FileDialog : std::make_shared<TQtFileDialog>();
     LinkChecks = std::make_shared<TLinkChecks>();
 
-    TStage *stage = Stage(7);
-    Label56 = stage->Add(new TTextItem("Label56", {300, 40}, 12));
-    Label56->SetText("Loads information ...");
-    Label56->SetDesignPlace({10, 20});
+    TStage *stage = Stage(TTab::Help);
+    HelpPageLine = stage->Add(new TTextItem("Label56", {300, 40}, 12));
+    HelpPageLine->SetText("Loads information ...");
+    HelpPageLine->SetDesignPlace({10, 20});
     WebBrowser1 = new QTextBrowser(stage);
     WebBrowser1->setObjectName("WebBrowser1");
     WebBrowser1->setOpenExternalLinks(false);
@@ -62,8 +62,8 @@ void TForm1::CreateHelpElements()
             WebBrowser1DidFinishLoad();
     });
 
-    for (const auto &[item, handler] : {std::pair{Image67, &TForm1::Image67Click},
-                                        std::pair{Image68, &TForm1::Image68Click}})
+    for (const auto &[item, handler] : {std::pair{WeatherMapButton, &TForm1::WeatherMapButtonClick},
+                                        std::pair{ForecastCentreButton, &TForm1::ForecastCentreButtonClick}})
         connect(item, &TViewItem::clicked, this, [this, item = item, handler = handler] { (this->*handler)(item); });
     new TTrackMarkerClicks(*this);
 }
@@ -76,8 +76,8 @@ void TForm1::LoadHELP()
     // A folder that cannot take the page: the built-in copy.
     const QString page = installed ? DataFilePath(DataFolder, HelpPageName) : ":/help/" + HelpPageName;
     const QUrl source = installed ? QUrl::fromLocalFile(page) : QUrl("qrc" + page);
-    Label56->SetText(installed ? "file://" + QDir::toNativeSeparators(page) : source.toString());
-    WebBrowser1->setGeometry({{0, 0}, Stage(7)->viewport()->size()});
+    HelpPageLine->SetText(installed ? "file://" + QDir::toNativeSeparators(page) : source.toString());
+    WebBrowser1->setGeometry({{0, 0}, Stage(TTab::Help)->viewport()->size()});
     WebBrowser1->setSource(source);
     HelpLoaded = true;
 }
@@ -86,6 +86,6 @@ void TForm1::WebBrowser1DidFinishLoad()
 {
     if (WebBrowser1->isVisible())
         return;
-    Label56->hide();
+    HelpPageLine->hide();
     WebBrowser1->show();
 }

@@ -76,7 +76,7 @@ void TForm1::InstallButtonKeys()
 
 void TForm1::PressButtonForKey(int key)
 {
-    const QGraphicsScene *shown = Stage(TabControl1->currentIndex())->scene();
+    const QGraphicsScene *shown = Stage(ShownTab())->scene();
     for (const TButtonKey &entry : ButtonKeys)
         if (TViewItem *button = Element(entry.button);
             entry.key == key && button && button->scene() == shown && button->isVisible() && button->isEnabled()) {
@@ -88,10 +88,10 @@ void TForm1::PressButtonForKey(int key)
 void TForm1::FormKeyUp(int key, Qt::KeyboardModifiers shift)
 {
     if (key == Qt::Key_Back && !QGuiApplication::inputMethod()->isVisible()) {
-        if (TabControl1->currentIndex() == 1)
+        if (ShownTab() == TTab::Globe)
             close();
         else
-            TabControl1->setCurrentIndex(1);
+            ShowTab(TTab::Globe);
     }
     if (key == Qt::Key_Print) {
         if ((shift & ~Qt::KeypadModifier) == Qt::ShiftModifier)

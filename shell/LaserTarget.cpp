@@ -21,10 +21,10 @@ QString BodyTargetCaption(const TOrbital_Elements &body, int index)
 
 void TForm1::ShowLaserTargetLine()
 {
-    if (LaserTargetKind == 1 && StarCatalogLoaded && Image34->Tag() == 0) {
+    if (LaserTargetKind == 1 && StarCatalogLoaded && LaserOn()) {
         if (const std::optional<TLidar> star = StarTarget(LaserStarHd)) {
             LIDAR = *star;
-            Text1->SetText(LIDAR.target);
+            StatusLine3D->SetText(LIDAR.target);
         }
     } else if (LaserTargetKind == 2 && LaserBody >= 0 && LaserBody < int(OrbitalTable.size())) {
         const TOrbital_Elements &body = OrbitalTable[LaserBody];
@@ -32,7 +32,7 @@ void TForm1::ShowLaserTargetLine()
         LIDAR2.X = float(p.x);
         LIDAR2.Y = float(p.y);
         LIDAR2.Z = float(p.z);
-        Text1->SetText(BodyTargetCaption(body, LaserBody));
+        StatusLine3D->SetText(BodyTargetCaption(body, LaserBody));
         RefreshBodyCard();
     }
 }

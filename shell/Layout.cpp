@@ -122,76 +122,76 @@ void TForm1::FormResize()
     ScaleX = f.ScaleX, ScaleY = f.ScaleY, SoftScaleX = f.SoftScaleX;
     SoftScaleY = f.SoftScaleY, MenuScale = f.MenuScale, WidgetScale = f.WidgetScale;
     for (int tab = 0; tab < int(m_stages.size()); ++tab)
-        LayoutTab(tab);
+        LayoutTab(TTab(tab));
 
     ShowWindowTitle();
     // The sky view starts over only on a new window size; a layout for the same size (after a
     // slider or dial release) leaves its zoom and turn alone.
     if (size() != m_skyViewLaidOutFor) {
         m_skyViewLaidOutFor = size();
-        Image12Click(nullptr);
+        SkyResetButtonClick(nullptr);
     }
 }
 
-void TForm1::LayoutTab(int tab)
+void TForm1::LayoutTab(TTab tab)
 {
     TStage *stage = Stage(tab);
     const QSizeF size = stage->size();
     stage->setUpdatesEnabled(false);
     switch (tab) {
-    case 1:
+    case TTab::Globe:
         ScaleAll(*this, {"Image10", "Text1", "Text2", "Text3", "SpaceWeatherText", "OvalSourceText", "Rectangle5", "HintText",
                          "Image19", "TonightPanel", "Image7", "Image29", "Text15", "Image45", "LocalClock3D", "SiteButton3D",
                          "ForecastAge3D"},
                  WidgetScale);
         PlaceOverlays(stage);
         PlaceAtRightEdge(amenu, MenuScale, size.width());
-        Image19->setPos(size.width() / 2 - Image19->AbsoluteWidth() / 2,
-                        Text2->AbsoluteHeight() + Text3->AbsoluteHeight() + Image19->AbsoluteHeight() / 2);
-        CentreAlongLeftEdge(Text10, 12 * ScaleY, size.height());
-        Rectangle3->setScale(ScaleY);
-        Rectangle3->SetHeight(size.height() / ScaleY);
-        Rectangle3->setPos(0, 0);
-        Rectangle13->setScale(ScaleY);
-        Rectangle13->SetWidth(size.width() / ScaleY);
-        Rectangle13->setPos(0, size.height() - Rectangle13->AbsoluteHeight());
-        PlaceSlider(TimeOfDay1, Text15, Image29);
+        QuizBadge->setPos(size.width() / 2 - QuizBadge->AbsoluteWidth() / 2,
+                          PlaceLine3D->AbsoluteHeight() + ClockLine3D->AbsoluteHeight() + QuizBadge->AbsoluteHeight() / 2);
+        CentreAlongLeftEdge(StormLevelLine, 12 * ScaleY, size.height());
+        TickerBar->setScale(ScaleY);
+        TickerBar->SetHeight(size.height() / ScaleY);
+        TickerBar->setPos(0, 0);
+        InfoLineBar->setScale(ScaleY);
+        InfoLineBar->SetWidth(size.width() / ScaleY);
+        InfoLineBar->setPos(0, size.height() - InfoLineBar->AbsoluteHeight());
+        PlaceSlider(TimeSlider3D, ChosenTime3D, NowButton3D);
         break;
-    case 2:
+    case TTab::Sky:
         ScaleAll(*this, {"ArcDial1", "Image13a", "Image62", "Image63", "Image64", "RecText1", "RecText2",
                          "RecText4", "RecText5", "Rectangle6", "Rectangle1", "Rectangle4", "Image9", "Image30", "Text16"},
                  WidgetScale);
-        Rectangle2->SetSize(size);
+        SkyBackground->SetSize(size);
         PlaceOverlays(stage);
-        PlaceAtRightEdge(Menu2, MenuScale, size.width());
-        CentreAlongLeftEdge(Rectext6, 12 * ScaleY, Rectangle2->Height());
-        PlaceSlider(TimeOfDay2, Text16, Image30);
+        PlaceAtRightEdge(ButtonColumnSky, MenuScale, size.width());
+        CentreAlongLeftEdge(SkyConditionsText, 12 * ScaleY, SkyBackground->Height());
+        PlaceSlider(TimeSliderSky, ChosenTimeSky, NowButtonSky);
         break;
-    case 3: {
+    case TTab::Sun: {
         const QRectF chart = ChartPlace(size.width(), size.height(), double(SunChartWidth) / SunChartHeight);
-        Image59->setPos(chart.topLeft());
-        Image59->SetSize(chart.size());
-        Image66->setPos(chart.x() + 0.15555555555555556 * Image59->Width(), chart.y() + 0.1037037037037037 * Image59->Height());
-        Image66->SetSize({0.7111111111111111 * Image59->Width(), 0.35555555555555557 * Image59->Height()});
+        SunChartImage->setPos(chart.topLeft());
+        SunChartImage->SetSize(chart.size());
+        SunChartSky->setPos(chart.x() + 0.15555555555555556 * SunChartImage->Width(), chart.y() + 0.1037037037037037 * SunChartImage->Height());
+        SunChartSky->SetSize({0.7111111111111111 * SunChartImage->Width(), 0.35555555555555557 * SunChartImage->Height()});
         PlaceOverlays(stage);
-        PlaceAtRightEdge(Rectangle9, MenuScale, size.width());
+        PlaceAtRightEdge(ButtonColumnSun, MenuScale, size.width());
         break;
     }
-    case 4: {
+    case TTab::Forecast: {
         const QRectF chart = ChartPlace(size.width(), size.height(), double(KpChartWidth) / KpChartHeight);
-        Image58->setPos(chart.topLeft());
-        Image58->SetSize(chart.size());
+        KpChartImage->setPos(chart.topLeft());
+        KpChartImage->SetSize(chart.size());
         PlaceOverlays(stage);
-        PlaceAtRightEdge(Rectangle10, MenuScale, size.width());
+        PlaceAtRightEdge(ButtonColumnFcst, MenuScale, size.width());
         break;
     }
-    case 5:
+    case TTab::Quiz:
         ScaleAll(*this, {"ScaledLayout1"}, MenuScale);
         PlaceOverlays(stage);
         // A landscape stage shows the quiz in its middle.
         ScaledLayout1->setX((size.width() - ScaledLayout1->AbsoluteWidth()) / 2);
         break;
-    case 7:
+    case TTab::Help:
         ScaleAll(*this, {"Label56"}, WidgetScale);
         PlaceOverlays(stage);
         break;
@@ -202,23 +202,23 @@ void TForm1::LayoutTab(int tab)
     stage->setUpdatesEnabled(true);
 }
 
-void TForm1::TabControl1Change()
+void TForm1::TabChange()
 {
     if (StartPhase <= 0)
         return;
-    Image2->setOpacity(0.5);
-    Image22->setOpacity(0.5);
-    Image67->setOpacity(1);
-    Image68->setOpacity(1);
+    LinkButton3D->setOpacity(0.5);
+    LinkButtonSky->setOpacity(0.5);
+    WeatherMapButton->setOpacity(1);
+    ForecastCentreButton->setOpacity(1);
 
-    switch (TabControl1->currentIndex()) {
-    case 1:
+    switch (ShownTab()) {
+    case TTab::Globe:
         RebuildOvals();
         MakeOvalIcon();
-        Viewport3D1->viewport()->update();
+        GlobeView->viewport()->update();
         break;
-    case 0:
-    case 2:
+    case TTab::Settings:
+    case TTab::Sky:
         if (!StarCatalogLoaded) {
             ShowStatus("Installs BSC5 data ...please wait");
             LoadStarCatalog();
@@ -228,14 +228,14 @@ void TForm1::TabControl1Change()
         MakeOvalSkyImage();
         MakePerezAllskyImage();
         break;
-    case 3:
+    case TTab::Sun:
         ComputeSunMoonDay();
         break;
-    case 4:
-        if (TabControl1->isTabEnabled(4) && ForecastValid)
+    case TTab::Forecast:
+        if (Tabs->isTabEnabled(int(TTab::Forecast)) && ForecastValid)
             Make3DayKpPlot();
         break;
-    case 7:
+    case TTab::Help:
         if (!HelpLoaded)
             LoadHELP();
         break;
@@ -245,9 +245,9 @@ void TForm1::TabControl1Change()
 
     HintText->setVisible(false);
     GestureActive = false;
-    Image19->setVisible(false);
+    QuizBadge->setVisible(false);
     FocusTimeSlider();
-    if (TabControl1->currentIndex() == 0)
+    if (ShownTab() == TTab::Settings)
         if (auto *pages = Element<QTabWidget>("TabControl2"))
             pages->setCurrentIndex(0);
 }
@@ -257,9 +257,9 @@ void TForm1::FocusTimeSlider()
 {
     // The arrow keys move the shown tab's time at once, unless the user is going through the
     // tabs with the keyboard or works in another control of the tab.
-    const int tab = TabControl1->currentIndex();
-    QSlider *slider = tab == 1 ? TimeOfDay1 : tab == 2 ? TimeOfDay2 : nullptr;
+    const TTab tab = ShownTab();
+    QSlider *slider = tab == TTab::Globe ? TimeSlider3D : tab == TTab::Sky ? TimeSliderSky : nullptr;
     const QWidget *focused = QApplication::focusWidget();
-    if (slider && !TabControl1->tabBar()->hasFocus() && !(focused && focused != Stage(tab) && Stage(tab)->isAncestorOf(focused)))
+    if (slider && !Tabs->tabBar()->hasFocus() && !(focused && focused != Stage(tab) && Stage(tab)->isAncestorOf(focused)))
         slider->setFocus(Qt::OtherFocusReason);
 }

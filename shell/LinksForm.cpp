@@ -58,16 +58,16 @@ QString TForm1::ForecastCentreHome() const
     return OrDefault(Options.ForecastCentreHome, DefaultForecastCentreHome);
 }
 
-void TForm1::Image2Click(QObject *)
+void TForm1::LinkButton3DClick(QObject *)
 {
-    Image2->setOpacity(0.5);
-    Image22->setOpacity(0.5);
+    LinkButton3D->setOpacity(0.5);
+    LinkButtonSky->setOpacity(0.5);
     QCoreApplication::processEvents();
-    if (!Image2->isEnabled())
+    if (!LinkButton3D->isEnabled())
         return;
 
     // The link buttons wait for this check; its answer is about this link alone.
-    const std::array<TViewItem *, 4> buttons{Image2, Image22, Image67, Image68};
+    const std::array<TViewItem *, 4> buttons{LinkButton3D, LinkButtonSky, WeatherMapButton, ForecastCentreButton};
     for (TViewItem *button : buttons)
         button->setEnabled(false);
     const QString link = EncyclopediaLink;
@@ -97,18 +97,18 @@ void TForm1::Image2Click(QObject *)
     }));
 }
 
-void TForm1::Image67Click(QObject *Sender)
+void TForm1::WeatherMapButtonClick(QObject *Sender)
 {
     EncyclopediaLink = WeatherMapLink(WeatherMapBase(), TrackPoint.Latitude, TrackPoint.Longitude);
-    Image67->setOpacity(0.5);
-    Image2Click(Sender);
+    WeatherMapButton->setOpacity(0.5);
+    LinkButton3DClick(Sender);
 }
 
-void TForm1::Image68Click(QObject *Sender)
+void TForm1::ForecastCentreButtonClick(QObject *Sender)
 {
     EncyclopediaLink = ForecastCentreHome();
-    Image68->setOpacity(0.5);
-    Image2Click(Sender);
+    ForecastCentreButton->setOpacity(0.5);
+    LinkButton3DClick(Sender);
 }
 
 void TForm1::Ball2Click(QObject *)
@@ -117,6 +117,6 @@ void TForm1::Ball2Click(QObject *)
         return;
     ClickedPlace = TrackPoint;
     Repaint3D();
-    Image2->setOpacity(1);
+    LinkButton3D->setOpacity(1);
     EncyclopediaLink = ReverseGeocodingLink(ReverseGeocodingBase(), ClickedPlace.Latitude, ClickedPlace.Longitude);
 }

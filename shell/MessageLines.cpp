@@ -45,44 +45,44 @@ QPropertyAnimation *MoveOf(QSequentialAnimationGroup *group)
 
 void TForm1::BuildMessageLines()
 {
-    Rectangle13 = Viewport3D1->Add(new TRectItem("Rectangle13", {320, 28}, BarColor));
-    Rectangle13->setZValue(30);
-    Rectangle13->setVisible(false);
-    Text7 = new TTextItem("Text7", {}, 15, Rectangle13);
-    Text7->SetAutoSize(true);
+    InfoLineBar = GlobeView->Add(new TRectItem("Rectangle13", {320, 28}, BarColor));
+    InfoLineBar->setZValue(30);
+    InfoLineBar->setVisible(false);
+    InfoLineText = new TTextItem("Text7", {}, 15, InfoLineBar);
+    InfoLineText->SetAutoSize(true);
 
-    Rectangle3 = Viewport3D1->Add(new TRectItem("Rectangle3", {32, 480}, BarColor));
-    Rectangle3->setZValue(30);
-    Rectangle3->setVisible(false);
-    Text11 = new TTextItem("Text11", {}, 15, Rectangle3);
-    Text11->SetAutoSize(true);
-    Text11->setRotation(-90);
+    TickerBar = GlobeView->Add(new TRectItem("Rectangle3", {32, 480}, BarColor));
+    TickerBar->setZValue(30);
+    TickerBar->setVisible(false);
+    TickerText = new TTextItem("Text11", {}, 15, TickerBar);
+    TickerText->SetAutoSize(true);
+    TickerText->setRotation(-90);
 
-    Text10 = Viewport3D1->Add(new TTextItem("Text10", {}, 12));
-    Text10->SetAlignment(Qt::AlignCenter);
-    Text10->setRotation(-90);
-    Text10->setZValue(10);
+    StormLevelLine = GlobeView->Add(new TTextItem("Text10", {}, 12));
+    StormLevelLine->SetAlignment(Qt::AlignCenter);
+    StormLevelLine->setRotation(-90);
+    StormLevelLine->setZValue(10);
 
-    FloatInfoTextY = new TSteppedAnimation(Text7, "y", TextStepMs, this);
+    FloatInfoTextY = new TSteppedAnimation(InfoLineText, "y", TextStepMs, this);
     FloatInfoTextY->setObjectName("FloatInfoTextY");
     connect(FloatInfoTextY, &QAbstractAnimation::finished, this, &TForm1::FloatInfoTextYFinish);
     QPropertyAnimation *move = nullptr;
-    FloatInfoTextX = DelayedMove(this, Text7, "x", TextStepMs, &move);
+    FloatInfoTextX = DelayedMove(this, InfoLineText, "x", TextStepMs, &move);
     FloatInfoTextX->setObjectName("FloatInfoTextX");
     connect(FloatInfoTextX, &QAbstractAnimation::finished, this, &TForm1::FloatInfoTextXFinish);
 
-    FloatAnimationTextX = new TSteppedAnimation(Text11, "x", TextStepMs, this);
+    FloatAnimationTextX = new TSteppedAnimation(TickerText, "x", TextStepMs, this);
     FloatAnimationTextX->setObjectName("FloatAnimationTextX");
     FloatAnimationTextX->setDuration(500);
     connect(FloatAnimationTextX, &QAbstractAnimation::finished, this, &TForm1::FloatAnimationTextXFinish);
-    FloatAnimationTextY = DelayedMove(this, Text11, "y", TickerScrollStepMs, &move);
+    FloatAnimationTextY = DelayedMove(this, TickerText, "y", TickerScrollStepMs, &move);
     FloatAnimationTextY->setObjectName("FloatAnimationTextY");
     move->setDuration(20000);
     connect(FloatAnimationTextY, &QAbstractAnimation::finished, this, &TForm1::FloatAnimationTextYFinish);
     const auto keepTickerShown = [this] {
-        Rectangle3->setVisible(true);
-        Text10->setVisible(false);
-        Image45->setVisible(false);
+        TickerBar->setVisible(true);
+        StormLevelLine->setVisible(false);
+        TickerButton->setVisible(false);
     };
     connect(FloatAnimationTextX, &QVariantAnimation::valueChanged, this, keepTickerShown);
     connect(move, &QVariantAnimation::valueChanged, this, keepTickerShown);
@@ -90,8 +90,8 @@ void TForm1::BuildMessageLines()
 
 void TForm1::ShowStatus(const QString &text)
 {
-    Text1->SetText(text);
-    RecText5->SetText(text);
+    StatusLine3D->SetText(text);
+    StatusLineSky->SetText(text);
 }
 
 void TForm1::ShowInfoLine(const QString &text, double scrollSeconds, double slideSeconds)
@@ -99,15 +99,15 @@ void TForm1::ShowInfoLine(const QString &text, double scrollSeconds, double slid
     if (FloatInfoTextY->state() == QAbstractAnimation::Running)
         return;
     FloatInfoTextX->stop();
-    Rectangle13->setVisible(true);
-    Image45->setVisible(false);
-    Text1->setOpacity(0);
-    Text7->SetText(text);
-    Text7->setPos(8 / ScaleY, 0);
+    InfoLineBar->setVisible(true);
+    TickerButton->setVisible(false);
+    StatusLine3D->setOpacity(0);
+    InfoLineText->SetText(text);
+    InfoLineText->setPos(8 / ScaleY, 0);
     MoveOf(FloatInfoTextX)->setDuration(int(scrollSeconds * 1000));
     FloatInfoTextY->setDuration(int(slideSeconds * 1000));
-    FloatInfoTextY->setStartValue(Text7->AbsoluteHeight());
-    FloatInfoTextY->setEndValue((Rectangle13->AbsoluteHeight() / 2 - Text7->FontPixels() / 2) / ScaleY);
+    FloatInfoTextY->setStartValue(InfoLineText->AbsoluteHeight());
+    FloatInfoTextY->setEndValue((InfoLineBar->AbsoluteHeight() / 2 - InfoLineText->FontPixels() / 2) / ScaleY);
     FloatInfoTextY->start();
 }
 
@@ -116,52 +116,52 @@ void TForm1::FloatInfoTextYFinish()
     FloatInfoTextY->stop();
     QPropertyAnimation *move = MoveOf(FloatInfoTextX);
     move->setStartValue(0.0);
-    move->setEndValue(-Text7->Width());
+    move->setEndValue(-InfoLineText->Width());
     FloatInfoTextX->start();
 }
 
 void TForm1::FloatInfoTextXFinish()
 {
-    Text1->setOpacity(0.8);
-    Image45->setVisible(true);
-    Rectangle13->setVisible(false);
+    StatusLine3D->setOpacity(0.8);
+    TickerButton->setVisible(true);
+    InfoLineBar->setVisible(false);
 }
 
 void TForm1::ShowForecastTicker()
 {
     if (ForecastRationale.isEmpty() && MessageNote.isEmpty())
         return;
-    Rectangle3->setVisible(true);
-    Text10->setVisible(false);
-    Image45->setVisible(false);
-    const qreal stripHeight = Rectangle3->AbsoluteHeight() / ScaleY;
-    Text11->setY(stripHeight);
+    TickerBar->setVisible(true);
+    StormLevelLine->setVisible(false);
+    TickerButton->setVisible(false);
+    const qreal stripHeight = TickerBar->AbsoluteHeight() / ScaleY;
+    TickerText->setY(stripHeight);
     const QString gap = "   ";
-    Text11->SetText(MessageNote.isEmpty() ? gap + ForecastRationale + gap
+    TickerText->SetText(MessageNote.isEmpty() ? gap + ForecastRationale + gap
                                           : gap + MessageNote + gap + ForecastRationale + gap);
     SpeakMessage("Space weather forecast.  " + ForecastRationale);
-    FloatAnimationTextX->setStartValue(-Text11->Height());
-    FloatAnimationTextX->setEndValue((Rectangle3->Width() - Text11->Height()) / 2 - 2);
+    FloatAnimationTextX->setStartValue(-TickerText->Height());
+    FloatAnimationTextX->setEndValue((TickerBar->Width() - TickerText->Height()) / 2 - 2);
     FloatAnimationTextX->start();
 }
 
 void TForm1::FloatAnimationTextXFinish()
 {
-    const qreal stripHeight = Rectangle3->AbsoluteHeight() / ScaleY;
+    const qreal stripHeight = TickerBar->AbsoluteHeight() / ScaleY;
     QPropertyAnimation *move = MoveOf(FloatAnimationTextY);
     move->setStartValue(stripHeight);
-    move->setEndValue(Text11->Width() + stripHeight);
+    move->setEndValue(TickerText->Width() + stripHeight);
     FloatAnimationTextY->start();
 }
 
 void TForm1::FloatAnimationTextYFinish()
 {
-    Text10->setVisible(true);
-    Image45->setVisible(true);
-    Rectangle3->setVisible(false);
+    StormLevelLine->setVisible(true);
+    TickerButton->setVisible(true);
+    TickerBar->setVisible(false);
 }
 
-void TForm1::Image45Click(QObject *)
+void TForm1::TickerButtonClick(QObject *)
 {
     if (FloatAnimationTextX->state() != QAbstractAnimation::Running)
         ShowForecastTicker();
@@ -175,7 +175,7 @@ bool TForm1::ApplicationEventHandler(TApplicationEvent event)
         break;
     case TApplicationEvent::BecameActive:
         ShowStatus("Application active");
-        if (StarCatalogLoaded && ShowingTab(2))
+        if (StarCatalogLoaded && ShowingTab(TTab::Sky))
             MakeSkyView();
         break;
     case TApplicationEvent::WillBecomeInactive:
@@ -202,52 +202,52 @@ bool TForm1::ApplicationEventHandler(TApplicationEvent event)
 bool TForm1::SoundOn() const
 {
     // Relative to the button columns, which stay hidden until the window is first shown.
-    return Image24->isVisibleTo(amenu) && Image26->isVisibleTo(Menu2);
+    return SoundOnButton3D->isVisibleTo(amenu) && SoundOnButtonSky->isVisibleTo(ButtonColumnSky);
 }
 
 void TForm1::SetSoundOn(bool on)
 {
-    Image24->setVisible(on);
-    Image26->setVisible(on);
-    Image15->setVisible(!on);
-    Image18->setVisible(!on);
+    SoundOnButton3D->setVisible(on);
+    SoundOnButtonSky->setVisible(on);
+    SoundOffButton3D->setVisible(!on);
+    SoundOffButtonSky->setVisible(!on);
 }
 
-void TForm1::Image24Click(QObject *)
+void TForm1::SoundOnButton3DClick(QObject *)
 {
     GestureActive = false;
     SetSoundOn(false);
 }
 
-void TForm1::Image26Click(QObject *Sender)
+void TForm1::SoundOnButtonSkyClick(QObject *Sender)
 {
-    Image24Click(Sender);
+    SoundOnButton3DClick(Sender);
 }
 
-void TForm1::Image15Click(QObject *)
+void TForm1::SoundOffButton3DClick(QObject *)
 {
     SetSoundOn(true);
 }
 
-void TForm1::Image18Click(QObject *Sender)
+void TForm1::SoundOffButtonSkyClick(QObject *Sender)
 {
-    Image15Click(Sender);
+    SoundOffButton3DClick(Sender);
 }
 
-void TForm1::Image17Click(QObject *Sender)
+void TForm1::RocketButtonSkyClick(QObject *Sender)
 {
-    TabControl1->setCurrentIndex(1);
-    Image16Click(Sender);
+    ShowTab(TTab::Globe);
+    RocketButton3DClick(Sender);
 }
 
-void TForm1::Image19Click(QObject *)
+void TForm1::QuizBadgeClick(QObject *)
 {
-    TabControl1->setCurrentIndex(5);
+    ShowTab(TTab::Quiz);
 }
 
-void TForm1::Image22Click(QObject *Sender)
+void TForm1::LinkButtonSkyClick(QObject *Sender)
 {
-    Image2Click(Sender);
+    LinkButton3DClick(Sender);
 }
 
 void TForm1::ConnectButtons()
@@ -255,19 +255,19 @@ void TForm1::ConnectButtons()
     const auto onClick = [this](TViewItem *item, void (TForm1::*handler)(QObject *)) {
         connect(item, &TViewItem::clicked, this, [this, item, handler] { (this->*handler)(item); });
     };
-    onClick(Image29, &TForm1::Image29Click);
-    onClick(Image30, &TForm1::Image30Click);
-    onClick(Image24, &TForm1::Image24Click);
-    onClick(Image26, &TForm1::Image26Click);
-    onClick(Image15, &TForm1::Image15Click);
-    onClick(Image18, &TForm1::Image18Click);
-    onClick(Image17, &TForm1::Image17Click);
-    onClick(Image19, &TForm1::Image19Click);
-    onClick(Image22, &TForm1::Image22Click);
-    onClick(Image45, &TForm1::Image45Click);
-    onClick(Image16, &TForm1::Image16Click);
-    onClick(Image2, &TForm1::Image2Click);
-    onClick(Element("Image12"), &TForm1::Image12Click);
+    onClick(NowButton3D, &TForm1::NowButton3DClick);
+    onClick(NowButtonSky, &TForm1::NowButtonSkyClick);
+    onClick(SoundOnButton3D, &TForm1::SoundOnButton3DClick);
+    onClick(SoundOnButtonSky, &TForm1::SoundOnButtonSkyClick);
+    onClick(SoundOffButton3D, &TForm1::SoundOffButton3DClick);
+    onClick(SoundOffButtonSky, &TForm1::SoundOffButtonSkyClick);
+    onClick(RocketButtonSky, &TForm1::RocketButtonSkyClick);
+    onClick(QuizBadge, &TForm1::QuizBadgeClick);
+    onClick(LinkButtonSky, &TForm1::LinkButtonSkyClick);
+    onClick(TickerButton, &TForm1::TickerButtonClick);
+    onClick(RocketButton3D, &TForm1::RocketButton3DClick);
+    onClick(LinkButton3D, &TForm1::LinkButton3DClick);
+    onClick(Element("Image12"), &TForm1::SkyResetButtonClick);
     onClick(Element("Image1"), &TForm1::GoHome1);
     onClick(Element("Image28"), &TForm1::GoHome1);
 
@@ -290,8 +290,8 @@ void TForm1::ConnectButtons()
                 (this->*release)(slider);
         });
     };
-    onSlider(TimeOfDay1, &TForm1::TimeOfDay1Click, &TForm1::TimeOfDay1Tracking);
-    onSlider(TimeOfDay2, &TForm1::TimeOfDay2Click, &TForm1::TimeOfDay2Tracking);
+    onSlider(TimeSlider3D, &TForm1::TimeSlider3DClick, &TForm1::TimeSlider3DTracking);
+    onSlider(TimeSliderSky, &TForm1::TimeSliderSkyClick, &TForm1::TimeSliderSkyTracking);
 }
 
 void TForm1::InstallHoverFeedback()
@@ -314,7 +314,7 @@ void TForm1::InstallHoverFeedback()
     if (TViewItem *marker = Element("Ball2"))
         AddHoverFeedback(marker, marker, 0.8, 0.4);
 
-    Text17->setAcceptHoverEvents(true);
-    connect(Text17, &TViewItem::entered, this, [this] { Text17->setOpacity(1.0); });
-    connect(Text17, &TViewItem::left, this, [this] { Text17->setOpacity(0.8); });
+    ForecastStatusLine->setAcceptHoverEvents(true);
+    connect(ForecastStatusLine, &TViewItem::entered, this, [this] { ForecastStatusLine->setOpacity(1.0); });
+    connect(ForecastStatusLine, &TViewItem::left, this, [this] { ForecastStatusLine->setOpacity(0.8); });
 }

@@ -62,16 +62,16 @@ void TForm1::CreatePlaceElements()
     FirstStart = !QFile::exists(DataPath(DataFileName::Settings));
     ForecastLog = ReadForecastLogFile(DataPath(ForecastLogFileName));
 
-    LocalClock3D = AddText(Viewport3D1, "LocalClock3D", {36, 52, 230, 16}, 11);
-    LocalClockSky = AddText(Stage(2), "LocalClockSky", {120, 52, 160, 16}, 11);
-    SiteButton3D = AddSiteButton(Viewport3D1, "SiteButton3D");
-    SiteButtonSky = AddSiteButton(Stage(2), "SiteButtonSky");
+    LocalClock3D = AddText(GlobeView, "LocalClock3D", {36, 52, 230, 16}, 11);
+    LocalClockSky = AddText(Stage(TTab::Sky), "LocalClockSky", {120, 52, 160, 16}, 11);
+    SiteButton3D = AddSiteButton(GlobeView, "SiteButton3D");
+    SiteButtonSky = AddSiteButton(Stage(TTab::Sky), "SiteButtonSky");
     connect(SiteButton3D, &TViewItem::clicked, this, &TForm1::OpenSiteEditor);
     connect(SiteButtonSky, &TViewItem::clicked, this, &TForm1::OpenSiteEditor);
 
-    ForecastAge3D = AddText(Viewport3D1, "ForecastAge3D", {4, 384, 120, 28}, 10, Qt::AlignLeft | Qt::AlignBottom);
-    ForecastAgeSky = AddText(Stage(2), "ForecastAgeSky", {8, 392, 276, 16}, 11, Qt::AlignLeft | Qt::AlignBottom);
-    ForecastAgeFcst = AddText(Stage(4), "ForecastAgeFcst", {8, 436, 276, 16}, 11, Qt::AlignLeft | Qt::AlignBottom);
+    ForecastAge3D = AddText(GlobeView, "ForecastAge3D", {4, 384, 120, 28}, 10, Qt::AlignLeft | Qt::AlignBottom);
+    ForecastAgeSky = AddText(Stage(TTab::Sky), "ForecastAgeSky", {8, 392, 276, 16}, 11, Qt::AlignLeft | Qt::AlignBottom);
+    ForecastAgeFcst = AddText(Stage(TTab::Forecast), "ForecastAgeFcst", {8, 436, 276, 16}, 11, Qt::AlignLeft | Qt::AlignBottom);
 
     auto *key = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_L), this);
     key->setObjectName("SiteEditorKey");
@@ -162,7 +162,7 @@ void TForm1::LogForecastUndelivered(const QString &failure)
 {
     // The service's check failed (no network, a refused certificate …): say why.
     ForecastStatus = QStringLiteral("Forecast not downloaded: ") + failure;
-    Text17->SetText(ForecastStatus);
+    ForecastStatusLine->SetText(ForecastStatus);
     LogForecastFailure(ForecastLog, ReadClock(), false, failure);
     WriteForecastLogFile(DataPath(ForecastLogFileName), ForecastLog);
     ShowForecastAge();

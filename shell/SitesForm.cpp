@@ -79,11 +79,11 @@ void TForm1::GotoButtonClick(QObject *)
     TrackPoint = {HomeSite.latitude, HomeSite.Longitude};
     const TLatLonString position = Convert2DegMinSec(TrackPoint.Latitude, TrackPoint.Longitude);
     const QString text = position.latitude + ' ' + position.Longitude;
-    Text2->SetText(text);
+    PlaceLine3D->SetText(text);
     if (auto *skyLine = Element<TTextItem>("RecText1"))
         skyLine->SetText(text);
     MakeOvalIcon();
-    if (StarCatalogLoaded && ShowingTab(2) && !GestureActive) {
+    if (StarCatalogLoaded && ShowingTab(TTab::Sky) && !GestureActive) {
         MakeOvalSkyImage();
         MakeSkyView();
         MakePerezAllskyImage();

@@ -58,7 +58,7 @@ void TForm1::TakeScreenshot()
     const bool saved = QDir().mkpath(SnapshotFolder) && SaveContentArea(*this, file);
     if (saved)
         ++SnapshotCount;
-    TabControl1->currentWidget()->update();
+    Tabs->currentWidget()->update();
     // On the status lines, and for a short while over any tab.
     const QString note = saved ? "Saved " + QFileInfo(file).fileName() : "Screenshot not saved";
     ShowStatus(note);

@@ -121,7 +121,7 @@ void TForm1::FormCreate()
     SetSlidersToViewTime();
     ComputeViewTimeValues();
 
-    Text1->SetText("Read settings ...");
+    StatusLine3D->SetText("Read settings ...");
     InstallAndReadDataFiles();
     if (SoundOn())
         PlayStartupSound();
@@ -132,22 +132,22 @@ void TForm1::FormCreate()
 
     CreateVoice();
     QuizesListBoxChange();
-    TabControl1->setTabPosition(QTabWidget::North);
+    Tabs->setTabPosition(QTabWidget::North);
 }
 
 void TForm1::FormActivate()
 {
     if (StartPhase >= 0)
         return;
-    Viewport3D1->setUpdatesEnabled(false);
+    GlobeView->setUpdatesEnabled(false);
     StartPhase = 0;
     InstallTextures();
     PrepareScene();
     PlaceBodies();
-    Viewport3D1->setUpdatesEnabled(true);
+    GlobeView->setUpdatesEnabled(true);
 
-    TabControl1->setTabEnabled(4, false);
-    TabControl1->setTabVisible(7, true);
+    Tabs->setTabEnabled(int(TTab::Forecast), false);
+    Tabs->setTabVisible(int(TTab::Help), true);
     for (const char *name : {"amenu", "Image7", "Image9", "Image10", "Image13"})
         if (auto *item = Element(name))
             item->setVisible(true);
@@ -156,17 +156,17 @@ void TForm1::FormActivate()
     MakeCompassHorizon();
     FormResize();
     FocusTimeSlider();
-    Timer1->start();
+    TickTimer->start();
 }
 
 bool TForm1::FormCloseQuery()
 {
-    Text1->SetText("Save settings");
+    StatusLine3D->SetText("Save settings");
     SaveButtonClick(nullptr);
     FreeStarList();
     FreeAsterisms();
     ReleaseSites();
-    Text1->SetText("Shutdown");
+    StatusLine3D->SetText("Shutdown");
     SpeakFarewell();
     WaitSeconds(1);
     return true;
@@ -208,7 +208,7 @@ void TForm1::resizeEvent(QResizeEvent *event)
 
 void TForm1::closeEvent(QCloseEvent *event)
 {
-    Timer1->stop();
+    TickTimer->stop();
     ChosenTimeSpeech->stop();
     event->setAccepted(FormCloseQuery());
     if (event->isAccepted())

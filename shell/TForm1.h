@@ -12,6 +12,7 @@
 #include "scene/SceneGesture.h"
 #include "forecast/KpSeries.h"
 #include "shell/FormOptions.h"
+#include "shell/Tabs.h"
 #include "shell/core/ForecastFile.h"
 #include "shell/core/ForecastLogFile.h"
 #include "shell/core/SiteFile.h"
@@ -71,14 +72,14 @@ public:
     // ===================================================================== window & update cycle
     void FormCreate();
     void FormActivate();
-    void Timer1Timer();
+    void Tick();
     void UpdateDisplaysNoTimer();
-    void TimeOfDay1Click(QObject *Sender);
-    void TimeOfDay2Click(QObject *Sender);
-    void TimeOfDay1Tracking(QObject *Sender);
-    void TimeOfDay2Tracking(QObject *Sender);
-    void Image29Click(QObject *Sender);
-    void Image30Click(QObject *Sender);
+    void TimeSlider3DClick(QObject *Sender);
+    void TimeSliderSkyClick(QObject *Sender);
+    void TimeSlider3DTracking(QObject *Sender);
+    void TimeSliderSkyTracking(QObject *Sender);
+    void NowButton3DClick(QObject *Sender);
+    void NowButtonSkyClick(QObject *Sender);
     // Speaks the chosen time of day once the slider's keys rest; a drag's release speaks at once.
     void SpeakChosenTime();
     bool FormCloseQuery();
@@ -94,8 +95,10 @@ public:
     void ShowClockTexts();
     void ShowForecastStatus();
     void RedrawSkyViewIfShowing();
-    bool ShowingTab(int tab) const;
-    // The laser target point and its caption on Text1 (LIDAR for a star, LIDAR2 for a body).
+    bool ShowingTab(TTab tab) const;
+    TTab ShownTab() const;
+    void ShowTab(TTab tab);
+    // The laser target point and its caption on StatusLine3D (LIDAR for a star, LIDAR2 for a body).
     void ShowLaserTargetLine();
 
     TFormOptions Options;
@@ -113,21 +116,21 @@ public:
     bool GestureActive = false;
     double ScreenScale = 1;
 
-    QTimer *Timer1 = nullptr;
+    QTimer *TickTimer = nullptr;
     QTimer *ChosenTimeSpeech = nullptr; // the rest after the last slider step before speaking
     class THeldKeys *SliderKeys = nullptr; // the keys held on the time sliders
-    QSlider *TimeOfDay1 = nullptr;
-    QSlider *TimeOfDay2 = nullptr;
-    TTextItem *Text3 = nullptr;
-    TTextItem *RecText2 = nullptr;
-    TTextItem *Text15 = nullptr;
-    TTextItem *Text16 = nullptr;
-    TTextItem *Text17 = nullptr;
-    TImageItem *Image29 = nullptr;
-    TImageItem *Image30 = nullptr;
+    QSlider *TimeSlider3D = nullptr;
+    QSlider *TimeSliderSky = nullptr;
+    TTextItem *ClockLine3D = nullptr;
+    TTextItem *ClockLineSky = nullptr;
+    TTextItem *ChosenTime3D = nullptr;
+    TTextItem *ChosenTimeSky = nullptr;
+    TTextItem *ForecastStatusLine = nullptr;
+    TImageItem *NowButton3D = nullptr;
+    TImageItem *NowButtonSky = nullptr;
 
     // ===================================================================== layout & message lines
-    void TabControl1Change();
+    void TabChange();
     // Gives the shown tab's time slider the keyboard focus when no other control has it.
     void FocusTimeSlider();
     void FormResize();
@@ -135,45 +138,45 @@ public:
     void ShowInfoLine(const QString &text, double scrollSeconds, double slideSeconds);
     void ShowForecastTicker();
     bool ApplicationEventHandler(TApplicationEvent event);
-    void Image24Click(QObject *Sender);
-    void Image26Click(QObject *Sender);
-    void Image15Click(QObject *Sender);
-    void Image18Click(QObject *Sender);
-    void Image17Click(QObject *Sender);
-    void Image19Click(QObject *Sender);
-    void Image22Click(QObject *Sender);
-    void Image45Click(QObject *Sender);
-    // Sound is on exactly when the sound-on buttons Image24 and Image26 are visible.
+    void SoundOnButton3DClick(QObject *Sender);
+    void SoundOnButtonSkyClick(QObject *Sender);
+    void SoundOffButton3DClick(QObject *Sender);
+    void SoundOffButtonSkyClick(QObject *Sender);
+    void RocketButtonSkyClick(QObject *Sender);
+    void QuizBadgeClick(QObject *Sender);
+    void LinkButtonSkyClick(QObject *Sender);
+    void TickerButtonClick(QObject *Sender);
+    // Sound is on exactly when the sound-on buttons SoundOnButton3D and SoundOnButtonSky are visible.
     bool SoundOn() const;
     void SetSoundOn(bool on);
-    // The stage of tab 0 … 7; other subsystems put their view elements on it.
-    TStage *Stage(int tab) const;
+    // The stage of a tab; other subsystems put their view elements on it.
+    TStage *Stage(TTab tab) const;
     // A view element or widget by its name.
     template <class T = TViewItem> T *Element(const QString &name) const { return findChild<T *>(name); }
 
     double ScaleX = 1, ScaleY = 1, SoftScaleX = 1, SoftScaleY = 1, MenuScale = 1, WidgetScale = 1;
 
-    QTabWidget *TabControl1 = nullptr;
-    TStage *Viewport3D1 = nullptr;
-    TTextItem *Text1 = nullptr;
-    TTextItem *Text2 = nullptr;
-    TTextItem *RecText5 = nullptr;
-    TTextItem *Text7 = nullptr;
-    TTextItem *Text10 = nullptr;
-    TTextItem *Text11 = nullptr;
-    TTextItem *Rectext6 = nullptr;
+    QTabWidget *Tabs = nullptr;
+    TStage *GlobeView = nullptr;
+    TTextItem *StatusLine3D = nullptr;
+    TTextItem *PlaceLine3D = nullptr;
+    TTextItem *StatusLineSky = nullptr;
+    TTextItem *InfoLineText = nullptr;
+    TTextItem *StormLevelLine = nullptr;
+    TTextItem *TickerText = nullptr;
+    TTextItem *SkyConditionsText = nullptr;
     TTextItem *HintText = nullptr;
-    TRectItem *Rectangle2 = nullptr;
-    TRectItem *Rectangle3 = nullptr;
-    TRectItem *Rectangle13 = nullptr;
+    TRectItem *SkyBackground = nullptr;
+    TRectItem *TickerBar = nullptr;
+    TRectItem *InfoLineBar = nullptr;
     TViewItem *amenu = nullptr;
-    TViewItem *Menu2 = nullptr;
-    TViewItem *Rectangle9 = nullptr;
-    TViewItem *Rectangle10 = nullptr;
-    TImageItem *Image2 = nullptr, *Image15 = nullptr, *Image16 = nullptr, *Image17 = nullptr;
-    TImageItem *Image18 = nullptr, *Image19 = nullptr, *Image22 = nullptr, *Image24 = nullptr;
-    TImageItem *Image26 = nullptr, *Image34 = nullptr, *Image45 = nullptr, *Image59 = nullptr;
-    TImageItem *Image66 = nullptr, *Image67 = nullptr, *Image68 = nullptr;
+    TViewItem *ButtonColumnSky = nullptr;
+    TViewItem *ButtonColumnSun = nullptr;
+    TViewItem *ButtonColumnFcst = nullptr;
+    TImageItem *LinkButton3D = nullptr, *SoundOffButton3D = nullptr, *RocketButton3D = nullptr, *RocketButtonSky = nullptr;
+    TImageItem *SoundOffButtonSky = nullptr, *QuizBadge = nullptr, *LinkButtonSky = nullptr, *SoundOnButton3D = nullptr;
+    TImageItem *SoundOnButtonSky = nullptr, *LaserButton = nullptr, *TickerButton = nullptr, *SunChartImage = nullptr;
+    TImageItem *SunChartSky = nullptr, *WeatherMapButton = nullptr, *ForecastCentreButton = nullptr;
     QPropertyAnimation *FloatInfoTextY = nullptr;
     QSequentialAnimationGroup *FloatInfoTextX = nullptr;
     QPropertyAnimation *FloatAnimationTextX = nullptr;
@@ -192,7 +195,7 @@ public:
     void FloatAnimationTextXFinish();
     void FloatAnimationTextYFinish();
     // Scales and places the view elements of one tab for its stage's present size.
-    void LayoutTab(int tab);
+    void LayoutTab(TTab tab);
 
     // ===================================================================== data files & settings
     void InstallAndReadDataFiles();
@@ -298,10 +301,10 @@ public:
     int MoonWaxing = 1;            // 1 waxing, 2 waning
 
     // SUN chart
-    // Draws the day's chart into Image59; a pending tap marks and speaks the nearer body.
+    // Draws the day's chart into SunChartImage; a pending tap marks and speaks the nearer body.
     void MakeSunMoonElevationplot();
-    // Tap on Image59 in its units: freezes ViewTime at the tapped hour.
-    void Image59MouseDown(double X, double Y);
+    // Tap on SunChartImage in its units: freezes ViewTime at the tapped hour.
+    void SunChartImageMouseDown(double X, double Y);
 
     // ===================================================================== aurora
     void InitOvalCoefficients();
@@ -343,10 +346,10 @@ public:
     void ForecastChange();
     void Make3DayKpPlot();
     // Drag on a Kp dial with the buttons held (Shift) and release, in the dial's units.
-    void Image7MouseMove(QObject *Sender, Qt::MouseButtons Shift, double X, double Y);
-    void Image9MouseMove(QObject *Sender, Qt::MouseButtons Shift, double X, double Y);
-    void Image7MouseUp(QObject *Sender, Qt::MouseButton Button, double X, double Y);
-    void Image9MouseUp(QObject *Sender, Qt::MouseButton Button, double X, double Y);
+    void KpDial3DMouseMove(QObject *Sender, Qt::MouseButtons Shift, double X, double Y);
+    void KpDialSkyMouseMove(QObject *Sender, Qt::MouseButtons Shift, double X, double Y);
+    void KpDial3DMouseUp(QObject *Sender, Qt::MouseButton Button, double X, double Y);
+    void KpDialSkyMouseUp(QObject *Sender, Qt::MouseButton Button, double X, double Y);
     // Starts the download of the 3-day forecast on a worker thread, unless one is running.
     void Download3DayAnonymeousNOAA();
     // Installs a delivered download result (user-interface thread).
@@ -365,19 +368,19 @@ public:
     int DownloadCount = -1;
     int DownloadRunCount = 0;
 
-    TImageItem *Image7 = nullptr, *Image8 = nullptr, *Image9 = nullptr, *Image11 = nullptr;
-    TTextItem *Text5 = nullptr, *Text4 = nullptr;
+    TImageItem *KpDial3D = nullptr, *KpNeedle3D = nullptr, *KpDialSky = nullptr, *KpNeedleSky = nullptr;
+    TTextItem *KpText3D = nullptr, *KpTextSky = nullptr;
 
     // FCST chart
-    // Image58, the chart's view element over the whole FCST tab.
+    // KpChartImage, the chart's view element over the whole FCST tab.
     void CreateKpChartElements();
-    // Tap on Image58 in its units: moves the program to the tapped interval.
-    void Image58MouseDown(QObject *Sender, Qt::MouseButton Button, double X, double Y);
+    // Tap on KpChartImage in its units: moves the program to the tapped interval.
+    void KpChartImageMouseDown(QObject *Sender, Qt::MouseButton Button, double X, double Y);
     // Moves the program to forecast interval i (0 … 23): time, Kp, sliders, and says so.
     void ChooseKpInterval(int i);
     // The status line under the chart: the forecast ticker while a forecast is valid.
-    void Text17Click(QObject *Sender);
-    TImageItem *Image58 = nullptr;
+    void ForecastStatusLineClick(QObject *Sender);
+    TImageItem *KpChartImage = nullptr;
 
     // The download in progress. When the window goes, its destructor stops the request, lets a
     // pending hand-over through without effect and waits for the worker.
@@ -420,37 +423,37 @@ public:
     void MakeSkyView();
     void MakeOvalIcon();
     void MakeOvalSkyImage();
-    // The daylight disc Image14 for ViewTime at TrackPoint, drawn on a worker thread while the
+    // DaylightDisc for ViewTime at TrackPoint, drawn on a worker thread while the
     // SKY tab shows.
     void MakePerezAllskyImage();
     void MakeCompass();
     void MakeCompassHorizon();
-    void Image12Click(QObject *Sender);
+    void SkyResetButtonClick(QObject *Sender);
 
     // sky view and compasses
-    // The Moon phase symbol of ViewTime into Image5.
+    // The Moon phase symbol of ViewTime into MoonPhaseSymbol.
     void MakeMoonSymbol();
     // Where body (OrbitalTable index) stands seen from TrackPoint at ViewTime.
     THorizontal SeenFromTrackPoint(int body) const;
-    // Moves the label box Rectangle1 to X, Y of Image6 with the text Txt; neither shows nor hides it.
+    // Moves the label box SkyLabelBox to X, Y of SkyViewImage with the text Txt; neither shows nor hides it.
     void ShowInfo(float X, float Y, const QString &Txt);
-    // Pointer input of Image6, in its own (turned and scaled) units.
-    void Image6MouseDown(QPointF at);
-    void Image6MouseMove(QPointF at);
-    void Image6MouseUp();
+    // Pointer input of SkyViewImage, in its own (turned and scaled) units.
+    void SkyViewMouseDown(QPointF at);
+    void SkyViewMouseMove(QPointF at);
+    void SkyViewMouseUp();
     void PickSkyViewObject(QPointF at);
-    void Image6MouseWheel(int WheelDelta);
-    void Image20Click(QObject *Sender);
-    void Image21Click(QObject *Sender);
-    void Image52Click(QObject *Sender);
+    void SkyViewMouseWheel(int WheelDelta);
+    void ZoomOutButtonSkyClick(QObject *Sender);
+    void ZoomInButtonSkyClick(QObject *Sender);
+    void ConstellationLinesButtonClick(QObject *Sender);
     // The dial over the compass rose, in its own units.
     void ArcDial1MouseDown(QPointF at);
     void ArcDial1Change(QPointF at);
     void ArcDial1Click(QObject *Sender);
-    void Image10Click(QObject *Sender);
-    // Grows Image6 by d units around its centre, down to 100 units; Image13 and the sky layers follow.
+    void AuroraCompassClick(QObject *Sender);
+    // Grows SkyViewImage by d units around its centre, down to 100 units; SkyBackdrop and the sky layers follow.
     void ZoomSkyView(double d);
-    // Turns Image6, the compass rose and the sky layers to angle degrees clockwise.
+    // Turns SkyViewImage, the compass rose and the sky layers to angle degrees clockwise.
     void TurnSkyView(double angle);
 
     std::uint32_t ZenithSkyColor = 0;     // ARGB of the zenith for the compasses
@@ -463,32 +466,32 @@ public:
     // The motion sensor is never switched on: its readings stay 0.
     double SensorRoll = 0, SensorPitch = 0, SensorHeading = 0;
     double ReferenceRoll = 0, ReferencePitch = 0;
-    // What Image62 shows, so that an unchanged horizon is not drawn again on every tick.
+    // What ArtificialHorizon shows, so that an unchanged horizon is not drawn again on every tick.
     std::optional<std::array<double, 3>> HorizonShown;
-    TImageItem *Image5 = nullptr, *Image6 = nullptr, *Image10 = nullptr, *Image13 = nullptr;
-    TImageItem *Image13a = nullptr, *Image62 = nullptr;
+    TImageItem *MoonPhaseSymbol = nullptr, *SkyViewImage = nullptr, *AuroraCompass = nullptr, *SkyBackdrop = nullptr;
+    TImageItem *CompassRose = nullptr, *ArtificialHorizon = nullptr;
     TViewItem *ArcDial1 = nullptr;
-    TRectItem *Rectangle1 = nullptr;
-    TTextItem *Text6 = nullptr, *Text9 = nullptr, *Text13 = nullptr, *RecText1 = nullptr;
+    TRectItem *SkyLabelBox = nullptr;
+    TTextItem *SkyLabel = nullptr, *SkyCoverText = nullptr, *SkyAngleText = nullptr, *SkyPlaceLine = nullptr;
 
     // sky colour and all-sky pictures
-    // Puts the daylight disc Image14 (under Image6) and the oval layer Image65 (over it) on
-    // the SKY stage, and the fade-in of the SUN chart's background Image66.
+    // Puts DaylightDisc (under SkyViewImage) and the oval layer OvalSkyLayer (over it) on
+    // the SKY stage, and the fade-in of the SUN chart's background SunChartSky.
     void CreateAllSkyElements();
-    // The day's sky background of the SUN chart into Image66, drawn on a worker thread.
+    // The day's sky background of the SUN chart into SunChartSky, drawn on a worker thread.
     void MakePerezAllsky();
-    // Gives a sky layer Image6's size, place, scale and rotation.
+    // Gives a sky layer SkyViewImage's size, place, scale and rotation.
     void FollowSkyView(TViewItem *layer) const;
     // SunAzimuth and SunElevation for ViewTime at TrackPoint, from the Sun's record.
     void ComputeSunPosition();
-    TImageItem *Image14 = nullptr;
-    TImageItem *Image65 = nullptr;
+    TImageItem *DaylightDisc = nullptr;
+    TImageItem *OvalSkyLayer = nullptr;
     QPropertyAnimation *FloatAnimationPerez = nullptr;
     quint64 DaylightDiscRequests = 0; // worker pictures asked for; only the latest is shown
     quint64 DaylightBandRequests = 0;
     double SunAzimuth = 0;       // the Sun at TrackPoint and ViewTime, degrees
     double SunElevation = 0;
-    double OvalSkyOpacity = 0.1; // opacity of Image65 for SunElevation
+    double OvalSkyOpacity = 0.1; // opacity of OvalSkyLayer for SunElevation
 
     // ===================================================================== catalog
     void LoadStarCatalog();
@@ -508,18 +511,18 @@ public:
     void ShowStarSpheres(bool laserOn);
     // Point and caption of the star with this HD number on the constellation sphere.
     std::optional<TLidar> StarTarget(int hd) const;
-    void Image16Click(QObject *Sender);
+    void RocketButton3DClick(QObject *Sender);
     // The globe's render hook: moves the markers and draws their centre lines.
     void SphereEarthRender(SceneLineList &lines);
     // OvalGeometry into the meshes OvalN, CuspN, OvalS and CuspS.
     void ShowOvalMeshes();
     void ShowAllLit();
     void ShowNormalLit();
-    void Image3Click(QObject *Sender);
-    void Image4Click(QObject *Sender);
+    void ZoomInButton3DClick(QObject *Sender);
+    void ZoomOutButton3DClick(QObject *Sender);
     void Viewport3DMouseDown(QObject *Sender, Qt::MouseButton Button, double X, double Y);
     void Viewport3DMouseMove(QObject *Sender, Qt::MouseButtons Shift, double X, double Y);
-    void Viewport3D1MouseUp(QObject *Sender, Qt::MouseButton Button, double X, double Y);
+    void Viewport3DMouseUp(QObject *Sender, Qt::MouseButton Button, double X, double Y);
     void Viewport3DMouseWheel(QObject *Sender, int WheelDelta);
     void ViewPortGesture(QObject *Sender, const TSceneGesture &EventInfo, bool &Handled);
     void UpdateTrackPointFromCamera();
@@ -568,7 +571,10 @@ public:
     // laser, rocket and body cards
     void CreateLaserControls();
     void CreateBodyCardElements();
-    void Image34Click(QObject *Sender);
+    void LaserButtonClick(QObject *Sender);
+    // The laser button's tag: 0 while the laser is on, 1 while it is off.
+    bool LaserOn() const;
+    void SetLaserOn(bool on);
     // Hides and empties the constellation hint of the last laser shot.
     void HideHint();
     // The laser's beam and figure lines, globe-local, for the globe's render hook.
@@ -642,7 +648,7 @@ public:
     void ShowNextQuestion();
     void AltButtonClick(QObject *Sender);
     void FinishQuiz();
-    void Text7Click(QObject *Sender);
+    void InfoLineClick(QObject *Sender);
 
     // The built-in store, the store the screen uses, and the one run (released before the store).
     // Shared pointers, so that this header needs only their names.
@@ -669,9 +675,9 @@ public:
 
     // ===================================================================== help & links
     void CreateHelpElements();
-    void Image2Click(QObject *Sender);
-    void Image67Click(QObject *Sender);
-    void Image68Click(QObject *Sender);
+    void LinkButton3DClick(QObject *Sender);
+    void WeatherMapButtonClick(QObject *Sender);
+    void ForecastCentreButtonClick(QObject *Sender);
     void Ball2Click(QObject *Sender);
     void LoadHELP();
     void WebBrowser1DidFinishLoad();
@@ -702,7 +708,7 @@ public:
     QString SnapshotFolder;
     int SnapshotCount = 0;
     bool HelpLoaded = false;
-    TTextItem *Label56 = nullptr;
+    TTextItem *HelpPageLine = nullptr;
     class QTextBrowser *WebBrowser1 = nullptr;
     std::shared_ptr<class TUrlOpener> UrlOpener;
     std::shared_ptr<class TFileDialog> FileDialog;

@@ -11,16 +11,26 @@
 #include <QTabWidget>
 #include <QTimer>
 
-bool TForm1::ShowingTab(int tab) const
+bool TForm1::ShowingTab(TTab tab) const
 {
-    return TabControl1->currentIndex() == tab;
+    return ShownTab() == tab;
 }
 
-void TForm1::Timer1Timer()
+TTab TForm1::ShownTab() const
 {
-    if ((ShowingTab(1) && TimeOfDay1->isSliderDown()) || (ShowingTab(2) && TimeOfDay2->isSliderDown()))
+    return TTab(Tabs->currentIndex());
+}
+
+void TForm1::ShowTab(TTab tab)
+{
+    Tabs->setCurrentIndex(int(tab));
+}
+
+void TForm1::Tick()
+{
+    if ((ShowingTab(TTab::Globe) && TimeSlider3D->isSliderDown()) || (ShowingTab(TTab::Sky) && TimeSliderSky->isSliderDown()))
         return;
-    Timer1->stop();
+    TickTimer->stop();
 
     if (StartPhase == 0) {
         InitializeViews();
@@ -54,7 +64,7 @@ void TForm1::Timer1Timer()
     const bool refresh = RefreshTickCount > 14;
     if (refresh) {
         PlaceBodies();
-        if (ShowingTab(1))
+        if (ShowingTab(TTab::Globe))
             ShowLaserTargetLine();
     }
 
@@ -84,22 +94,22 @@ void TForm1::Timer1Timer()
     RedrawSkyViewIfShowing();
     ++RefreshTickCount;
 
-    if (Image16->isVisible() && Image16->Tag() == 0) {
+    if (RocketButton3D->isVisible() && RocketButton3D->Tag() == 0) {
         ShowInfoLine("Rocket ready to launch!", 3, 0.5);
-        Image16->SetTag(1);
+        RocketButton3D->SetTag(1);
     }
-    Timer1->start();
+    TickTimer->start();
 }
 
 void TForm1::InitializeViews()
 {
-    Text1->SetText("Initializes");
+    StatusLine3D->SetText("Initializes");
     InitOvalCoefficients();
     BuildMagFrames();
     RefreshTickCount = 13;
     ForecastTickCount = 3595;
     DownloadRunCount = 0;
-    const bool laserOn = Image34->Tag() == 0;
+    const bool laserOn = LaserOn();
     ShowStarSpheres(laserOn);
     if (laserOn && !StarCatalogLoaded)
         LoadStarCatalog();
@@ -117,7 +127,7 @@ void TForm1::UpdateDisplaysNoTimer()
     ComputeViewTimeValues();
     ShowClockTexts();
     PlaceBodies();
-    if (ShowingTab(1))
+    if (ShowingTab(TTab::Globe))
         ShowLaserTargetLine();
     ShowForecastStatus();
     RebuildOvals();
@@ -137,8 +147,8 @@ void TForm1::ComputeViewTimeValues()
 void TForm1::SetSlidersToViewTime()
 {
     m_settingSliders = true;
-    TimeOfDay1->setValue(SecondOfDay(ViewTime));
-    TimeOfDay2->setValue(SecondOfDay(ViewTime));
+    TimeSlider3D->setValue(SecondOfDay(ViewTime));
+    TimeSliderSky->setValue(SecondOfDay(ViewTime));
     m_settingSliders = false;
 }
 
@@ -146,37 +156,37 @@ void TForm1::ShowClockTexts()
 {
     ClockText = FormatDateTime(ViewTime) + " UT";
     const QString clock = ClockText + "\n" + FormatHMS(AstDeg) + " apparent solar time";
-    Text3->SetText(clock);
-    RecText2->SetText(clock);
-    Text15->SetText(FormatHourMinute(ViewTime));
-    Text16->SetText(FormatHourMinute(ViewTime));
+    ClockLine3D->SetText(clock);
+    ClockLineSky->SetText(clock);
+    ChosenTime3D->SetText(FormatHourMinute(ViewTime));
+    ChosenTimeSky->SetText(FormatHourMinute(ViewTime));
     ShowLocalClock();
 }
 
 void TForm1::ShowForecastStatus()
 {
     if (!ForecastValid)
-        Text17->SetText(ForecastStatus);
+        ForecastStatusLine->SetText(ForecastStatus);
     ShowForecastAge();
 }
 
 void TForm1::RedrawSkyViewIfShowing()
 {
-    if (StarCatalogLoaded && ShowingTab(2) && !GestureActive)
+    if (StarCatalogLoaded && ShowingTab(TTab::Sky) && !GestureActive)
         MakeSkyView();
 }
 
-void TForm1::TimeOfDay1Click(QObject *Sender)
+void TForm1::TimeSlider3DClick(QObject *Sender)
 {
-    Timer1->stop();
-    if (Sender == TimeOfDay1) {
+    TickTimer->stop();
+    if (Sender == TimeSlider3D) {
         m_settingSliders = true;
-        TimeOfDay2->setValue(TimeOfDay1->value());
+        TimeSliderSky->setValue(TimeSlider3D->value());
         m_settingSliders = false;
     }
-    const TDateTime t = DatePart(ViewTime) + TimeOfDay1->value() / 86400.0;
-    Text15->SetText(FormatHourMinute(t));
-    Text16->SetText(FormatHourMinute(t));
+    const TDateTime t = DatePart(ViewTime) + TimeSlider3D->value() / 86400.0;
+    ChosenTime3D->SetText(FormatHourMinute(t));
+    ChosenTimeSky->SetText(FormatHourMinute(t));
     ViewTime = t;
     SelectKpIntervalAt(t);
     UpdateDisplaysNoTimer();
@@ -192,30 +202,30 @@ void TForm1::SpeakChosenTime()
         return;
     }
     ChosenTimeSpeech->stop();
-    SpeakMessage(Text15->Text() + " UT");
+    SpeakMessage(ChosenTime3D->Text() + " UT");
 }
 
-void TForm1::TimeOfDay2Click(QObject *Sender)
+void TForm1::TimeSliderSkyClick(QObject *Sender)
 {
-    if (Sender == TimeOfDay2) {
+    if (Sender == TimeSliderSky) {
         m_settingSliders = true;
-        TimeOfDay1->setValue(TimeOfDay2->value());
+        TimeSlider3D->setValue(TimeSliderSky->value());
         m_settingSliders = false;
     }
-    TimeOfDay1Click(Sender);
+    TimeSlider3DClick(Sender);
 }
 
-void TForm1::TimeOfDay1Tracking(QObject *)
+void TForm1::TimeSlider3DTracking(QObject *)
 {
-    Text15->SetText(FormatHourMinute(DatePart(ViewTime) + TimeOfDay1->sliderPosition() / 86400.0));
+    ChosenTime3D->SetText(FormatHourMinute(DatePart(ViewTime) + TimeSlider3D->sliderPosition() / 86400.0));
 }
 
-void TForm1::TimeOfDay2Tracking(QObject *)
+void TForm1::TimeSliderSkyTracking(QObject *)
 {
-    Text16->SetText(FormatHourMinute(DatePart(ViewTime) + TimeOfDay2->sliderPosition() / 86400.0));
+    ChosenTimeSky->SetText(FormatHourMinute(DatePart(ViewTime) + TimeSliderSky->sliderPosition() / 86400.0));
 }
 
-void TForm1::Image29Click(QObject *Sender)
+void TForm1::NowButton3DClick(QObject *Sender)
 {
     GestureActive = false;
     ForecastChange();
@@ -224,10 +234,10 @@ void TForm1::Image29Click(QObject *Sender)
     ChosenTimeSpeech->stop();
     if (Sender)
         SpeakMessage("Now");
-    Timer1->start();
+    TickTimer->start();
 }
 
-void TForm1::Image30Click(QObject *Sender)
+void TForm1::NowButtonSkyClick(QObject *Sender)
 {
-    Image29Click(Sender);
+    NowButton3DClick(Sender);
 }

@@ -13,7 +13,7 @@
 
 namespace {
 
-// Stacking on the SKY stage: background Rectangle2 (−10) < daylight disc < sky view Image6 (0)
+// Stacking on the SKY stage: background SkyBackground (−10) < daylight disc < sky view SkyViewImage (0)
 // < oval layer.
 constexpr qreal DaylightDiscZ = -2;
 constexpr qreal OvalLayerZ = 0.5;
@@ -54,15 +54,15 @@ void TForm1::SetupSkyColorModel()
 {
     // The model's coefficients are constants; only its view elements need making.
     CreateAllSkyElements();
-    FollowSkyView(Image14);
-    FollowSkyView(Image65);
+    FollowSkyView(DaylightDisc);
+    FollowSkyView(OvalSkyLayer);
 }
 
 void TForm1::CreateAllSkyElements()
 {
-    Image14 = AddSkyLayer(Stage(2), "Image14", DaylightDiscZ);
-    Image65 = AddSkyLayer(Stage(2), "Image65", OvalLayerZ);
-    FloatAnimationPerez = new QPropertyAnimation(Image66, "opacity", this);
+    DaylightDisc = AddSkyLayer(Stage(TTab::Sky), "Image14", DaylightDiscZ);
+    OvalSkyLayer = AddSkyLayer(Stage(TTab::Sky), "Image65", OvalLayerZ);
+    FloatAnimationPerez = new QPropertyAnimation(SunChartSky, "opacity", this);
     FloatAnimationPerez->setObjectName("FloatAnimationPerez");
     FloatAnimationPerez->setStartValue(0.0);
     FloatAnimationPerez->setEndValue(1.0);
@@ -86,7 +86,7 @@ void TForm1::MakePerezAllsky()
 {
     QImage cleared(DaylightBandWidth, DaylightBandHeight, QImage::Format_ARGB32_Premultiplied);
     cleared.fill(Qt::transparent);
-    Image66->SetImage(cleared);
+    SunChartSky->SetImage(cleared);
     const TDateTime dayStart = SunMoonDay.DaySamples[0].Time;
     const TLatLon site = TrackPoint;
     const int floor = ElevationFloor(SunMoonDay.DayMinElevation);
@@ -94,7 +94,7 @@ void TForm1::MakePerezAllsky()
         this, DaylightBandRequests,
         [=] { return DrawDaylightBand({SunOverDay(dayStart, site.Latitude, site.Longitude), floor}); },
         [this](const QImage &picture) {
-            Image66->SetImage(picture);
+            SunChartSky->SetImage(picture);
             if (auto *kpChart = Element<TViewItem>("Image58"))
                 kpChart->SetTag(0);
             FloatAnimationPerez->stop();
@@ -105,7 +105,7 @@ void TForm1::MakePerezAllsky()
 void TForm1::MakePerezAllskyImage()
 {
     // Seen only on the SKY tab, which makes it again when it is shown.
-    if (!ShowingTab(0) && !ShowingTab(2))
+    if (!ShowingTab(TTab::Settings) && !ShowingTab(TTab::Sky))
         return;
     const TDateTime t = ViewTime;
     const TLatLon site = TrackPoint;
@@ -117,9 +117,9 @@ void TForm1::MakePerezAllskyImage()
             return DrawDaylightDisc({sun.Azimuth, sun.Elevation});
         },
         [this](const QImage &picture) {
-            Image14->SetImage(picture);
-            FollowSkyView(Image14);
-            Rectangle2->update();
+            DaylightDisc->SetImage(picture);
+            FollowSkyView(DaylightDisc);
+            SkyBackground->update();
         });
 }
 
@@ -137,8 +137,8 @@ void TForm1::MakeOvalSkyImage()
     const QImage picture = DrawOvalSky({TrackPoint.Latitude, TrackPoint.Longitude, OvalPointsN(), OvalPointsS()});
     if (picture.isNull())
         return;
-    Image65->SetImage(picture);
-    Image65->setOpacity(OvalSkyOpacity);
-    FollowSkyView(Image65);
-    Rectangle2->update();
+    OvalSkyLayer->SetImage(picture);
+    OvalSkyLayer->setOpacity(OvalSkyOpacity);
+    FollowSkyView(OvalSkyLayer);
+    SkyBackground->update();
 }

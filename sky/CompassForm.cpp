@@ -16,7 +16,7 @@
 void TForm1::MakeMoonSymbol()
 {
     // Drawn lit on the right while waxing; the pictures turn it to face the Sun.
-    Image5->SetImage(MakeMoonSymbolImage({OrbitalTable[BodyMoon].Phase, MoonWaxing, false}));
+    MoonPhaseSymbol->SetImage(MakeMoonSymbolImage({OrbitalTable[BodyMoon].Phase, MoonWaxing, false}));
 }
 
 THorizontal TForm1::SeenFromTrackPoint(int body) const
@@ -41,18 +41,18 @@ void TForm1::MakeOvalIcon()
     input.Ring = TrackPoint.Latitude > 0 ? OvalPointsN() : OvalPointsS();
     input.MoonAzimuth = moon.Azimuth;
     input.MoonElevation = moon.Elevation;
-    input.MoonSymbol = Image5->Image();
+    input.MoonSymbol = MoonPhaseSymbol->Image();
     input.MoonLitOnTheRight = MoonWaxing == 1;
     const TOvalIcon icon = MakeOvalIconImage(input);
     if (icon.Image.isNull())
         return;
-    Text9->SetText("sky cover " + FormatInteger(static_cast<long long>(std::nearbyint(icon.Cover))) + "%");
-    Image10->SetImage(icon.Image);
+    SkyCoverText->SetText("sky cover " + FormatInteger(static_cast<long long>(std::nearbyint(icon.Cover))) + "%");
+    AuroraCompass->SetImage(icon.Image);
 }
 
 void TForm1::MakeCompass()
 {
-    Image13a->SetImage(MakeCompassImage());
+    CompassRose->SetImage(MakeCompassImage());
 }
 
 void TForm1::MakeCompassHorizon()
@@ -63,16 +63,16 @@ void TForm1::MakeCompassHorizon()
     const std::array<double, 3> shown{double(ZenithSkyColor), roll, pitch};
     if (HorizonShown == shown)
         return;
-    Image62->SetImage(MakeCompassHorizonImage({ZenithSkyColor, roll, pitch}));
+    ArtificialHorizon->SetImage(MakeCompassHorizonImage({ZenithSkyColor, roll, pitch}));
     HorizonShown = shown;
 }
 
-void TForm1::Image10Click(QObject *)
+void TForm1::AuroraCompassClick(QObject *)
 {
     // Counted before the tab change, which may load the catalog and report it itself.
     const int stars = StarCount(StarList);
     const int figures = AsterismCount(AsterismList);
-    TabControl1->setCurrentIndex(2);
+    ShowTab(TTab::Sky);
     if (stars > 0 && figures > 0)
         ShowStatus(FormatInteger(figures) + " Constellations with " + FormatInteger(stars) + " Stars");
 }

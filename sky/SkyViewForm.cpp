@@ -60,102 +60,102 @@ void SetCentredSize(TViewItem *item, QSizeF size, QPointF centre)
 
 void TForm1::CreateSkyElements()
 {
-    TStage *sky = Stage(2);
-    Image13 = sky->Add(new TImageItem("Image13", {320, 320}));
-    Image13->SetImage(MakeSkyBackdropImage());
-    Image13->setPos(0, 56);
-    Image13->setOpacity(0.4);
-    Image13->setZValue(BackdropZ);
-    Image13->setVisible(false);
+    TStage *sky = Stage(TTab::Sky);
+    SkyBackdrop = sky->Add(new TImageItem("Image13", {320, 320}));
+    SkyBackdrop->SetImage(MakeSkyBackdropImage());
+    SkyBackdrop->setPos(0, 56);
+    SkyBackdrop->setOpacity(0.4);
+    SkyBackdrop->setZValue(BackdropZ);
+    SkyBackdrop->setVisible(false);
 
-    Image6 = sky->Add(new TImageItem("Image6", {320, 320}));
-    Image6->setPos(0, 56);
-    Image6->setTransformOriginPoint(160, 160);
-    Image6->setZValue(SkyViewZ);
-    Image6->SetInteractive(true);
-    Image6->setCursor(Qt::CrossCursor);
+    SkyViewImage = sky->Add(new TImageItem("Image6", {320, 320}));
+    SkyViewImage->setPos(0, 56);
+    SkyViewImage->setTransformOriginPoint(160, 160);
+    SkyViewImage->setZValue(SkyViewZ);
+    SkyViewImage->SetInteractive(true);
+    SkyViewImage->setCursor(Qt::CrossCursor);
 
     // The label box stays upright above the sky and its layers.
-    Rectangle1 = sky->Add(new TRectItem("Rectangle1", {10, 10}, QColor(0xB0202830)));
-    Rectangle1->SetCornerRadius(4);
-    Rectangle1->setZValue(InstrumentZ);
-    Rectangle1->setVisible(false);
-    Text6 = new TTextItem("Text6", {}, 12, Rectangle1);
-    Text6->SetAutoSize(true);
-    Text6->SetBold(true);
-    Text6->setPos(4, 2);
+    SkyLabelBox = sky->Add(new TRectItem("Rectangle1", {10, 10}, QColor(0xB0202830)));
+    SkyLabelBox->SetCornerRadius(4);
+    SkyLabelBox->setZValue(InstrumentZ);
+    SkyLabelBox->setVisible(false);
+    SkyLabel = new TTextItem("Text6", {}, 12, SkyLabelBox);
+    SkyLabel->SetAutoSize(true);
+    SkyLabel->SetBold(true);
+    SkyLabel->setPos(4, 2);
 
     // The compass rose with its dial on top, the view's angle beside it, the artificial horizon below.
     constexpr qreal rose = 72;
-    Image13a = sky->Add(new TImageItem("Image13a", {rose, rose}));
-    Image13a->SetDesignPlace({16, 46});
-    Image13a->setTransformOriginPoint(rose / 2, rose / 2);
-    Image13a->setOpacity(0.7);
-    Image13a->setZValue(InstrumentZ);
+    CompassRose = sky->Add(new TImageItem("Image13a", {rose, rose}));
+    CompassRose->SetDesignPlace({16, 46});
+    CompassRose->setTransformOriginPoint(rose / 2, rose / 2);
+    CompassRose->setOpacity(0.7);
+    CompassRose->setZValue(InstrumentZ);
     ArcDial1 = sky->Add(new TViewItem("ArcDial1", {rose, rose}));
     ArcDial1->SetDesignPlace({16, 46});
     ArcDial1->SetInteractive(true);
     ArcDial1->setZValue(InstrumentZ + 1);
-    Text13 = sky->Add(new TTextItem("Text13", {28, 12}, 10));
-    Text13->SetDesignPlace({76, 86}); // beside the rose, clear of the sky's "30°" label
-    Text13->SetAlignment(Qt::AlignCenter);
-    Text13->SetText(QString(" 0") + QChar(0xB0));
-    Text13->setZValue(InstrumentZ);
-    Image62 = sky->Add(new TImageItem("Image62", {40, 40}));
-    Image62->SetDesignPlace({32, 116});
-    Image62->setZValue(InstrumentZ);
+    SkyAngleText = sky->Add(new TTextItem("Text13", {28, 12}, 10));
+    SkyAngleText->SetDesignPlace({76, 86}); // beside the rose, clear of the sky's "30°" label
+    SkyAngleText->SetAlignment(Qt::AlignCenter);
+    SkyAngleText->SetText(QString(" 0") + QChar(0xB0));
+    SkyAngleText->setZValue(InstrumentZ);
+    ArtificialHorizon = sky->Add(new TImageItem("Image62", {40, 40}));
+    ArtificialHorizon->SetDesignPlace({32, 116});
+    ArtificialHorizon->setZValue(InstrumentZ);
 
-    RecText1 = sky->Add(new TTextItem("RecText1", {230, 16}, 11));
-    RecText1->SetDesignPlace({36, 34});
-    RecText1->setZValue(10);
+    SkyPlaceLine = sky->Add(new TTextItem("RecText1", {230, 16}, 11));
+    SkyPlaceLine->SetDesignPlace({36, 34});
+    SkyPlaceLine->setZValue(10);
 
-    Image5 = sky->Add(new TImageItem("Image5", {49, 49}));
-    Image5->setVisible(false);
+    MoonPhaseSymbol = sky->Add(new TImageItem("Image5", {49, 49}));
+    MoonPhaseSymbol->setVisible(false);
 
-    Image10 = Viewport3D1->Add(new TImageItem("Image10", {125, 125}));
-    Image10->SetDesignPlace({30, 54});
-    Image10->setOpacity(0.7);
-    Image10->setZValue(15);
-    Image10->SetInteractive(true);
-    Image10->setVisible(false);
-    Text9 = new TTextItem("Text9", {125, 20}, 9, Image10);
-    Text9->setPos(0, 52.5);
-    Text9->SetBold(true);
-    Text9->SetAlignment(Qt::AlignCenter);
+    AuroraCompass = GlobeView->Add(new TImageItem("Image10", {125, 125}));
+    AuroraCompass->SetDesignPlace({30, 54});
+    AuroraCompass->setOpacity(0.7);
+    AuroraCompass->setZValue(15);
+    AuroraCompass->SetInteractive(true);
+    AuroraCompass->setVisible(false);
+    SkyCoverText = new TTextItem("Text9", {125, 20}, 9, AuroraCompass);
+    SkyCoverText->setPos(0, 52.5);
+    SkyCoverText->SetBold(true);
+    SkyCoverText->SetAlignment(Qt::AlignCenter);
 
     // A SKY stage that gets its size only when it shows starts from the home layout too.
     connect(sky, &TStage::resized, this, [this] {
         if (StartPhase >= 0)
-            Image12Click(nullptr);
+            SkyResetButtonClick(nullptr);
     });
-    connect(Image6, &TViewItem::pressed, this, [this](QPointF at, Qt::MouseButton) { Image6MouseDown(at); });
-    connect(Image6, &TViewItem::moved, this, [this](QPointF at) { Image6MouseMove(at); });
-    connect(Image6, &TViewItem::released, this, [this] { Image6MouseUp(); });
-    connect(Image6, &TViewItem::wheelTurned, this, [this](QPointF, int delta) { Image6MouseWheel(delta); });
+    connect(SkyViewImage, &TViewItem::pressed, this, [this](QPointF at, Qt::MouseButton) { SkyViewMouseDown(at); });
+    connect(SkyViewImage, &TViewItem::moved, this, [this](QPointF at) { SkyViewMouseMove(at); });
+    connect(SkyViewImage, &TViewItem::released, this, [this] { SkyViewMouseUp(); });
+    connect(SkyViewImage, &TViewItem::wheelTurned, this, [this](QPointF, int delta) { SkyViewMouseWheel(delta); });
     connect(ArcDial1, &TViewItem::pressed, this, [this](QPointF at, Qt::MouseButton) { ArcDial1MouseDown(at); });
     connect(ArcDial1, &TViewItem::moved, this, [this](QPointF at, Qt::MouseButtons b) {
         if (b & Qt::LeftButton)
             ArcDial1Change(at);
     });
     connect(ArcDial1, &TViewItem::clicked, this, [this] { ArcDial1Click(ArcDial1); });
-    connect(Image10, &TViewItem::clicked, this, [this] { Image10Click(Image10); });
+    connect(AuroraCompass, &TViewItem::clicked, this, [this] { AuroraCompassClick(AuroraCompass); });
     const auto onClick = [this](const char *name, void (TForm1::*handler)(QObject *)) {
         if (TViewItem *item = Element(name))
             connect(item, &TViewItem::clicked, this, [this, item, handler] { (this->*handler)(item); });
     };
-    onClick("Image20", &TForm1::Image20Click);
-    onClick("Image21", &TForm1::Image21Click);
-    onClick("Image52", &TForm1::Image52Click);
+    onClick("Image20", &TForm1::ZoomOutButtonSkyClick);
+    onClick("Image21", &TForm1::ZoomInButtonSkyClick);
+    onClick("Image52", &TForm1::ConstellationLinesButtonClick);
 
     // Over the reset button and the dial the oval layer steps back.
     const auto dimOval = [this](TViewItem *item) {
         connect(item, &TViewItem::entered, this, [this] {
-            if (Image65)
-                Image65->setOpacity(0.5);
+            if (OvalSkyLayer)
+                OvalSkyLayer->setOpacity(0.5);
         });
         connect(item, &TViewItem::left, this, [this] {
-            if (Image65)
-                Image65->setOpacity(OvalSkyOpacity);
+            if (OvalSkyLayer)
+                OvalSkyLayer->setOpacity(OvalSkyOpacity);
         });
     };
     dimOval(ArcDial1);
@@ -165,10 +165,10 @@ void TForm1::CreateSkyElements()
 
 void TForm1::ShowInfo(float X, float Y, const QString &Txt)
 {
-    Text6->SetAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-    Text6->SetText(QString(Txt).replace('\r', '\n'));
-    Rectangle1->SetSize(Text6->Size() + QSizeF(8, 4));
-    Rectangle1->setPos(Image6->mapToScene(X, Y + 8));
+    SkyLabel->SetAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    SkyLabel->SetText(QString(Txt).replace('\r', '\n'));
+    SkyLabelBox->SetSize(SkyLabel->Size() + QSizeF(8, 4));
+    SkyLabelBox->setPos(SkyViewImage->mapToScene(X, Y + 8));
 }
 
 void TForm1::MakeSkyView()
@@ -191,7 +191,7 @@ void TForm1::MakeSkyView()
         input.SunElevation = SunElevation;
         input.MoonAzimuth = moon.Azimuth;
         input.MoonElevation = moon.Elevation;
-        input.MoonSymbol = Image5->Image();
+        input.MoonSymbol = MoonPhaseSymbol->Image();
         input.MoonLitOnTheRight = MoonWaxing == 1;
         input.Stars = StarList;
         input.Asterisms = AsterismList;
@@ -221,19 +221,19 @@ void TForm1::MakeSkyView()
             SelectedAsterismData = figure.Data;
         }
 
-        const QPointF label(picture.TargetPixel.x() / (SkyProjection::Size - 1) * (Image6->Width() - 1),
-                            picture.TargetPixel.y() / (SkyProjection::Size - 1) * (Image6->Height() - 1));
+        const QPointF label(picture.TargetPixel.x() / (SkyProjection::Size - 1) * (SkyViewImage->Width() - 1),
+                            picture.TargetPixel.y() / (SkyProjection::Size - 1) * (SkyViewImage->Height() - 1));
         if (LaserTargetKind == 1 && picture.SelectedStar >= 0) {
             const BSCrec &star = StarList[picture.SelectedStar].Info;
             // The status follows the selection, also below the horizon.
-            RecText5->SetText(StarLabel(star) + "  " + ("m" + SignedMagnitude(star.mv / 100.0)).trimmed() + " " +
+            StatusLineSky->SetText(StarLabel(star) + "  " + ("m" + SignedMagnitude(star.mv / 100.0)).trimmed() + " " +
                               DirectionText(picture.TargetDirection));
             if (picture.TargetDrawn)
                 ShowInfo(float(label.x()), float(label.y()),
                          StarLabel(star) + (figureText.isEmpty() ? QString() : "\r" + figureText));
             if (const std::optional<TLidar> target = StarTarget(star.hd)) {
                 LIDAR = *target;
-                Text1->SetText(LIDAR.target);
+                StatusLine3D->SetText(LIDAR.target);
             }
         }
         if (LaserTargetKind == 2 && SelectedBody >= 0 && SelectedBody < BodyCount) {
@@ -241,7 +241,7 @@ void TForm1::MakeSkyView()
             QString text = body.Name + " m" + SignedMagnitude(body.Mv) + " " + DirectionText(picture.TargetDirection);
             if (SelectedBody == BodyMoon)
                 text += " " + FormatFixed(body.Phase, 15, 1) + "%";
-            RecText5->SetText(text);
+            StatusLineSky->SetText(text);
             if (picture.TargetDrawn)
                 ShowInfo(float(label.x()), float(label.y()), body.Name);
             LaserBody = SelectedBody;
@@ -254,46 +254,46 @@ void TForm1::MakeSkyView()
                                    TwilightName(SunElevation) + " - " +
                                    (ApparentElevation(moon.Elevation) >= 0 ? "Moon up" : "Moon down") +
                                    " - " + MoonPhaseText;
-        if (conditions != Rectext6->Text()) {
-            Rectext6->SetText(conditions);
-            if (Stage(2)->isVisible())
-                LayoutTab(2); // centres the longer or shorter edge text again
+        if (conditions != SkyConditionsText->Text()) {
+            SkyConditionsText->SetText(conditions);
+            if (Stage(TTab::Sky)->isVisible())
+                LayoutTab(TTab::Sky); // centres the longer or shorter edge text again
         }
         if (!picture.TargetDrawn)
-            Rectangle1->setVisible(false);
-        Image6->SetImage(picture.Image);
-        Rectangle2->update();
+            SkyLabelBox->setVisible(false);
+        SkyViewImage->SetImage(picture.Image);
+        SkyBackground->update();
     } catch (const std::exception &) {
-        Text1->SetText("Failed to update Skyview");
+        StatusLine3D->SetText("Failed to update Skyview");
     }
 }
 
 // A press starts turning; only a press released without a drag picks.
-void TForm1::Image6MouseDown(QPointF at)
+void TForm1::SkyViewMouseDown(QPointF at)
 {
     FMouseDown = true;
     SkyDragged = false;
     SkyPressPoint = at;
-    SkyGrabAngle = float(AngleAroundCentre(Image6, at));
+    SkyGrabAngle = float(AngleAroundCentre(SkyViewImage, at));
 }
 
 void TForm1::PickSkyViewObject(QPointF at)
 {
-    Rectangle1->setVisible(false);
+    SkyLabelBox->setVisible(false);
     // One picture pixel on the screen: the view's share of the picture, its scale and the stage's.
-    const QList<QGraphicsView *> views = Image6->scene() ? Image6->scene()->views() : QList<QGraphicsView *>();
+    const QList<QGraphicsView *> views = SkyViewImage->scene() ? SkyViewImage->scene()->views() : QList<QGraphicsView *>();
     const double stageScale = views.isEmpty() ? 1 : views.front()->transform().m11();
-    const double screenPerPixel = Image6->Width() * Image6->scale() * stageScale / SkyProjection::Size;
+    const double screenPerPixel = SkyViewImage->Width() * SkyViewImage->scale() * stageScale / SkyProjection::Size;
     const TSkyPick pick =
-        PickSkyObject(StarList, OrbitalTable, SkyPixelFromView(at, Image6->Size()), SkyPickReach(screenPerPixel));
+        PickSkyObject(StarList, OrbitalTable, SkyPixelFromView(at, SkyViewImage->Size()), SkyPickReach(screenPerPixel));
     if (pick.Inside) {
         LaserTargetKind = -1;
-        Image16->setVisible(false);
-        Image17->setVisible(false);
+        RocketButton3D->setVisible(false);
+        RocketButtonSky->setVisible(false);
         if (pick.Star < 0 && pick.Body < 0)
-            RecText5->SetText(QString());
+            StatusLineSky->SetText(QString());
         if (pick.Star >= 0) {
-            Rectangle1->setVisible(true);
+            SkyLabelBox->setVisible(true);
             const BSCrec &star = StarList[pick.Star].Info;
             LaserStarHd = star.hd;
             LaserTargetKind = 1;
@@ -302,38 +302,38 @@ void TForm1::PickSkyViewObject(QPointF at)
                 if (AsterismHasStar(LaserStarHd, figure.Data))
                     page = EncyclopediaBase() + figure.www;
             SpeakMessage(StarAnnouncement(star, AsterismList));
-            Image22->setOpacity(1);
+            LinkButtonSky->setOpacity(1);
             EncyclopediaLink = page;
         }
         if (pick.Body >= 0) {
-            Rectangle1->setVisible(true);
+            SkyLabelBox->setVisible(true);
             SelectedBody = pick.Body;
             LaserTargetKind = 2;
-            Image22->setOpacity(1);
+            LinkButtonSky->setOpacity(1);
             EncyclopediaLink = OrbitalTable[pick.Body].www;
             SpeakMessage(OrbitalTable[pick.Body].Name);
-            Image16->setVisible(true);
-            Image17->setVisible(true);
+            RocketButton3D->setVisible(true);
+            RocketButtonSky->setVisible(true);
         }
     }
     if (StarCatalogLoaded)
         MakeSkyView();
 }
 
-void TForm1::Image6MouseMove(QPointF at)
+void TForm1::SkyViewMouseMove(QPointF at)
 {
     if (!FMouseDown)
         return;
     if (!SkyDragged && (at - SkyPressPoint).manhattanLength() < QApplication::startDragDistance())
         return;
     if (!SkyDragged)
-        Rectangle1->setVisible(false);
+        SkyLabelBox->setVisible(false);
     SkyDragged = true;
-    const double c = AngleAroundCentre(Image6, at);
-    TurnSkyView(Rev(Image6->rotation() + (c - SkyGrabAngle), 360));
+    const double c = AngleAroundCentre(SkyViewImage, at);
+    TurnSkyView(Rev(SkyViewImage->rotation() + (c - SkyGrabAngle), 360));
 }
 
-void TForm1::Image6MouseUp()
+void TForm1::SkyViewMouseUp()
 {
     const bool pick = FMouseDown && !SkyDragged;
     FMouseDown = false;
@@ -341,54 +341,54 @@ void TForm1::Image6MouseUp()
         PickSkyViewObject(SkyPressPoint);
 }
 
-void TForm1::Image6MouseWheel(int WheelDelta)
+void TForm1::SkyViewMouseWheel(int WheelDelta)
 {
-    Rectangle1->setVisible(false);
+    SkyLabelBox->setVisible(false);
     ZoomSkyView(WheelDelta > 0 ? 25 : -25);
 }
 
-void TForm1::Image20Click(QObject *)
+void TForm1::ZoomOutButtonSkyClick(QObject *)
 {
     GestureActive = false;
-    Rectangle1->setVisible(false);
+    SkyLabelBox->setVisible(false);
     ZoomSkyView(-25);
 }
 
-void TForm1::Image21Click(QObject *)
+void TForm1::ZoomInButtonSkyClick(QObject *)
 {
     GestureActive = false;
-    Rectangle1->setVisible(false);
+    SkyLabelBox->setVisible(false);
     ZoomSkyView(25);
 }
 
 void TForm1::ZoomSkyView(double d)
 {
-    if (Image6->Width() + d < MinimumSkySize)
+    if (SkyViewImage->Width() + d < MinimumSkySize)
         return;
-    const QPointF centre = Image6->pos() + QPointF(Image6->Width() / 2, Image6->Height() / 2);
-    const QSizeF size = Image6->Size() + QSizeF(d, d);
-    SetCentredSize(Image6, size, centre);
-    SetCentredSize(Image13, size, centre);
-    if (Image14)
-        FollowSkyView(Image14);
-    if (Image65)
-        FollowSkyView(Image65);
+    const QPointF centre = SkyViewImage->pos() + QPointF(SkyViewImage->Width() / 2, SkyViewImage->Height() / 2);
+    const QSizeF size = SkyViewImage->Size() + QSizeF(d, d);
+    SetCentredSize(SkyViewImage, size, centre);
+    SetCentredSize(SkyBackdrop, size, centre);
+    if (DaylightDisc)
+        FollowSkyView(DaylightDisc);
+    if (OvalSkyLayer)
+        FollowSkyView(OvalSkyLayer);
 }
 
 void TForm1::TurnSkyView(double angle)
 {
-    Image6->setRotation(angle);
-    Image13a->setRotation(angle);
-    if (Image14)
-        FollowSkyView(Image14);
-    if (Image65)
-        FollowSkyView(Image65);
-    Text13->SetText(" " + FormatInteger(std::lround(angle)) + QChar(0xB0));
+    SkyViewImage->setRotation(angle);
+    CompassRose->setRotation(angle);
+    if (DaylightDisc)
+        FollowSkyView(DaylightDisc);
+    if (OvalSkyLayer)
+        FollowSkyView(OvalSkyLayer);
+    SkyAngleText->SetText(" " + FormatInteger(std::lround(angle)) + QChar(0xB0));
 }
 
 void TForm1::ArcDial1MouseDown(QPointF at)
 {
-    DialGrabOffset = float(Rev(AngleAroundCentre(ArcDial1, at) - Image13a->rotation(), 360));
+    DialGrabOffset = float(Rev(AngleAroundCentre(ArcDial1, at) - CompassRose->rotation(), 360));
 }
 
 void TForm1::ArcDial1Change(QPointF at)
@@ -403,34 +403,34 @@ void TForm1::ArcDial1Click(QObject *)
     SensorHeading = 0;
 }
 
-void TForm1::Image12Click(QObject *)
+void TForm1::SkyResetButtonClick(QObject *)
 {
     GestureActive = false;
-    const QRectF home = SkyDiscHome(Rectangle2->Width(), Rectangle2->Height());
+    const QRectF home = SkyDiscHome(SkyBackground->Width(), SkyBackground->Height());
     const double side = home.width();
-    Image6->setScale(1);
-    Image6->SetSize({side, side});
-    Image6->setTransformOriginPoint(side / 2, side / 2);
-    Image6->setPos(home.topLeft());
-    Image13->setScale(1);
-    Image13->SetSize(Image6->Size());
-    Image13->setTransformOriginPoint(Image6->transformOriginPoint());
-    Image13->setPos(Image6->pos());
+    SkyViewImage->setScale(1);
+    SkyViewImage->SetSize({side, side});
+    SkyViewImage->setTransformOriginPoint(side / 2, side / 2);
+    SkyViewImage->setPos(home.topLeft());
+    SkyBackdrop->setScale(1);
+    SkyBackdrop->SetSize(SkyViewImage->Size());
+    SkyBackdrop->setTransformOriginPoint(SkyViewImage->transformOriginPoint());
+    SkyBackdrop->setPos(SkyViewImage->pos());
     DialGrabOffset = 0;
     TurnSkyView(0);
-    for (TViewItem *layer : {static_cast<TViewItem *>(Image14), static_cast<TViewItem *>(Image65)})
+    for (TViewItem *layer : {static_cast<TViewItem *>(DaylightDisc), static_cast<TViewItem *>(OvalSkyLayer)})
         if (layer)
             layer->update();
-    Image6->update();
+    SkyViewImage->update();
 }
 
-void TForm1::Image52Click(QObject *Sender)
+void TForm1::ConstellationLinesButtonClick(QObject *Sender)
 {
     auto *lines = qobject_cast<TViewItem *>(Sender);
     if (!lines)
         lines = Element("Image52");
     lines->SetTag(lines->Tag() == 0 ? 1 : 0);
-    const bool laserOn = Image34->Tag() == 0;
+    const bool laserOn = LaserOn();
     ShowStarSpheres(laserOn);
     if (laserOn) {
         if (!StarCatalogLoaded)

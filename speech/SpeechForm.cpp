@@ -64,7 +64,7 @@ void TForm1::SpeakFarewell()
 
 void TForm1::ShowSpokenFact(const QString &txt)
 {
-    Image19->setOpacity(1);
-    Image19->show();
+    QuizBadge->setOpacity(1);
+    QuizBadge->show();
     ShowInfoLine(txt, 6, 0.5);
 }

@@ -102,7 +102,7 @@ TTextItem *AddLine(TRectItem *panel, const QString &name, QRectF place, qreal fo
 
 void TForm1::CreateTonightElements()
 {
-    TonightPanel = Viewport3D1->Add(new TRectItem("TonightPanel", PanelSize, QColor(0xB0101830)));
+    TonightPanel = GlobeView->Add(new TRectItem("TonightPanel", PanelSize, QColor(0xB0101830)));
     TonightPanel->SetCornerRadius(6);
     TonightPanel->SetDesignPlace(PanelPlace, Qt::AlignLeft | Qt::AlignBottom);
     TonightPanel->setZValue(12);

@@ -26,7 +26,7 @@ private Q_SLOTS:
     {
         const QDateTime utc(QDate(2024, 5, 11), QTime(0, 0), Qt::UTC);
         TForm1 &form = Form(utc);
-        form.Timer1Timer();
+        form.Tick();
 
         TOrbitalTable expected;
         ComputeEphemeris(FromQDateTime(utc), expected);
@@ -52,11 +52,11 @@ private Q_SLOTS:
     {
         Form(QDateTime(QDate(2024, 12, 21), QTime(12, 0), Qt::UTC));
         TForm1 &form = m_fx.Show();
-        form.Timer1->stop();
-        form.Timer1Timer();
-        form.Timer1->stop();
+        form.TickTimer->stop();
+        form.Tick();
+        form.TickTimer->stop();
         form.TrackPoint = {69.65, 18.96};
-        ClickTab(form, 3);
+        ClickTab(form, TTab::Sun);
         TSunMoonDay expected;
         QVERIFY(ComputeSunMoonDay(form.ViewTime, 69.65, 18.96, expected));
         QCOMPARE(form.SunMoonDay.SunRiseText, QString("No rise"));

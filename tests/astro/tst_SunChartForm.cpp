@@ -23,11 +23,11 @@ private:
     {
         m_fx.Restart(now);
         TForm1 &form = m_fx.Open();
-        form.Timer1->stop();
-        form.Timer1Timer();
+        form.TickTimer->stop();
+        form.Tick();
         form.SetSoundOn(true);
         form.TrackPoint = trackPoint;
-        ClickTab(form, 3);
+        ClickTab(form, TTab::Sun);
         return form;
     }
 
@@ -48,7 +48,7 @@ private Q_SLOTS:
         QCOMPARE(Chart()->Image().size(), QSize(SunChartWidth, SunChartHeight));
         QCOMPARE(form.SunMoonDay.CurrentHourIndex, 9);
         QCOMPARE(Chart()->toolTip(), form.Element<TTextItem>("Text2")->Text());
-        QCOMPARE(Chart()->Size(), QSizeF(form.Stage(3)->size()));
+        QCOMPARE(Chart()->Size(), QSizeF(form.Stage(TTab::Sun)->size()));
     }
 
     // At 78° N on 19 April the Sun stands at −0.5° at midnight and never sinks below the
@@ -56,7 +56,7 @@ private Q_SLOTS:
     void polarDayWithTheSunJustBelowTheHorizonAtMidnight()
     {
         TForm1 &form = OpenSunTab(QDateTime(QDate(2026, 4, 19), QTime(12, 0), Qt::UTC), {78.0, 15.0});
-        QCOMPARE(form.TabControl1->currentIndex(), 3);
+        QCOMPARE(form.ShownTab(), TTab::Sun);
         QVERIFY(form.SunMoonDay.DaySamples[0].SunElevation < 0);
         QCOMPARE(form.SunMoonDay.SunRiseText, QString("-"));
         QCOMPARE(form.SunMoonDay.SunSetText, QString("No set"));
@@ -74,8 +74,8 @@ private Q_SLOTS:
         };
         QTRY_VERIFY(drawn());
         const auto reopen = [&] {
-            ClickTab(form, 1);
-            ClickTab(form, 3);
+            ClickTab(form, TTab::Globe);
+            ClickTab(form, TTab::Sun);
         };
         reopen();
         QVERIFY(drawn());
@@ -98,13 +98,13 @@ private Q_SLOTS:
             form.KpForecast.Kp[j] = j;
         }
         form.ForecastValid = true;
-        form.Timer1->start();
+        form.TickTimer->start();
         m_fx.Voice->said.clear();
 
         // Near the Sun's curve at 15:00.
         TapChart(SunChartX(15.3), SunChartY(day.DaySamples[15].SunElevation, floor) + 3);
 
-        QVERIFY(!form.Timer1->isActive());
+        QVERIFY(!form.TickTimer->isActive());
         QCOMPARE(form.SunMoonDay.CurrentHourIndex, 15);
         QCOMPARE(form.ViewTime, day.DaySamples[15].Time);
         QCOMPARE(form.CurrentKpIndex, 5);
@@ -149,12 +149,12 @@ private Q_SLOTS:
     void tapAboveThePlotStaysPending()
     {
         TForm1 &form = OpenSunTab();
-        form.Timer1->start();
+        form.TickTimer->start();
         const TDateTime before = form.ViewTime;
         const QImage chart = Chart()->Image();
         m_fx.Voice->said.clear();
         TapChart(200, 40);
-        QVERIFY(form.Timer1->isActive());
+        QVERIFY(form.TickTimer->isActive());
         QCOMPARE(form.ViewTime, before);
         QCOMPARE(Chart()->Image(), chart);
         QCOMPARE(Chart()->Tag(), 40);

@@ -51,7 +51,7 @@ private Q_SLOTS:
         QVERIFY(form.OvalPointsN().empty());
         QSignalSpy rebuilt(&form, &TForm1::OvalGeometryChanged);
         for (int tick = 0; tick < 3; ++tick)
-            form.Timer1Timer();
+            form.Tick();
         QCOMPARE(rebuilt.count(), 2); // first tick and the refresh step on the third
         QCOMPARE(form.OvalPointsN().size(), size_t(482));
         QCOMPARE(form.OvalPointsS().size(), size_t(482));
@@ -72,7 +72,7 @@ private Q_SLOTS:
     void higherKpMovesNightBoundaryEquatorward()
     {
         TForm1 &form = Form();
-        form.Timer1Timer();
+        form.Tick();
         form.CurrentKp = 1;
         form.UpdateDisplaysNoTimer();
         const TOvalPoint quietN = form.OvalPointsN()[Midnight];
@@ -92,7 +92,7 @@ private Q_SLOTS:
         QCOMPARE(form.MagEpoch, 2);
         QCOMPARE(form.MagNorthPole.latitude, MagPoleTable[2].north.latitude);
         QCOMPARE(form.MagSouthPole.longitude, MagPoleTable[2].south.longitude);
-        form.Timer1Timer();
+        form.Tick();
         // The frames built on the first tick carry the oval around the epoch's pole.
         const TGeoPoint pole = MagToGeoNorth(form.MagFrames, 0, 0);
         QVERIFY(std::abs(pole.latitude - MagPoleTable[2].north.latitude) < 1e-9);
@@ -119,7 +119,7 @@ private Q_SLOTS:
         QCOMPARE(form.MagNorthPole.latitude, MagPoleTable[0].north.latitude);
 
         form.MagEpoch = 0;
-        form.Timer1Timer();
+        form.Tick();
         const std::vector<TOvalPoint> before = form.OvalPointsN();
         form.RefreshTickCount = 4;
         form.MagEpoch = epoch;

@@ -13,7 +13,7 @@ private Q_SLOTS:
         QVERIFY(form.StarCatalogLoaded);
         QCOMPARE(AsterismCount(form.AsterismList), 89);
         QCOMPARE(StarCount(form.StarList), int(form.StarList.size()));
-        QVERIFY(form.Text1->Text().contains(
+        QVERIFY(form.StatusLine3D->Text().contains(
             QString("89 Constellations with %1 Stars").arg(form.StarList.size())));
         form.FreeStarList();
         form.FreeAsterisms();

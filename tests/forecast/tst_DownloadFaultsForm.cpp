@@ -118,7 +118,7 @@ class DownloadFaultsFormTest : public QObject {
         options.ForecastEndpoint = endpoint;
         options.ForecastCaFile = caFile;
         TForm1 &form = m_fx.Open(options);
-        form.Timer1->stop();
+        form.TickTimer->stop();
         return form;
     }
 

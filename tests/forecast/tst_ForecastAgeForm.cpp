@@ -54,11 +54,11 @@ private Q_SLOTS:
         if (!serving)
             server.reset(); // nobody listens on the port any more
         TForm1 &form = m_fx.Open(options);
-        form.Timer1->stop();
+        form.TickTimer->stop();
         form.GetKp3DayButtonClick(nullptr);
         QTRY_VERIFY_WITH_TIMEOUT(form.ForecastDownloadRun.Future.isFinished(), 10000);
         QCoreApplication::processEvents();
-        form.Timer1Timer();
+        form.Tick();
         for (const char *name : {"ForecastAge3D", "ForecastAgeSky", "ForecastAgeFcst"})
             QCOMPARE(m_fx.Text(name), line);
 
@@ -70,8 +70,8 @@ private Q_SLOTS:
         m_fx.Restart(QDateTime(QDate(2026, 9, 28), QTime(11, 0), Qt::UTC), false);
         options = m_fx.Options();
         options.ForecastEndpoint = "http://127.0.0.1:9";
-        m_fx.Open(options).Timer1->stop();
-        m_fx.Form->Timer1Timer();
+        m_fx.Open(options).TickTimer->stop();
+        m_fx.Form->Tick();
         QCOMPARE(m_fx.Text("ForecastAge3D"), QString(line).replace("9 h ago", "10 h ago"));
     }
 };

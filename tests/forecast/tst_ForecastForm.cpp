@@ -94,41 +94,41 @@ private Q_SLOTS:
 
     void dialRelease_data()
     {
-        QTest::addColumn<int>("tab");
+        QTest::addColumn<TTab>("tab");
         QTest::addColumn<QString>("dial");
         QTest::addColumn<QPointF>("point"); // dial units, centre (50, 50)
         QTest::addColumn<double>("kp");     // -1: the point is ignored
         QTest::addColumn<QString>("storm");
-        QTest::newRow("left end") << 1 << "Image7" << QPointF(2, 50) << 0.0 << "";
-        QTest::newRow("straight up") << 1 << "Image7" << QPointF(50, 10) << 4.5 << "";
-        QTest::newRow("right end") << 1 << "Image7" << QPointF(98, 50) << 9.0 << "(G5) Extreme geomagnetic storm ";
-        QTest::newRow("sky dial, storm") << 2 << "Image9" << QPointF(70, 50 - 34.641016) << 6.0
+        QTest::newRow("left end") << TTab::Globe << "Image7" << QPointF(2, 50) << 0.0 << "";
+        QTest::newRow("straight up") << TTab::Globe << "Image7" << QPointF(50, 10) << 4.5 << "";
+        QTest::newRow("right end") << TTab::Globe << "Image7" << QPointF(98, 50) << 9.0 << "(G5) Extreme geomagnetic storm ";
+        QTest::newRow("sky dial, storm") << TTab::Sky << "Image9" << QPointF(70, 50 - 34.641016) << 6.0
                                          << "(G2) Moderate geomagetic storm ";
-        QTest::newRow("near the centre") << 1 << "Image7" << QPointF(53, 50) << -1.0 << "";
-        QTest::newRow("below the centre line") << 2 << "Image9" << QPointF(20, 80) << -1.0 << "";
-        QTest::newRow("beyond the ring") << 1 << "Image7" << QPointF(5, 5) << -1.0 << "";
+        QTest::newRow("near the centre") << TTab::Globe << "Image7" << QPointF(53, 50) << -1.0 << "";
+        QTest::newRow("below the centre line") << TTab::Sky << "Image9" << QPointF(20, 80) << -1.0 << "";
+        QTest::newRow("beyond the ring") << TTab::Globe << "Image7" << QPointF(5, 5) << -1.0 << "";
     }
 
     void dialRelease()
     {
-        QFETCH(int, tab);
+        QFETCH(TTab, tab);
         QFETCH(QString, dial);
         QFETCH(QPointF, point);
         QFETCH(double, kp);
         QFETCH(QString, storm);
         TForm1 &form = Form();
-        form.Timer1Timer();
+        form.Tick();
         ClickTab(form, tab);
-        QCOMPARE(form.TabControl1->currentIndex(), tab);
+        QCOMPARE(form.ShownTab(), tab);
         form.CurrentKp = 3;
         form.KpIndexChange();
-        QVERIFY(form.Timer1->isActive());
+        QVERIFY(form.TickTimer->isActive());
         QSignalSpy rebuilt(&form, &TForm1::OvalGeometryChanged);
 
         auto *item = m_fx.Item(dial.toLatin1());
         QTest::mouseClick(Viewport(item), Qt::LeftButton, {}, ViewPoint(item, point));
 
-        QVERIFY(!form.Timer1->isActive()); // frozen, on the ring or not
+        QVERIFY(!form.TickTimer->isActive()); // frozen, on the ring or not
         const double shown = kp < 0 ? 3 : kp;
         // Pointer positions are whole pixels of the view: the Kp is exact to about 0.03.
         QVERIFY(std::abs(form.CurrentKp - shown) < 0.03);
@@ -144,7 +144,7 @@ private Q_SLOTS:
     void dragFreezesTheCycleUntilNow()
     {
         TForm1 &form = Form();
-        form.Timer1Timer();
+        form.Tick();
         const TDateTime frozen = form.ViewTime;
         auto *dial = m_fx.Item("Image7");
         QWidget *viewport = Viewport(dial);
@@ -153,7 +153,7 @@ private Q_SLOTS:
         QTest::mousePress(viewport, Qt::LeftButton, {}, ViewPoint(dial, {2, 50}));
         QTest::mouseMove(viewport, ViewPoint(dial, {50, 10}));
         QVERIFY(std::abs(form.CurrentKp - 4.5) < 0.03);
-        QVERIFY(!form.Timer1->isActive());
+        QVERIFY(!form.TickTimer->isActive());
         QCOMPARE(rebuilt.count(), 0); // a drag shows the Kp; the release recomputes
         QTest::mouseRelease(viewport, Qt::LeftButton, {}, ViewPoint(dial, {98, 50}));
         QVERIFY(std::abs(form.CurrentKp - 9) < 0.03);
@@ -166,7 +166,7 @@ private Q_SLOTS:
         QCOMPARE(form.CurrentKp, released);
 
         Click(m_fx.Item("Image29")); // "Now"
-        QVERIFY(form.Timer1->isActive());
+        QVERIFY(form.TickTimer->isActive());
         QVERIFY(form.ViewTime >= frozen);
     }
 
@@ -191,8 +191,8 @@ private Q_SLOTS:
         QFETCH(bool, coversPresent);
         m_fx.Clock->Set(now);
         TForm1 &form = Form();
-        form.Timer1Timer();
-        form.Timer1->stop();
+        form.Tick();
+        form.TickTimer->stop();
         const TKpForecast stored = form.KpForecast;
         const TDateTime storedIssue = form.ForecastIssueTime;
         const QString forecastFile = m_fx.Data->filePath("VLKRFCST.txt");
@@ -203,8 +203,8 @@ private Q_SLOTS:
 
         QCOMPARE(form.DownloadRunCount, 1);
         QCOMPARE(form.ForecastValid, complete);
-        QCOMPARE(form.TabControl1->isTabEnabled(4), coversPresent);
-        QCOMPARE(form.Timer1->isActive(), complete); // "Now" runs after a complete forecast
+        QCOMPARE(form.Tabs->isTabEnabled(int(TTab::Forecast)), coversPresent);
+        QCOMPARE(form.TickTimer->isActive(), complete); // "Now" runs after a complete forecast
         if (!complete) {
             QCOMPARE(form.KpForecast.Kp, stored.Kp);
             QCOMPARE(form.KpForecast.StartTime, stored.StartTime);
@@ -241,11 +241,11 @@ private Q_SLOTS:
     void sunChartTapAtWholeHoursAfterADownload()
     {
         TForm1 &form = Form();
-        form.Timer1Timer();
+        form.Tick();
         const TForecastResult result = ParseThreeDayForecast(ForecastFixture(Product));
         form.Download3DayResult(result);
-        ClickTab(form, 3);
-        QCOMPARE(form.TabControl1->currentIndex(), 3);
+        ClickTab(form, TTab::Sun);
+        QCOMPARE(form.ShownTab(), TTab::Sun);
         auto *chart = m_fx.Item<TImageItem>("Image59");
         for (int hour = 0; hour < 24; hour += 3) {
             const int floor = ElevationFloor(form.SunMoonDay.DayMinElevation);
@@ -274,7 +274,7 @@ private Q_SLOTS:
         QVERIFY(form.SaveProblem.isEmpty());
         disk.Fill();
         for (int tick = 0; tick < 6; ++tick)
-            form.Timer1Timer();
+            form.Tick();
         QTRY_VERIFY_WITH_TIMEOUT(form.ForecastValid, 10000);
         QCOMPARE(m_fx.Text("Text17"), QString("Forecast data valid #1"));
         QCOMPARE(form.CurrentKpIndex, 3);
@@ -311,9 +311,9 @@ private Q_SLOTS:
         TForm1 &form = Form(server->url().toString(), tls ? m_certs.authorityPemPath : QString());
         form.ForecastIssueTime = FromQDateTime(issued);
         for (int tick = 0; tick < 5; ++tick)
-            form.Timer1Timer();
+            form.Tick();
         QCOMPARE(form.ForecastTickCount, 3600);
-        form.Timer1Timer();
+        form.Tick();
 
         if (outcome == "download") {
             QTRY_VERIFY_WITH_TIMEOUT(form.ForecastValid, 10000);
@@ -321,14 +321,14 @@ private Q_SLOTS:
             QCOMPARE(ForecastRequests(*server)[1].path, ProductPath);
             QCOMPARE(m_fx.Text("Text17"), QString("Forecast data valid #1"));
             QCOMPARE(form.ForecastIssueTime, EncodeDateTime(2026, 9, 28, 0, 30));
-            QVERIFY(form.TabControl1->isTabEnabled(4));
+            QVERIFY(form.Tabs->isTabEnabled(int(TTab::Forecast)));
             QVERIFY(QFile::exists(m_fx.Data->filePath("3day_orginal.txt")));
             return;
         }
         QVERIFY(form.ForecastDownloadRun.Future.isFinished());
         QVERIFY(ForecastRequests(*server).isEmpty());
         QCOMPARE(form.ForecastValid, outcome == "up to date");
-        QCOMPARE(form.TabControl1->isTabEnabled(4), outcome == "up to date");
+        QCOMPARE(form.Tabs->isTabEnabled(int(TTab::Forecast)), outcome == "up to date");
         QCOMPARE(m_fx.Text("Text17"), outcome == "up to date" ? QString("3-day forecast is up to date") : QString());
     }
 
@@ -357,7 +357,7 @@ private Q_SLOTS:
         if (!delivered)
             server.reset(); // nobody listens on the port any more
         TForm1 &form = Form(endpoint.toString());
-        form.Timer1Timer();
+        form.Tick();
         const TKpForecast stored = form.KpForecast;
         const QString title = form.windowTitle();
 
@@ -368,7 +368,7 @@ private Q_SLOTS:
         QVERIFY(!form.ForecastValid);
         QCOMPARE(form.KpForecast.Kp, stored.Kp);
         QCOMPARE(form.KpForecast.StartTime, stored.StartTime);
-        QVERIFY(!form.TabControl1->isTabEnabled(4));
+        QVERIFY(!form.Tabs->isTabEnabled(int(TTab::Forecast)));
         QCOMPARE(form.DownloadRunCount, delivered ? 1 : 0);
         if (delivered)
             QCOMPARE(m_fx.Text("Text17"), QString("No valid forcast"));
@@ -391,7 +391,7 @@ private Q_SLOTS:
         serverThread.start();
 
         TForm1 &form = Form(server.url().toString());
-        form.Timer1Timer();
+        form.Tick();
         const QByteArray storedFile = ReadBytes(m_fx.Data->filePath("VLKRFCST.txt"));
         form.GetKp3DayButtonClick(nullptr);
         QElapsedTimer waited;
@@ -412,7 +412,7 @@ private Q_SLOTS:
         server.answer("HEAD", "/", {TTestAnswer::Complete, 200, {}});
         server.answer("GET", ProductPath, {TTestAnswer::Silent});
         TForm1 &form = Form(server.url().toString());
-        form.Timer1Timer();
+        form.Tick();
         form.GetKp3DayButtonClick(nullptr);
         QTRY_COMPARE_WITH_TIMEOUT(ForecastRequests(server).size(), 2, 10000);
 
@@ -431,7 +431,7 @@ private Q_SLOTS:
         server.answer("GET", ProductPath, {TTestAnswer::Complete, 200, ForecastFixture(Product).toLatin1()});
         const QString missing = m_certFolder.filePath("missing.pem");
         TForm1 &form = Form(server.url().toString(), missing);
-        form.Timer1Timer();
+        form.Tick();
         form.GetKp3DayButtonClick(nullptr);
         QTest::qWait(300);
 

@@ -25,8 +25,8 @@ private:
     {
         m_fx.Restart(Now);
         TForm1 &form = m_fx.Open();
-        form.Timer1->stop();
-        form.Timer1Timer();
+        form.TickTimer->stop();
+        form.Tick();
         form.SetSoundOn(true);
 
         const TDateTime day1 = DatePart(FromQDateTime(Now));
@@ -36,9 +36,9 @@ private:
         }
         form.ForecastValid = true;
         form.CurrentKpIndex = 3;
-        form.TabControl1->setTabEnabled(4, true);
-        ClickTab(form, 4);
-        if (form.TabControl1->currentIndex() != 4)
+        form.Tabs->setTabEnabled(int(TTab::Forecast), true);
+        ClickTab(form, TTab::Forecast);
+        if (form.ShownTab() != TTab::Forecast)
             qFatal("the FCST tab did not open");
         return form;
     }
@@ -57,20 +57,20 @@ private Q_SLOTS:
     {
         TForm1 &form = OpenForecastTab();
         QCOMPARE(Chart()->Image().size(), QSize(KpChartWidth, KpChartHeight));
-        QCOMPARE(Chart()->Size(), QSizeF(form.Stage(4)->size()));
+        QCOMPARE(Chart()->Size(), QSizeF(form.Stage(TTab::Forecast)->size()));
         QVERIFY(Chart()->zValue() < form.Element<TTextItem>("Text17")->zValue());
     }
 
     void tapMovesToTheInterval()
     {
         TForm1 &form = OpenForecastTab();
-        form.Timer1->start();
+        form.TickTimer->start();
         m_fx.Voice->said.clear();
         const QImage before = Chart()->Image();
 
         TapChart(KpBarRect(13, 0).center().x(), 250); // entry 13: Tuesday 15-18 UT, Kp 6
 
-        QVERIFY(!form.Timer1->isActive());
+        QVERIFY(!form.TickTimer->isActive());
         QCOMPARE(form.CurrentKpIndex, 13);
         QCOMPARE(form.ViewTime, form.KpForecast.StartTime[13]);
         QCOMPARE(form.CurrentKp, 6.0);
@@ -104,10 +104,10 @@ private Q_SLOTS:
     void tapBelowThePlotDoesNothing()
     {
         TForm1 &form = OpenForecastTab();
-        form.Timer1->start();
+        form.TickTimer->start();
         const TDateTime before = form.ViewTime;
         TapChart(KpBarRect(13, 0).center().x(), 330);
-        QVERIFY(form.Timer1->isActive());
+        QVERIFY(form.TickTimer->isActive());
         QCOMPARE(form.ViewTime, before);
         QCOMPARE(form.CurrentKpIndex, 3);
         QCOMPARE(Chart()->Tag(), 0);

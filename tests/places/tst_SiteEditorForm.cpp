@@ -11,7 +11,6 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
-#include <QTabBar>
 #include <QTabWidget>
 #include <QTimer>
 
@@ -75,8 +74,8 @@ private:
     {
         TForm1 &form = m_fx.Open();
         QCoreApplication::processEvents();
-        form.Timer1->stop(); // the test drives the ticks
-        form.Timer1Timer();
+        form.TickTimer->stop(); // the test drives the ticks
+        form.Tick();
         return form;
     }
 
@@ -104,7 +103,7 @@ private:
         ClickButton(editor, "SiteAddButton");
         ClickButton(editor, "SiteChooseButton");
         QTRY_VERIFY(form.SiteEditor.isNull());
-        form.Timer1Timer();
+        form.Tick();
     }
 
 private Q_SLOTS:
@@ -127,7 +126,7 @@ private Q_SLOTS:
         QCOMPARE(form.Sites.size(), before + 1);
         ClickButton(editor, "SiteChooseButton");
         QTRY_VERIFY(form.SiteEditor.isNull());
-        form.Timer1Timer();
+        form.Tick();
 
         QCOMPARE(form.HomeSite.Name, QString("Tromsø"));
         QCOMPARE(form.TrackPoint.Latitude, 69.6489);
@@ -137,9 +136,8 @@ private Q_SLOTS:
         QCOMPARE(m_fx.Text("LocalClockSky"), QString("14 May 2024 14:00 CEST"));
 
         // The SUN chart's hours in Oslo summer time (UT+2).
-        QTabBar *bar = form.TabControl1->tabBar();
-        QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(3).center());
-        QTRY_COMPARE(form.TabControl1->currentIndex(), 3);
+        ClickTab(form, TTab::Sun);
+        QTRY_COMPARE(form.ShownTab(), TTab::Sun);
         QTRY_VERIFY(!m_fx.Item<TImageItem>("Image59")->Image().isNull());
         const QImage chart = m_fx.Item<TImageItem>("Image59")->Image();
         const TDateTime now = EncodeDateTime(2024, 5, 14, 12);
@@ -226,7 +224,7 @@ private Q_SLOTS:
         AddAndChoose(form, OpenEditorByKey(form), "oslo");
         QCOMPARE(m_fx.Text("LocalClock3D"), QString("31 Mar 2024 01:30 CET"));
         m_fx.Clock->Set(Utc(2024, 3, 31, 1, 30));
-        form.Timer1Timer();
+        form.Tick();
         QCOMPARE(m_fx.Text("LocalClock3D"), QString("31 Mar 2024 03:30 CEST"));
     }
 
@@ -270,7 +268,7 @@ private Q_SLOTS:
         QVERIFY(WriteForecastFile(DataFilePath(m_fx.Data->path(), DataFileName::Forecast), entries));
         form.LogForecastDelivery(true, EncodeDateTime(2024, 5, 14, 0, 30));
         m_fx.Clock->Set(Utc(2024, 5, 14, 15, 40));
-        form.Timer1Timer();
+        form.Tick();
         QCOMPARE(m_fx.Text("ForecastAge3D"), QString("Forecast issued 14 May 00:30 UT, 15 h ago"));
 
         // Kept across a restart; days later it is out of date.
@@ -282,9 +280,8 @@ private Q_SLOTS:
 private:
     void TabToSky(TForm1 &form)
     {
-        QTabBar *bar = form.TabControl1->tabBar();
-        QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(2).center());
-        QTRY_COMPARE(form.TabControl1->currentIndex(), 2);
+        ClickTab(form, TTab::Sky);
+        QTRY_COMPARE(form.ShownTab(), TTab::Sky);
     }
 };
 

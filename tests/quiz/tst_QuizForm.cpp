@@ -51,7 +51,7 @@ class TestQuizForm : public QObject {
     void click(QPushButton *button)
     {
         QGraphicsProxyWidget *proxy = button->graphicsProxyWidget();
-        TStage *stage = form->Stage(5);
+        TStage *stage = form->Stage(TTab::Quiz);
         const QPoint at = stage->mapFromScene(proxy->mapToScene(proxy->boundingRect().center()));
         QTest::mouseClick(stage->viewport(), Qt::LeftButton, {}, at);
     }
@@ -99,8 +99,8 @@ private Q_SLOTS:
         QVERIFY(fixture.Data->isValid());
         fixture.Create().QuizAnswerPauseMs = 20;
         fixture.Show();
-        ClickTab(*form, 5);
-        QCOMPARE(form->TabControl1->currentIndex(), 5);
+        ClickTab(*form, TTab::Quiz);
+        QCOMPARE(form->ShownTab(), TTab::Quiz);
         QApplication::processEvents();
     }
     void cleanup() { form.reset(); }
@@ -271,11 +271,11 @@ void TestQuizForm::newRunReplacesScoreAndFileKeepsIt()
 
 void TestQuizForm::infoLineOpensQuizTab()
 {
-    ClickTab(*form, 1);
+    ClickTab(*form, TTab::Globe);
     form->ShowInfoLine("Are you a true Skyfarer?", 30, 0.05);
-    QTRY_VERIFY(form->Text7->isVisible() && form->FloatInfoTextY->state() == QAbstractAnimation::Stopped);
-    Click(form->Text7);
-    QCOMPARE(form->TabControl1->currentIndex(), 5);
+    QTRY_VERIFY(form->InfoLineText->isVisible() && form->FloatInfoTextY->state() == QAbstractAnimation::Stopped);
+    Click(form->InfoLineText);
+    QCOMPARE(form->ShownTab(), TTab::Quiz);
 }
 
 void TestQuizForm::wheelLeavesSelection()

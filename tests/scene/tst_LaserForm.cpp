@@ -39,13 +39,13 @@ QPoint ViewPointOf(const TForm1 &form, QVector3D p)
 
 void Click(TForm1 &form, QPoint at)
 {
-    QTest::mouseClick(form.Viewport3D1->viewport(), Qt::LeftButton, {}, at);
+    QTest::mouseClick(form.GlobeView->viewport(), Qt::LeftButton, {}, at);
 }
 
 // Whether a view element that takes clicks lies over the 3D view at p.
 bool ElementOver(const TForm1 &form, QPointF p)
 {
-    for (const QGraphicsItem *item : form.Viewport3D1->items(p.toPoint()))
+    for (const QGraphicsItem *item : form.GlobeView->items(p.toPoint()))
         if (item->isVisible() && item->acceptedMouseButtons() != Qt::NoButton)
             return true;
     return false;
@@ -88,13 +88,13 @@ private:
         m_fx.Restart(Utc(2026, 12, 31, 6, 0), false);
         m_fx.Create().SetSoundOn(true);
         TForm1 &form = m_fx.Show();
-        form.Timer1->stop();
-        form.Timer1Timer();
-        form.Timer1->stop();
+        form.TickTimer->stop();
+        form.Tick();
+        form.TickTimer->stop();
         for (QVariantAnimation *a : {form.FloatAnimationX, form.FloatAnimationY, form.FloatAnimationZ})
             a->stop();
-        if (form.Image34->Tag() != 0)
-            ::Click(form.Image34);
+        if (!form.LaserOn())
+            ::Click(form.LaserButton);
         m_fx.Voice->said.clear();
         return form;
     }
@@ -140,11 +140,11 @@ private Q_SLOTS:
         QCOMPARE(form.LaserTargetKind, 2);
         QCOMPARE(form.LaserBody, int(BodyJupiter));
         QCOMPARE(form.SelectedBody, int(BodyJupiter));
-        const QString card = form.Text1->Text();
+        const QString card = form.StatusLine3D->Text();
         QVERIFY2(card.startsWith("Jupiter m-") && card.contains(" RA ") && card.endsWith("AU"),
                  qPrintable(card));
         QVERIFY(form.EncyclopediaLink.endsWith("/wiki/Jupiter"));
-        QVERIFY(form.Image16->isVisible() && form.Image17->isVisible());
+        QVERIFY(form.RocketButton3D->isVisible() && form.RocketButtonSky->isVisible());
         QVERIFY(m_fx.Item("BodyCard")->isVisible());
         QTRY_VERIFY(m_fx.Voice->said.contains("Jupiter"));
         // The beam runs from the globe's centre (the camera's target) to the planet.
@@ -156,24 +156,24 @@ private Q_SLOTS:
 
         // Positive magnitudes carry their sign, and the refresh rewrites the card unchanged.
         ClickBody(form, BodyUranus);
-        QVERIFY2(form.Text1->Text().startsWith("Uranus m+5."), qPrintable(form.Text1->Text()));
+        QVERIFY2(form.StatusLine3D->Text().startsWith("Uranus m+5."), qPrintable(form.StatusLine3D->Text()));
         form.OrbitalTable[BodyMars].Mv = 0.8;
         ClickBody(form, BodyMars);
-        const QString marsCard = form.Text1->Text();
+        const QString marsCard = form.StatusLine3D->Text();
         QVERIFY2(marsCard.startsWith("Mars m+0.8 "), qPrintable(marsCard));
         const QImage marsPicture = form.BodyCard->Image();
         form.ShowLaserTargetLine();
-        QCOMPARE(form.Text1->Text(), marsCard);
+        QCOMPARE(form.StatusLine3D->Text(), marsCard);
         // Fresh values reach the card picture as well.
         form.OrbitalTable[BodyMars].Mv = 1.5;
         form.ShowLaserTargetLine();
-        QVERIFY(form.Text1->Text().startsWith("Mars m+1.5 "));
+        QVERIFY(form.StatusLine3D->Text().startsWith("Mars m+1.5 "));
         QVERIFY(form.BodyCard->Image() != marsPicture);
         ClickBody(form, BodyMoon);
-        QVERIFY2(form.Text1->Text().endsWith("%"), qPrintable(form.Text1->Text()));
+        QVERIFY2(form.StatusLine3D->Text().endsWith("%"), qPrintable(form.StatusLine3D->Text()));
         ClickBody(form, BodySun);
-        QVERIFY2(form.Text1->Text().startsWith("Sun m-26.7 ") && form.Text1->Text().endsWith(" 1.00AU"),
-                 qPrintable(form.Text1->Text()));
+        QVERIFY2(form.StatusLine3D->Text().startsWith("Sun m-26.7 ") && form.StatusLine3D->Text().endsWith(" 1.00AU"),
+                 qPrintable(form.StatusLine3D->Text()));
         QTRY_VERIFY(m_fx.Voice->said.contains("The Sun"));
     }
 
@@ -198,28 +198,28 @@ private Q_SLOTS:
         const TCameraRig besideTheGlobe = form.CameraRig;
 
         // Laser off: the click changes nothing.
-        ::Click(form.Image34);
-        QCOMPARE(form.Image34->Tag(), 1);
+        ::Click(form.LaserButton);
+        QVERIFY(!form.LaserOn());
         QVERIFY(!form.Globe.state.IsShown(form.Globe.ids.aster));
         form.LaserTargetKind = -1;
         Click(form, at);
         QCOMPARE(form.LaserTargetKind, -1);
         QTRY_VERIFY(m_fx.Voice->said.contains("Laser off"));
 
-        ::Click(form.Image34);
-        QCOMPARE(form.Image34->Tag(), 0);
+        ::Click(form.LaserButton);
+        QVERIFY(form.LaserOn());
         QCOMPARE(form.RefreshTickCount, 15);
-        form.Image16->show();
+        form.RocketButton3D->show();
         Click(form, at);
         QCOMPARE(form.LaserTargetKind, 1);
         QCOMPARE(form.LaserStarHd, 39801);
-        QCOMPARE(form.Text1->Text(), betelgeuse->target);
+        QCOMPARE(form.StatusLine3D->Text(), betelgeuse->target);
         QCOMPARE(form.LIDAR.target, betelgeuse->target);
         QVERIFY(AsterismHasStar(39801, form.SelectedAsterismData));
         QVERIFY(form.HintText->isVisible());
         QVERIFY2(form.HintText->Text().startsWith("Orion"), qPrintable(form.HintText->Text()));
         QCOMPARE(DrawnLines(form.HintText), 2); // the figure's name over its English name
-        QVERIFY(!form.Image16->isVisible());
+        QVERIFY(!form.RocketButton3D->isVisible());
         QVERIFY(form.EncyclopediaLink.contains("Orion"));
         QTRY_VERIFY(m_fx.Voice->said.contains("Laser on"));
         QTRY_VERIFY(m_fx.Voice->said.filter("Hunter", Qt::CaseInsensitive).size() > 0);
@@ -231,7 +231,7 @@ private Q_SLOTS:
 
         // A drag between press and release turns the camera instead.
         form.LaserTargetKind = -1;
-        QWidget *viewport = form.Viewport3D1->viewport();
+        QWidget *viewport = form.GlobeView->viewport();
         QTest::mousePress(viewport, Qt::LeftButton, {}, at);
         QMouseEvent move(QEvent::MouseMove, at + QPoint(5, 0), viewport->mapToGlobal(at + QPoint(5, 0)),
                          Qt::NoButton, Qt::LeftButton, {});
@@ -263,7 +263,7 @@ private Q_SLOTS:
         form.LaserBody = BodySun;
         Click(form, at);
         QCOMPARE(form.LaserBody, int(BodySun));
-        QVERIFY(!form.Text1->Text().startsWith("Mars"));
+        QVERIFY(!form.StatusLine3D->Text().startsWith("Mars"));
         QVERIFY(!m_fx.Item("BodyCard")->isVisible());
     }
 
@@ -279,13 +279,13 @@ private Q_SLOTS:
         QFETCH(int, body);
         TForm1 &form = Form();
         ClickBody(form, body);
-        ::Click(form.Image16);
+        ::Click(form.RocketButton3D);
 
         const int node = form.Globe.ids.bodies[size_t(body)];
         QCOMPARE(form.CameraTarget, node);
-        QCOMPARE(form.Text2->Text(), form.OrbitalTable[size_t(body)].Name);
+        QCOMPARE(form.PlaceLine3D->Text(), form.OrbitalTable[size_t(body)].Name);
         QCOMPARE(form.QuizesListbox->currentIndex(), body);
-        QVERIFY(!form.Image16->isVisible() && !form.Image17->isVisible());
+        QVERIFY(!form.RocketButton3D->isVisible() && !form.RocketButtonSky->isVisible());
         QVERIFY(!form.Globe.state.IsShown(form.Globe.ids.sunLight));
         QVERIFY(form.Globe.state.IsShown(form.Globe.ids.light2));
         QVERIFY(!form.Globe.state[form.Globe.ids.atm[size_t(body)]].hitTest);
@@ -307,7 +307,7 @@ private Q_SLOTS:
         if (body == BodyJupiter) {
             const QVector3D io = form.Globe.state.WorldPosition(form.Globe.ids.io);
             Click(form, ViewPointOf(form, io));
-            QCOMPARE(form.Text1->Text(), QString("Io"));
+            QCOMPARE(form.StatusLine3D->Text(), QString("Io"));
             QCOMPARE(form.LaserBody, int(BodyJupiter));
             QVERIFY(form.EncyclopediaLink.endsWith("/wiki/Jupiter"));
             QTRY_VERIFY(m_fx.Voice->said.contains("Io"));
@@ -316,9 +316,9 @@ private Q_SLOTS:
         if (body == BodySaturn) {
             QVERIFY(form.BodyCard->isVisible());
             const QPoint titan = ViewPointOf(form, form.Globe.state.WorldPosition(form.Globe.ids.titan));
-            QVERIFY(!form.BodyCard->sceneBoundingRect().contains(form.Viewport3D1->mapToScene(titan)));
+            QVERIFY(!form.BodyCard->sceneBoundingRect().contains(form.GlobeView->mapToScene(titan)));
             Click(form, titan);
-            QCOMPARE(form.Text1->Text(), QString("Titan"));
+            QCOMPARE(form.StatusLine3D->Text(), QString("Titan"));
         }
 
         form.GoHome1(nullptr);

@@ -44,9 +44,9 @@ private:
         m_fx.Restart(Utc(2026, 12, 21, 22, 0), false);
         m_fx.Create().SetSoundOn(false);
         TForm1 &form = m_fx.Show();
-        form.Timer1->stop();
-        form.Timer1Timer();
-        form.Timer1->stop();
+        form.TickTimer->stop();
+        form.Tick();
+        form.TickTimer->stop();
         return form;
     }
 
@@ -87,10 +87,10 @@ private Q_SLOTS:
         TForm1 &form = Form();
         QTRY_VERIFY_WITH_TIMEOUT(!form.FloatAnimationZ->state(), 3000);
         form.SetCameraZ(-20);
-        QWidget *viewport = form.Viewport3D1->viewport();
-        const QPoint from = Empty(form.Viewport3D1);
+        QWidget *viewport = form.GlobeView->viewport();
+        const QPoint from = Empty(form.GlobeView);
         const double y = form.CameraRig.dummyYAngle;
-        const QString before = form.Text2->Text();
+        const QString before = form.PlaceLine3D->Text();
         QTest::mousePress(viewport, Qt::LeftButton, {}, from);
         QTest::mouseMove(viewport, from + QPoint(10, 0));
         QTest::mouseRelease(viewport, Qt::LeftButton, {}, from + QPoint(10, 0));
@@ -99,7 +99,7 @@ private Q_SLOTS:
         const TGeoPoint under = TrackPointFromCamera(form.CameraRig);
         QCOMPARE(form.TrackPoint.Latitude, under.latitude);
         QCOMPARE(form.TrackPoint.Longitude, under.longitude);
-        QVERIFY(form.Text2->Text() != before);
+        QVERIFY(form.PlaceLine3D->Text() != before);
     }
 
     // A drag that ends 0.3" short of 87° N shows the position rounded up to the whole degree.
@@ -110,12 +110,12 @@ private Q_SLOTS:
         form.SetCameraZ(-20);
         form.CameraRig.dummyXAngle = -(87 - 0.3 / 3600 - 3); // 10 px down turn it by 3°
         form.CameraRig.dummyYAngle = 90 - 107.8;
-        QWidget *viewport = form.Viewport3D1->viewport();
-        const QPoint from = Empty(form.Viewport3D1);
+        QWidget *viewport = form.GlobeView->viewport();
+        const QPoint from = Empty(form.GlobeView);
         QTest::mousePress(viewport, Qt::LeftButton, {}, from);
         QTest::mouseMove(viewport, from + QPoint(0, 10));
         QTest::mouseRelease(viewport, Qt::LeftButton, {}, from + QPoint(0, 10));
-        QCOMPARE(form.Text2->Text(), QString("N87°00'00\" E107°48'00\""));
+        QCOMPARE(form.PlaceLine3D->Text(), QString("N87°00'00\" E107°48'00\""));
     }
 
     void wheelAndButtonsZoomWithinLimits()
@@ -123,12 +123,12 @@ private Q_SLOTS:
         TForm1 &form = Form();
         QTRY_VERIFY_WITH_TIMEOUT(!form.FloatAnimationZ->state(), 3000);
         form.SetCameraZ(-20);
-        QWidget *viewport = form.Viewport3D1->viewport();
-        Wheel(viewport, Empty(form.Viewport3D1), 120);
+        QWidget *viewport = form.GlobeView->viewport();
+        Wheel(viewport, Empty(form.GlobeView), 120);
         QCOMPARE(form.CameraRig.z, -19.0);
-        Wheel(viewport, Empty(form.Viewport3D1), -120);
+        Wheel(viewport, Empty(form.GlobeView), -120);
         QCOMPARE(form.CameraRig.z, -20.0);
-        Wheel(viewport, Empty(form.Viewport3D1), 0, 120);
+        Wheel(viewport, Empty(form.GlobeView), 0, 120);
         QCOMPARE(form.CameraRig.z, -20.0);
 
         Click(m_fx.Item("Image3"));
@@ -148,17 +148,17 @@ private Q_SLOTS:
         TSceneGesture pinch;
         pinch.kind = TSceneGesture::Kind::Zoom;
         pinch.phase = GesturePhase::Begin;
-        pinch.location = Empty(form.Viewport3D1);
+        pinch.location = Empty(form.GlobeView);
         pinch.distance = 100;
         bool handled = false;
-        form.ViewPortGesture(form.Viewport3D1, pinch, handled);
+        form.ViewPortGesture(form.GlobeView, pinch, handled);
         QVERIFY(handled);
         QVERIFY(form.GestureActive && !form.GestureRunning);
         QCOMPARE(form.ZoomStep, 4.0);
-        Wheel(form.Viewport3D1->viewport(), Empty(form.Viewport3D1), 120);
+        Wheel(form.GlobeView->viewport(), Empty(form.GlobeView), 120);
         QCOMPARE(form.CameraRig.z, -16.0);
         pinch.phase = GesturePhase::End;
-        form.ViewPortGesture(form.Viewport3D1, pinch, handled);
+        form.ViewPortGesture(form.GlobeView, pinch, handled);
         QVERIFY(!form.GestureActive);
     }
 
@@ -166,10 +166,10 @@ private Q_SLOTS:
     {
         TForm1 &form = Form();
         QTRY_VERIFY_WITH_TIMEOUT(!form.FloatAnimationZ->state(), 3000);
-        form.Timer1->stop();
+        form.TickTimer->stop();
         int frames = 0;
         connect(&form, &TForm1::SceneFrameDrawn, this, [&frames] { ++frames; });
-        QWidget *viewport = form.Viewport3D1->viewport();
+        QWidget *viewport = form.GlobeView->viewport();
         // The frame the camera's last move asked for, paced, may still be due.
         viewport->update();
         QTRY_VERIFY(frames > 0);
@@ -215,11 +215,11 @@ private Q_SLOTS:
         TForm1 &form = Form();
         const SceneMaterial &earth = form.Globe.state[form.Globe.ids.sphereEarth].material;
         // Keys go to the stage the user looks at and reach the window from there.
-        QTest::keyClick(form.Viewport3D1, Qt::Key_F11);
+        QTest::keyClick(form.GlobeView, Qt::Key_F11);
         QVERIFY(!form.Globe.state.IsShown(form.Globe.ids.night));
         QVERIFY(!form.Globe.state.IsShown(form.Globe.ids.starmap));
         QCOMPARE(earth.emissive, QColor(Qt::white));
-        QTest::keyClick(form.Viewport3D1, Qt::Key_F12);
+        QTest::keyClick(form.GlobeView, Qt::Key_F12);
         QVERIFY(form.Globe.state.IsShown(form.Globe.ids.night));
         QVERIFY(form.Globe.state.IsShown(form.Globe.ids.starmap));
         QCOMPARE(earth.emissive, QColor(Qt::black));
@@ -231,8 +231,8 @@ private Q_SLOTS:
         QTRY_VERIFY_WITH_TIMEOUT(!form.FloatAnimationZ->state(), 3000);
         QTest::qWait(100);
         QScreen *screen = form.windowHandle()->screen();
-        const QPoint origin = form.Viewport3D1->viewport()->mapToGlobal(QPoint(0, 0));
-        const QSize size = form.Viewport3D1->viewport()->size();
+        const QPoint origin = form.GlobeView->viewport()->mapToGlobal(QPoint(0, 0));
+        const QSize size = form.GlobeView->viewport()->size();
         const QImage shot =
             screen->grabWindow(0, origin.x(), origin.y(), size.width(), size.height()).toImage();
         const QString folder = qEnvironmentVariable("VELKARO_SNAPSHOT_DIR");

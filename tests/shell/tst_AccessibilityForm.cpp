@@ -72,15 +72,15 @@ private:
     {
         m_fx.Restart(Now);
         TForm1 &form = m_fx.Open();
-        form.Timer1->stop();
-        form.Timer1Timer();
+        form.TickTimer->stop();
+        form.Tick();
         for (int j = 0; j < KpEntryCount; ++j) {
             form.KpForecast.StartTime[j] = DatePart(FromQDateTime(Now)) + j * 3.0 / 24;
             form.KpForecast.Kp[j] = 1 + (j % 8) / 3.0;
         }
         form.ForecastValid = true;
         form.CurrentKpIndex = 3;
-        form.TabControl1->setTabEnabled(4, true);
+        form.Tabs->setTabEnabled(int(TTab::Forecast), true);
         return form;
     }
 
@@ -89,36 +89,36 @@ private Q_SLOTS:
 
     void informationElementsHaveNamesRolesAndValues_data()
     {
-        QTest::addColumn<int>("tab");
+        QTest::addColumn<TTab>("tab");
         QTest::addColumn<QString>("name");
         QTest::addColumn<int>("role");
         QTest::addColumn<QString>("valuePattern");
-        QTest::newRow("Kp") << 1 << "Kp" << int(QAccessible::StaticText) << "^Kp ";
-        QTest::newRow("Kp dial") << 1 << "Kp dial" << int(QAccessible::Dial) << "^Kp ";
-        QTest::newRow("storm") << 1 << "Storm level" << int(QAccessible::StaticText) << ".";
-        QTest::newRow("clock") << 1 << "Clock" << int(QAccessible::StaticText) << "\\d\\d:\\d\\d";
-        QTest::newRow("chosen time") << 1 << "Chosen time" << int(QAccessible::StaticText) << "^\\d\\d:\\d\\d$";
-        QTest::newRow("place") << 1 << "Place" << int(QAccessible::StaticText) << "\\d";
-        QTest::newRow("sky cover") << 1 << "Sky cover" << int(QAccessible::StaticText) << "^sky cover \\d+%$";
-        QTest::newRow("compass") << 1 << "Compass and sky cover: open the sky view" << int(QAccessible::Button) << "%";
-        QTest::newRow("tonight") << 1 << "Tonight" << int(QAccessible::StaticText) << ".";
-        QTest::newRow("where to look") << 1 << "Where to look tonight" << int(QAccessible::StaticText) << "";
-        QTest::newRow("direction") << 2 << "Sky view direction" << int(QAccessible::Dial) << "^ ?-?\\d+°$";
-        QTest::newRow("sky conditions") << 2 << "Sky conditions" << int(QAccessible::StaticText) << ".";
-        QTest::newRow("sun chart") << 3 << "Sun and Moon elevation chart" << int(QAccessible::Graphic) << "";
-        QTest::newRow("time slider") << 2 << "Time of day" << int(QAccessible::Slider) << "^\\d+$";
-        QTest::newRow("zoom button") << 2 << "Zoom in" << int(QAccessible::Button) << "";
+        QTest::newRow("Kp") << TTab::Globe << "Kp" << int(QAccessible::StaticText) << "^Kp ";
+        QTest::newRow("Kp dial") << TTab::Globe << "Kp dial" << int(QAccessible::Dial) << "^Kp ";
+        QTest::newRow("storm") << TTab::Globe << "Storm level" << int(QAccessible::StaticText) << ".";
+        QTest::newRow("clock") << TTab::Globe << "Clock" << int(QAccessible::StaticText) << "\\d\\d:\\d\\d";
+        QTest::newRow("chosen time") << TTab::Globe << "Chosen time" << int(QAccessible::StaticText) << "^\\d\\d:\\d\\d$";
+        QTest::newRow("place") << TTab::Globe << "Place" << int(QAccessible::StaticText) << "\\d";
+        QTest::newRow("sky cover") << TTab::Globe << "Sky cover" << int(QAccessible::StaticText) << "^sky cover \\d+%$";
+        QTest::newRow("compass") << TTab::Globe << "Compass and sky cover: open the sky view" << int(QAccessible::Button) << "%";
+        QTest::newRow("tonight") << TTab::Globe << "Tonight" << int(QAccessible::StaticText) << ".";
+        QTest::newRow("where to look") << TTab::Globe << "Where to look tonight" << int(QAccessible::StaticText) << "";
+        QTest::newRow("direction") << TTab::Sky << "Sky view direction" << int(QAccessible::Dial) << "^ ?-?\\d+°$";
+        QTest::newRow("sky conditions") << TTab::Sky << "Sky conditions" << int(QAccessible::StaticText) << ".";
+        QTest::newRow("sun chart") << TTab::Sun << "Sun and Moon elevation chart" << int(QAccessible::Graphic) << "";
+        QTest::newRow("time slider") << TTab::Sky << "Time of day" << int(QAccessible::Slider) << "^\\d+$";
+        QTest::newRow("zoom button") << TTab::Sky << "Zoom in" << int(QAccessible::Button) << "";
     }
     void informationElementsHaveNamesRolesAndValues()
     {
-        QFETCH(int, tab);
+        QFETCH(TTab, tab);
         QFETCH(QString, name);
         QFETCH(int, role);
         QFETCH(QString, valuePattern);
         TForm1 &form = OpenWithForecast();
         form.GoHome1(nullptr);
-        form.TabControl1->setCurrentIndex(tab);
-        form.Timer1Timer();
+        form.ShowTab(tab);
+        form.Tick();
         form.CurrentKp = 6; // a storm, so that the storm line has a text
         form.KpIndexChange();
         QList<TNode> shown;
@@ -135,7 +135,7 @@ private Q_SLOTS:
     void theForecastChartIsATableOfIntervals()
     {
         TForm1 &form = OpenWithForecast();
-        form.TabControl1->setCurrentIndex(4);
+        form.ShowTab(TTab::Forecast);
         const QList<TNode> tables = Named(Tree(form), "3-day Kp forecast");
         QCOMPARE(tables.size(), 1);
         QCOMPARE(tables.first().role, QAccessible::Table);
@@ -157,7 +157,7 @@ private Q_SLOTS:
     void theQuizQuestionAndAnswersAreRead()
     {
         TForm1 &form = OpenWithForecast();
-        form.TabControl1->setCurrentIndex(5);
+        form.ShowTab(TTab::Quiz);
         form.StartQuizButton->click();
         const QList<TNode> nodes = Tree(form);
         const QList<TNode> question = Named(nodes, "Quiz question");
@@ -176,7 +176,7 @@ private Q_SLOTS:
     void aButtonIsPressedThroughItsAction()
     {
         TForm1 &form = OpenWithForecast();
-        form.TabControl1->setCurrentIndex(2);
+        form.ShowTab(TTab::Sky);
         QList<TNode> zoom = Named(Tree(form), "Zoom in");
         QCOMPARE(zoom.size(), 2); // one a tab, the globe's hidden
         zoom.removeIf([](const TNode &node) { return node.invisible; });

@@ -49,7 +49,7 @@ class TestDataFilesForm : public QObject {
         TForm1 &form = m_fx.Create(options);
         if (show) {
             m_fx.Show();
-            form.Timer1->stop();
+            form.TickTimer->stop();
         }
         return form;
     }
@@ -57,8 +57,8 @@ class TestDataFilesForm : public QObject {
     // The first tick's start-up steps, so that speech is given.
     void Run()
     {
-        m_fx.Form->Timer1Timer();
-        m_fx.Form->Timer1->stop();
+        m_fx.Form->Tick();
+        m_fx.Form->TickTimer->stop();
         QCOMPARE(m_fx.Form->StartPhase, 2);
     }
 
@@ -94,7 +94,7 @@ private Q_SLOTS:
 
         form.show();
         QVERIFY(QTest::qWaitForWindowExposed(&form));
-        form.Timer1->stop();
+        form.TickTimer->stop();
         QVERIFY(form.SoundOn());
         files = QDir(folder()).entryList(QDir::Files);
         QVERIFY(files.contains("EarthMap_2048x1024.png"));
@@ -127,7 +127,7 @@ private Q_SLOTS:
         QCOMPARE(form.ComboBoxSite->currentIndex(), 1);
         QCOMPARE(form.HomeSite.Name, QString("Magnetic NP"));
         QCOMPARE(form.CurrentKp, 3.0);
-        QCOMPARE(form.Image34->Tag(), 1);
+        QVERIFY(!form.LaserOn());
         QVERIFY(form.SoundOn());
         QCOMPARE(form.CameraZ(), -10.0);
         QCOMPARE(form.size(), QSize(320, 529));
@@ -163,7 +163,7 @@ private Q_SLOTS:
         QCOMPARE(m_fx.Voice->said.size(), 1);
         QCOMPARE(m_fx.Voice->said.first(), QString("Welcome to Velkaro, Skyfarer"));
         QCOMPARE(form.TrackPoint.Latitude, 78.0);
-        QCOMPARE(form.Text2->Text(), QString("N78°00'00\" E15°00'00\""));
+        QCOMPARE(form.PlaceLine3D->Text(), QString("N78°00'00\" E15°00'00\""));
 
         form.ComboBoxSite->setCurrentIndex(2);
         QCOMPARE(form.HomeSite.Name, QString("Magnetic SP"));
@@ -171,13 +171,13 @@ private Q_SLOTS:
         QCOMPARE(m_fx.Voice->said.size(), 2);
         QVERIFY(Contains(HomePhrases, m_fx.Voice->said.last()));
         // 107.8 is a little less in binary: its seconds round up to 60 without a carry.
-        QCOMPARE(form.Text2->Text(), QString("S80°42'00\" E107°48'00\""));
+        QCOMPARE(form.PlaceLine3D->Text(), QString("S80°42'00\" E107°48'00\""));
         QVERIFY(!form.HintText->isVisible());
 
         form.close();
         QCOMPARE(m_fx.Voice->said.size(), 3);
         QVERIFY(Contains(FarewellPhrases, m_fx.Voice->said.last()));
-        QCOMPARE(form.Text1->Text(), QString("Shutdown"));
+        QCOMPARE(form.StatusLine3D->Text(), QString("Shutdown"));
         QVERIFY(form.Sites.empty());
     }
 
@@ -188,7 +188,7 @@ private Q_SLOTS:
         form.ComboBoxSite->setCurrentIndex(1);
         QCOMPARE(form.SiteViewAltitude, -10.0);
         form.CameraTarget = form.Globe.ids.bodies[5]; // the camera looks at Jupiter
-        m_fx.ClickTab(2);
+        m_fx.ClickTab(TTab::Sky);
         m_fx.Click("Image28");
         QCOMPARE(form.CameraTarget, form.Globe.ids.sphereEarth);
         QCOMPARE(form.QuizesListbox->currentIndex(), 10);
@@ -205,13 +205,13 @@ private Q_SLOTS:
         QTRY_COMPARE(form.FloatAnimationZ->state(), QAbstractAnimation::Stopped);
         const std::optional<QPoint> at = TrackMarkerOnScreen(form);
         QVERIFY(at);
-        QTest::mouseDClick(form.Viewport3D1->viewport(), Qt::LeftButton, {}, *at);
+        QTest::mouseDClick(form.GlobeView->viewport(), Qt::LeftButton, {}, *at);
         QCOMPARE(form.ComboBoxSite->currentIndex(), 0);
         QCOMPARE(form.HomeSite.latitude, form.TrackPoint.Latitude);
         QCOMPARE(form.HomeSite.Longitude, form.TrackPoint.Longitude);
         form.SetCameraZ(-5);
         form.SaveButtonClick(nullptr);
-        QCOMPARE(form.Text1->Text(), QString("Settings saved"));
+        QCOMPARE(form.StatusLine3D->Text(), QString("Settings saved"));
         QCOMPARE(form.SiteViewAltitude, -25.0);
         const QList<QByteArray> lines = FileLines(file("VLKRLOCA.txt"));
         QCOMPARE(lines[0], QByteArray("My Location\r"));
@@ -224,16 +224,16 @@ private Q_SLOTS:
     {
         TForm1 &form = Start();
         Run();
-        form.Image19->hide();
+        form.QuizBadge->hide();
         m_fx.Sound->played.clear();
         form.SpeakMessage2(BodyFacts[5][0]);
         QCOMPARE(m_fx.Sound->played.size(), 1);
         QVERIFY(m_fx.Sound->played.first() != "0_SFX_96k.mp3");
         QTest::qWait(2500);
-        QVERIFY(!form.Image19->isVisible());
+        QVERIFY(!form.QuizBadge->isVisible());
         QTRY_COMPARE_WITH_TIMEOUT(m_fx.Voice->said.last(), BodyFacts[5][0], 2000);
-        QVERIFY(form.Image19->isVisible());
-        QCOMPARE(form.Image19->opacity(), 1.0);
+        QVERIFY(form.QuizBadge->isVisible());
+        QCOMPARE(form.QuizBadge->opacity(), 1.0);
     }
 
     void ownTextureIsKept()

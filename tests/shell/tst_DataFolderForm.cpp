@@ -32,8 +32,8 @@ class TestDataFolderForm : public QObject {
     // The first tick of the cycle, as the timer gives it.
     void FirstTick()
     {
-        m_fx.Form->Timer1Timer();
-        m_fx.Form->Timer1->stop();
+        m_fx.Form->Tick();
+        m_fx.Form->TickTimer->stop();
     }
 
     // A first start that installs the files, closed again, so that a test can edit them.
@@ -89,15 +89,15 @@ private Q_SLOTS:
                      && notice.endsWith("The program runs on its built-in settings."),
                  qPrintable(notice));
 
-        ClickTab(form, 7);
-        QCOMPARE(form.TabControl1->currentIndex(), 7);
+        ClickTab(form, TTab::Help);
+        QCOMPARE(form.ShownTab(), TTab::Help);
         auto *browser = form.Element<QTextBrowser>("WebBrowser1");
         QTRY_VERIFY(browser->isVisible());
         QVERIFY(browser->toPlainText().contains("The Velkaro Skyfarer"));
         QVERIFY(browser->document()->resource(QTextDocument::ImageResource, QUrl("Figure2k.png")).isValid());
 
         form.SaveButtonClick(nullptr); // as the close does
-        QVERIFY(form.Text1->Text() != "Settings saved");
+        QVERIFY(form.StatusLine3D->Text() != "Settings saved");
         form.close();
         m_fx.Form.reset();
         if (kind == "file")
@@ -111,7 +111,7 @@ private Q_SLOTS:
     {
         TForm1 &first = Start();
         FirstTick();
-        ClickTab(first, 7); // writes the help page
+        ClickTab(first, TTab::Help); // writes the help page
         first.close();
         m_fx.Form.reset();
         for (const QString name : {"web12com.html", "Figure3k.png", "5_SFX_96k.mp3", "VLKRLOCA.txt", "Asterism_2048x1024.png"})
@@ -119,8 +119,8 @@ private Q_SLOTS:
         TForm1 &form = Start();
         QCOMPARE(form.ComboBoxSite->count(), 3);
         FirstTick();
-        ClickTab(form, 7);
-        QCOMPARE(form.TabControl1->currentIndex(), 7);
+        ClickTab(form, TTab::Help);
+        QCOMPARE(form.ShownTab(), TTab::Help);
         auto *browser = form.Element<QTextBrowser>("WebBrowser1");
         QTRY_VERIFY(browser->isVisible());
         QVERIFY(browser->toPlainText().contains("The Velkaro Skyfarer"));
@@ -207,10 +207,10 @@ private Q_SLOTS:
 
         TForm1 &form = Start();
         for (int tick = 0; tick < 6; ++tick)
-            form.Timer1Timer();
-        form.Timer1->stop();
+            form.Tick();
+        form.TickTimer->stop();
         QCOMPARE(m_fx.Text("Text17") == "3-day forecast is up to date", upToDate);
-        QCOMPARE(form.TabControl1->isTabEnabled(4), upToDate);
+        QCOMPARE(form.Tabs->isTabEnabled(int(TTab::Forecast)), upToDate);
         QCOMPARE(form.ForecastValid, upToDate);
         QVERIFY(form.CurrentKp <= 9);
     }

@@ -40,14 +40,14 @@ private Q_SLOTS:
         QFETCH(QSize, window);
         m_fx.Restart(QDateTime(QDate(2024, 5, 13), QTime(22, 0), Qt::UTC));
         TForm1 &form = m_fx.Open();
-        form.Timer1->stop();
+        form.TickTimer->stop();
         form.resize(window);
         QTRY_COMPARE(form.size(), window);
         QVERIFY(!form.windowTitle().contains(QString::number(window.width())));
 
-        form.TabControl1->setCurrentIndex(2);
-        QTRY_VERIFY(form.Stage(2)->isVisible());
-        const QRectF stage(QPointF(0, 0), QSizeF(form.Stage(2)->size()));
+        form.ShowTab(TTab::Sky);
+        QTRY_VERIFY(form.Stage(TTab::Sky)->isVisible());
+        const QRectF stage(QPointF(0, 0), QSizeF(form.Stage(TTab::Sky)->size()));
         const QRectF disc = Shown(m_fx.Item("Image6"));
         QVERIFY2(stage.contains(disc), "the horizon leaves the stage");
         if (stage.width() > stage.height()) {
@@ -60,15 +60,15 @@ private Q_SLOTS:
         for (const char *scaled : {"Image7", "Image29", "Text15"})
             QCOMPARE(m_fx.Item(scaled)->scale(), form.WidgetScale);
 
-        for (int tab : {3, 4}) {
-            form.TabControl1->setTabEnabled(tab, true);
-            form.TabControl1->setCurrentIndex(tab);
+        for (TTab tab : {TTab::Sun, TTab::Forecast}) {
+            form.Tabs->setTabEnabled(int(tab), true);
+            form.ShowTab(tab);
             QTRY_VERIFY(form.Stage(tab)->isVisible());
-            TViewItem *chart = m_fx.Item(tab == 3 ? "Image59" : "Image58");
+            TViewItem *chart = m_fx.Item(tab == TTab::Sun ? "Image59" : "Image58");
             const QRectF shown = Shown(chart);
             const QRectF page(QPointF(0, 0), QSizeF(form.Stage(tab)->size()));
             QVERIFY(page.adjusted(-0.5, -0.5, 0.5, 0.5).contains(shown));
-            const double aspect = tab == 3 ? double(SunChartWidth) / SunChartHeight : double(KpChartWidth) / KpChartHeight;
+            const double aspect = tab == TTab::Sun ? double(SunChartWidth) / SunChartHeight : double(KpChartWidth) / KpChartHeight;
             QVERIFY2(qAbs(shown.width() / shown.height() / aspect - 1) < 0.05, "the chart is stretched");
             QVERIFY(qAbs(shown.center().x() - page.center().x()) < 1);
         }

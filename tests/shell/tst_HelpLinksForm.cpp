@@ -94,8 +94,8 @@ class TestHelpLinksForm : public QObject {
         options.ForecastCentreHome = services + "/home";
         options.ReverseGeocodingBase = services;
         TForm1 &form = m_fx.Open(options);
-        form.Timer1Timer();
-        form.Timer1->stop();
+        form.Tick();
+        form.TickTimer->stop();
         return form;
     }
 
@@ -112,7 +112,7 @@ private Q_SLOTS:
         TForm1 &form = Start();
         auto *browser = form.Element<QTextBrowser>("WebBrowser1");
         QVERIFY(browser && !browser->isVisible());
-        m_fx.ClickTab(7);
+        m_fx.ClickTab(TTab::Help);
         QVERIFY(form.HelpLoaded);
         QVERIFY(browser->isVisible());
         QVERIFY(!m_fx.Item("Label56")->isVisible());
@@ -132,7 +132,7 @@ private Q_SLOTS:
         page.write("<html><body>My own notes</body></html>");
         page.close();
         TForm1 &form = Start();
-        m_fx.ClickTab(7);
+        m_fx.ClickTab(TTab::Help);
         QCOMPARE(form.Element<QTextBrowser>("WebBrowser1")->toPlainText(), QString("My own notes"));
         QVERIFY(!QFileInfo::exists(m_fx.Data->filePath("Figure1k.png")));
     }
@@ -144,7 +144,7 @@ private Q_SLOTS:
         QVERIFY(silent.listen(QHostAddress::LocalHost));
         TForm1 &form = Start();
         form.EncyclopediaLink = "http://127.0.0.1:" + QString::number(silent.serverPort()) + "/wiki/Mars";
-        Click(form.Image2);
+        Click(form.LinkButton3D);
         QTRY_VERIFY(silent.hasPendingConnections());
         QElapsedTimer closing;
         closing.start();
@@ -158,14 +158,14 @@ private Q_SLOTS:
         THeadServer server(200);
         TForm1 &form = Start();
         form.EncyclopediaLink = server.url() + "/wiki/Mars";
-        Click(form.Image2);
+        Click(form.LinkButton3D);
         QTRY_COMPARE(m_opener->opened.size(), 1);
-        Click(form.Image2);
+        Click(form.LinkButton3D);
         QTRY_COMPARE(server.heads, 2);
         QCOMPARE(server.named, 2);
         QTest::qWait(100);
         QCOMPARE(m_opener->opened, QList<QUrl>{QUrl(server.url() + "/wiki/Mars")});
-        QVERIFY(form.Image2->isEnabled());
+        QVERIFY(form.LinkButton3D->isEnabled());
     }
 
     void unreachable_data()
@@ -184,20 +184,20 @@ private Q_SLOTS:
         THeadServer working(200);
         TForm1 &form = Start();
         form.EncyclopediaLink = (status ? failing.url() : ClosedPortUrl()) + "/wiki/Moon";
-        m_fx.ClickTab(2);
-        Click(form.Image22);
+        m_fx.ClickTab(TTab::Sky);
+        Click(form.LinkButtonSky);
         QTRY_COMPARE(m_fx.Text("RecText5"), QString("No Internet"));
         QCOMPARE(m_fx.Text("Text1"), QString("No Internet"));
-        QTRY_VERIFY(form.Image22->isEnabled());
-        QVERIFY(form.Image2->isEnabled());
+        QTRY_VERIFY(form.LinkButtonSky->isEnabled());
+        QVERIFY(form.LinkButton3D->isEnabled());
         const int heads = failing.heads;
-        Click(form.Image22);
+        Click(form.LinkButtonSky);
         QTRY_COMPARE(failing.heads, heads + (status ? 1 : 0));
-        QTRY_VERIFY(form.Image22->isEnabled());
+        QTRY_VERIFY(form.LinkButtonSky->isEnabled());
         QVERIFY(m_opener->opened.isEmpty());
 
         form.EncyclopediaLink = working.url() + "/wiki/Mars";
-        Click(form.Image22);
+        Click(form.LinkButtonSky);
         QTRY_COMPARE(m_opener->opened, QList<QUrl>{QUrl(working.url() + "/wiki/Mars")});
     }
 
@@ -219,16 +219,16 @@ private Q_SLOTS:
                     light += qGray(picture.pixel(x, y));
             return light;
         };
-        form.Image2->setOpacity(0.5);
-        const qint64 enabled = drawn(form.Image2);
+        form.LinkButton3D->setOpacity(0.5);
+        const qint64 enabled = drawn(form.LinkButton3D);
         form.EncyclopediaLink = "http://127.0.0.1:" + QString::number(slow.serverPort()) + "/wiki/Mars";
-        Click(form.Image2);
-        QVERIFY(!form.Image2->isEnabled());
-        QVERIFY(!form.Image22->isEnabled());
-        QVERIFY(!form.Image67->isEnabled());
-        QVERIFY(!form.Image68->isEnabled());
-        form.Image2->setOpacity(0.5);
-        const qint64 disabled = drawn(form.Image2);
+        Click(form.LinkButton3D);
+        QVERIFY(!form.LinkButton3D->isEnabled());
+        QVERIFY(!form.LinkButtonSky->isEnabled());
+        QVERIFY(!form.WeatherMapButton->isEnabled());
+        QVERIFY(!form.ForecastCentreButton->isEnabled());
+        form.LinkButton3D->setOpacity(0.5);
+        const qint64 disabled = drawn(form.LinkButton3D);
         QVERIFY2(disabled < enabled * 0.7, qPrintable(QString("%1 %2").arg(disabled).arg(enabled)));
 
         QTRY_VERIFY(slow.hasPendingConnections());
@@ -236,8 +236,8 @@ private Q_SLOTS:
         QTRY_VERIFY(socket->bytesAvailable() > 0 || socket->waitForReadyRead(100));
         socket->write("HTTP/1.1 200 OK\r\nContent-Length: 0\r\nConnection: close\r\n\r\n");
         socket->disconnectFromHost();
-        QTRY_VERIFY(form.Image2->isEnabled());
-        QVERIFY(form.Image22->isEnabled());
+        QTRY_VERIFY(form.LinkButton3D->isEnabled());
+        QVERIFY(form.LinkButtonSky->isEnabled());
         QCOMPARE(m_opener->opened.size(), 1);
     }
 
@@ -246,13 +246,13 @@ private Q_SLOTS:
         THeadServer server(200);
         TForm1 &form = Start(server.url());
         form.TrackPoint = {69.5, 19};
-        m_fx.ClickTab(3);
-        Click(form.Image67);
+        m_fx.ClickTab(TTab::Sun);
+        Click(form.WeatherMapButton);
         QTRY_COMPARE(m_opener->opened.size(), 1);
         QCOMPARE(m_opener->opened.last().toString(), server.url() + "/en/map/weather/69.500,19.000");
-        form.TabControl1->setTabEnabled(4, true); // as a valid forecast does
-        m_fx.ClickTab(4);
-        Click(form.Image68);
+        form.Tabs->setTabEnabled(int(TTab::Forecast), true); // as a valid forecast does
+        m_fx.ClickTab(TTab::Forecast);
+        Click(form.ForecastCentreButton);
         QTRY_COMPARE(m_opener->opened.size(), 2);
         QCOMPARE(m_opener->opened.last().toString(), server.url() + "/home");
     }
@@ -270,7 +270,7 @@ private Q_SLOTS:
         QCOMPARE(form.EncyclopediaLink,
                  QString("https://geo.example/ui/reverse.html?format=html&lat=-33.87000&lon=151.20000&zoom=10"));
         QCOMPARE(form.ClickedPlace.Longitude, 151.2093);
-        QCOMPARE(form.Image2->opacity(), 1.0);
+        QCOMPARE(form.LinkButton3D->opacity(), 1.0);
     }
 
     // A user's click on the track marker of the 3D view, close to the globe.
@@ -283,7 +283,7 @@ private Q_SLOTS:
         const std::optional<QPoint> at = TrackMarkerOnScreen(form);
         QVERIFY(at);
         QCOMPARE(form.PickSceneNode(at->x(), at->y()), form.Globe.ids.ball2);
-        QTest::mouseClick(form.Viewport3D1->viewport(), Qt::LeftButton, {}, *at);
+        QTest::mouseClick(form.GlobeView->viewport(), Qt::LeftButton, {}, *at);
         QVERIFY(form.EncyclopediaLink.startsWith("https://geo.example/ui/reverse.html?format=html&lat="));
     }
 
@@ -309,16 +309,16 @@ private Q_SLOTS:
     // PrintScreen and Shift+PrintScreen, typed in the window, save what the tab shows.
     void screenshots_data()
     {
-        QTest::addColumn<int>("tab");
-        QTest::newRow("3D") << 1;
-        QTest::newRow("SKY") << 2;
-        QTest::newRow("SUN") << 3;
-        QTest::newRow("QUIZ") << 5;
+        QTest::addColumn<TTab>("tab");
+        QTest::newRow("3D") << TTab::Globe;
+        QTest::newRow("SKY") << TTab::Sky;
+        QTest::newRow("SUN") << TTab::Sun;
+        QTest::newRow("QUIZ") << TTab::Quiz;
     }
 
     void screenshots()
     {
-        QFETCH(int, tab);
+        QFETCH(TTab, tab);
         TForm1 &form = Start();
         form.SetSoundOn(false);
         m_fx.ClickTab(tab);
@@ -351,7 +351,7 @@ private Q_SLOTS:
         QVERIFY(!form.SoundOn());
         QVERIFY(form.Element("Image15")->isVisible());
         QVERIFY(!form.Element("Image24")->isVisible());
-        QVERIFY(form.Image2->isVisible());
+        QVERIFY(form.LinkButton3D->isVisible());
     }
 
     // Numbers go on after the highest in the folder; only a saved picture counts, and the user

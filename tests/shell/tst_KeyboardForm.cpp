@@ -70,7 +70,7 @@ private:
     {
         m_fx.Restart(Now);
         TForm1 &form = m_fx.Open();
-        form.Timer1->stop();
+        form.TickTimer->stop();
         form.activateWindow();
         if (!QTest::qWaitForWindowActive(&form))
             qFatal("window not active");
@@ -79,18 +79,18 @@ private:
             form.KpForecast.Kp[j] = 1 + (j % 8);
         }
         form.ForecastValid = true;
-        form.TabControl1->setTabEnabled(4, true);
+        form.Tabs->setTabEnabled(int(TTab::Forecast), true);
         return form;
     }
 
     // Tab from the tab row until the focus comes back to it; every name on the way.
     QStringList TabRound(TForm1 &form)
     {
-        form.TabControl1->tabBar()->setFocus(Qt::TabFocusReason);
+        form.Tabs->tabBar()->setFocus(Qt::TabFocusReason);
         QStringList seen;
         for (int i = 0; i < 80; ++i) {
             PressKey(Qt::Key_Tab);
-            if (QApplication::focusWidget() == form.TabControl1->tabBar())
+            if (QApplication::focusWidget() == form.Tabs->tabBar())
                 break;
             seen.append(FocusName());
         }
@@ -100,7 +100,7 @@ private:
     // Tab from the tab row to the named control.
     void TabTo(TForm1 &form, const QString &name)
     {
-        form.TabControl1->tabBar()->setFocus(Qt::TabFocusReason);
+        form.Tabs->tabBar()->setFocus(Qt::TabFocusReason);
         for (int i = 0; i < 80 && FocusName() != name; ++i)
             PressKey(Qt::Key_Tab);
         if (FocusName() != name)
@@ -112,22 +112,22 @@ private Q_SLOTS:
 
     void tabReachesEveryControlOfEachTab_data()
     {
-        QTest::addColumn<int>("tab");
+        QTest::addColumn<TTab>("tab");
         QTest::addColumn<QStringList>("mustHave");
-        QTest::newRow("3D") << 1 << QStringList{"Image1", "Image3", "Image4", "Image34", "Image24", "Image29", "Image45",
-                                                "Image7", "Image10", "TimeOfDay1"};
-        QTest::newRow("SKY") << 2 << QStringList{"Image28", "Image21", "Image20", "Image12", "Image52", "Image26",
-                                                 "Image30", "Image9", "ArcDial1", "Image6", "TimeOfDay2"};
-        QTest::newRow("SUN") << 3 << QStringList{"Image67", "Image59"};
-        QTest::newRow("FCST") << 4 << QStringList{"Image68", "Image58", "Text17"};
-        QTest::newRow("QUIZ") << 5 << QStringList{"StartQuizButton", "QuizesListbox"};
+        QTest::newRow("3D") << TTab::Globe << QStringList{"Image1", "Image3", "Image4", "Image34", "Image24", "Image29", "Image45",
+                                                          "Image7", "Image10", "TimeOfDay1"};
+        QTest::newRow("SKY") << TTab::Sky << QStringList{"Image28", "Image21", "Image20", "Image12", "Image52", "Image26",
+                                                        "Image30", "Image9", "ArcDial1", "Image6", "TimeOfDay2"};
+        QTest::newRow("SUN") << TTab::Sun << QStringList{"Image67", "Image59"};
+        QTest::newRow("FCST") << TTab::Forecast << QStringList{"Image68", "Image58", "Text17"};
+        QTest::newRow("QUIZ") << TTab::Quiz << QStringList{"StartQuizButton", "QuizesListbox"};
     }
     void tabReachesEveryControlOfEachTab()
     {
-        QFETCH(int, tab);
+        QFETCH(TTab, tab);
         QFETCH(QStringList, mustHave);
         TForm1 &form = OpenActive();
-        form.TabControl1->setCurrentIndex(tab);
+        form.ShowTab(tab);
         const QStringList round = TabRound(form);
         const QSet<QString> reached(round.begin(), round.end());
         const QSet<QString> controls = ControlsOn(form.Stage(tab));
@@ -141,9 +141,9 @@ private Q_SLOTS:
     void backtabWalksTheSameChainBackwards()
     {
         TForm1 &form = OpenActive();
-        form.TabControl1->setCurrentIndex(2);
+        form.ShowTab(TTab::Sky);
         QStringList forward = TabRound(form);
-        form.TabControl1->tabBar()->setFocus(Qt::TabFocusReason);
+        form.Tabs->tabBar()->setFocus(Qt::TabFocusReason);
         QStringList backward;
         for (int i = 0; i < forward.size(); ++i) {
             PressKey(Qt::Key_Backtab);
@@ -155,7 +155,7 @@ private Q_SLOTS:
     void enterAndSpacePressTheFocusedButton()
     {
         TForm1 &form = OpenActive();
-        form.TabControl1->setCurrentIndex(2);
+        form.ShowTab(TTab::Sky);
         TViewItem *sky = m_fx.Item("Image6");
         const double before = sky->Width();
         TabTo(form, "Image21");
@@ -170,7 +170,7 @@ private Q_SLOTS:
         PressKey(Qt::Key_Enter);
         QVERIFY(!form.SoundOn());
 
-        form.TabControl1->setCurrentIndex(5);
+        form.ShowTab(TTab::Quiz);
         TabTo(form, "StartQuizButton");
         PressKey(Qt::Key_Space);
         QVERIFY(m_fx.Text("QuestionLabel").startsWith("Q 1"));
@@ -182,13 +182,13 @@ private Q_SLOTS:
     void arrowKeysMoveTheSliderAndTheDialsAtOnce()
     {
         TForm1 &form = OpenActive();
-        form.TabControl1->setCurrentIndex(2);
-        QCOMPARE(QApplication::focusWidget(), form.TimeOfDay2);
-        const int value = form.TimeOfDay2->value();
+        form.ShowTab(TTab::Sky);
+        QCOMPARE(QApplication::focusWidget(), form.TimeSliderSky);
+        const int value = form.TimeSliderSky->value();
         PressKey(Qt::Key_Right);
-        QCOMPARE(form.TimeOfDay2->value(), value + form.TimeOfDay2->singleStep());
+        QCOMPARE(form.TimeSliderSky->value(), value + form.TimeSliderSky->singleStep());
 
-        form.TabControl1->setCurrentIndex(1);
+        form.ShowTab(TTab::Globe);
         form.CurrentKp = 3;
         form.KpIndexChange();
         TabTo(form, "Image7");
@@ -199,12 +199,12 @@ private Q_SLOTS:
         PressKey(Qt::Key_Left);
         QCOMPARE(form.CurrentKp, 3 - 1.0 / 3);
 
-        form.TabControl1->setCurrentIndex(2);
+        form.ShowTab(TTab::Sky);
         TabTo(form, "ArcDial1");
         PressKey(Qt::Key_Right);
         QCOMPARE(m_fx.Item("Image6")->rotation(), 15.0);
 
-        form.TabControl1->setCurrentIndex(4);
+        form.ShowTab(TTab::Forecast);
         form.CurrentKpIndex = 3;
         TabTo(form, "Image58");
         PressKey(Qt::Key_Right);
@@ -214,23 +214,23 @@ private Q_SLOTS:
 
     void roundButtonsNameThemselvesAndTheirKeys_data()
     {
-        QTest::addColumn<int>("tab");
+        QTest::addColumn<TTab>("tab");
         QTest::addColumn<QString>("button");
         QTest::addColumn<QString>("tip");
         QTest::addColumn<int>("key");
-        QTest::newRow("zoom in") << 2 << "Image21" << "Zoom in (+)" << int(Qt::Key_Plus);
-        QTest::newRow("zoom out") << 2 << "Image20" << "Zoom out (-)" << int(Qt::Key_Minus);
-        QTest::newRow("now") << 1 << "Image29" << "Back to now (N)" << int(Qt::Key_N);
-        QTest::newRow("quiz") << 1 << "Image19" << "Quiz (Q)" << int(Qt::Key_Q);
+        QTest::newRow("zoom in") << TTab::Sky << "Image21" << "Zoom in (+)" << int(Qt::Key_Plus);
+        QTest::newRow("zoom out") << TTab::Sky << "Image20" << "Zoom out (-)" << int(Qt::Key_Minus);
+        QTest::newRow("now") << TTab::Globe << "Image29" << "Back to now (N)" << int(Qt::Key_N);
+        QTest::newRow("quiz") << TTab::Globe << "Image19" << "Quiz (Q)" << int(Qt::Key_Q);
     }
     void roundButtonsNameThemselvesAndTheirKeys()
     {
-        QFETCH(int, tab);
+        QFETCH(TTab, tab);
         QFETCH(QString, button);
         QFETCH(QString, tip);
         QFETCH(int, key);
         TForm1 &form = OpenActive();
-        form.TabControl1->setCurrentIndex(tab);
+        form.ShowTab(tab);
         TViewItem *item = m_fx.Item(qPrintable(button));
         QCOMPARE(item->toolTip(), tip);
         item->setVisible(true);
@@ -242,11 +242,11 @@ private Q_SLOTS:
     void aFocusedButtonShowsARing()
     {
         TForm1 &form = OpenActive();
-        form.TabControl1->setCurrentIndex(2);
+        form.ShowTab(TTab::Sky);
         TViewItem *button = m_fx.Item("Image21");
         const auto ringPixels = [&] {
-            const QImage shot = form.Stage(2)->grab().toImage();
-            const QRect box = form.Stage(2)->mapFromScene(button->sceneBoundingRect()).boundingRect();
+            const QImage shot = form.Stage(TTab::Sky)->grab().toImage();
+            const QRect box = form.Stage(TTab::Sky)->mapFromScene(button->sceneBoundingRect()).boundingRect();
             int count = 0;
             for (int y = box.top(); y <= box.bottom(); ++y)
                 for (int x = box.left(); x <= box.right(); ++x) {

@@ -84,10 +84,10 @@ private Q_SLOTS:
         fx.Show();
         QTRY_VERIFY_WITH_TIMEOUT(form.StartPhase == 2, 20000);
         QTRY_VERIFY_WITH_TIMEOUT(frames.count() > 0, 20000);
-        for (int tab : {2, 3, 5, 7, 1}) {
+        for (TTab tab : {TTab::Sky, TTab::Sun, TTab::Quiz, TTab::Help, TTab::Globe}) {
             fx.ClickTab(tab);
             QTest::qWait(300);
-            QCOMPARE(form.TabControl1->currentIndex(), tab);
+            QCOMPARE(form.ShownTab(), tab);
         }
         form.close();
     }
@@ -105,10 +105,10 @@ private Q_SLOTS:
         options.ForecastEndpoint = server.Url();
         TForm1 &form = fx.Open(options);
         QTRY_VERIFY_WITH_TIMEOUT(form.ForecastValid, 30000);
-        QVERIFY(form.TabControl1->isTabEnabled(4));
-        fx.ClickTab(4);
+        QVERIFY(form.Tabs->isTabEnabled(int(TTab::Forecast)));
+        fx.ClickTab(TTab::Forecast);
         QTest::qWait(1500);
-        QVERIFY(form.Timer1->isActive());
+        QVERIFY(form.TickTimer->isActive());
         form.close();
     }
 };

@@ -46,7 +46,7 @@ private:
         if (show) {
             m_fx.Show();
             QCoreApplication::processEvents();
-            form.Timer1->stop(); // the test drives the ticks
+            form.TickTimer->stop(); // the test drives the ticks
         }
         return form;
     }
@@ -73,21 +73,21 @@ private Q_SLOTS:
         form.show();
         QVERIFY(QTest::qWaitForWindowExposed(&form));
         QCOMPARE(form.StartPhase, 0);
-        const QSize view = form.Viewport3D1->size();
+        const QSize view = form.GlobeView->size();
         QCOMPARE(view, QSize(form.width(), form.height() - 49));
         QCOMPARE(form.windowTitle(), QString("Velkaro Skyfarer – My Location")); // no pixel sizes
-        QVERIFY(form.Timer1->isActive());
-        QCOMPARE(form.Timer1->interval(), 1000);
+        QVERIFY(form.TickTimer->isActive());
+        QCOMPARE(form.TickTimer->interval(), 1000);
         auto *tabs = m_fx.Item<QTabWidget>("TabControl1");
         const QStringList captions{"", "3D", "SKY", "SUN", "FCST", "QUIZ", "x", "?"};
         for (int i = 0; i < 8; ++i) {
             QCOMPARE(tabs->tabText(i), captions[i]);
-            QCOMPARE(tabs->isTabVisible(i), i != 0 && i != 6);
+            QCOMPARE(tabs->isTabVisible(i), TTab(i) != TTab::Settings && TTab(i) != TTab::Unused);
         }
-        QVERIFY(!tabs->isTabEnabled(4));
-        QCOMPARE(tabs->currentIndex(), 1);
-        QVERIFY(form.Stage(1)->IsOpenGL());
-        QCOMPARE(form.Stage(1)->objectName(), QString("Viewport3D1"));
+        QVERIFY(!tabs->isTabEnabled(int(TTab::Forecast)));
+        QCOMPARE(form.ShownTab(), TTab::Globe);
+        QVERIFY(form.Stage(TTab::Globe)->IsOpenGL());
+        QCOMPARE(form.Stage(TTab::Globe)->objectName(), QString("Viewport3D1"));
         QVERIFY(m_fx.Item("amenu")->isVisible());
     }
 
@@ -97,11 +97,11 @@ private Q_SLOTS:
         const int refresh[] = {14, 15, 1, 2, 3, 4};
         const int forecast[] = {3596, 3597, 3598, 3599, 3600, 1};
         for (int tick = 0; tick < 6; ++tick) {
-            form.Timer1Timer();
+            form.Tick();
             QCOMPARE(form.StartPhase, 2);
             QCOMPARE(form.RefreshTickCount, refresh[tick]);
             QCOMPARE(form.ForecastTickCount, forecast[tick]);
-            QVERIFY(form.Timer1->isActive());
+            QVERIFY(form.TickTimer->isActive());
         }
         QCOMPARE(m_fx.Text("Text7"),
                  QString("Hint: Rotate and zoom to click on planets or star signs with the laser"));
@@ -111,7 +111,7 @@ private Q_SLOTS:
     {
         TForm1 &form = Form();
         m_fx.Clock->Set(Utc(2025, 12, 25, 17, 47, 3));
-        form.Timer1Timer();
+        form.Tick();
         QCOMPARE(form.ViewTime, EncodeDateTime(2025, 12, 25, 17, 47, 3));
         QCOMPARE(form.ClockText, QString("25.12.25 17:47:03 UT"));
         QCOMPARE(form.ViewJulianDay, JulianDay(form.ViewTime));
@@ -136,9 +136,9 @@ private Q_SLOTS:
         QFETCH(bool, sound);
         TForm1 &form = Form();
         form.SetSoundOn(sound);
-        form.Timer1Timer();
+        form.Tick();
         DragThumb(m_fx.Item<QSlider>("TimeOfDay1"), 0);
-        form.Image29Click(nullptr);
+        form.NowButton3DClick(nullptr);
         Click(m_fx.Item("Image29"));
         const QStringList expected{"Welcome to Velkaro, Skyfarer", "00:00 UT", "Now"};
         QCOMPARE(m_fx.Voice->said, sound ? expected : QStringList());
@@ -162,7 +162,7 @@ private Q_SLOTS:
         m_fx.Clock->Set(local.toUTC());
         m_fx.Clock->SetOffset(offsetSeconds);
         TForm1 &form = Form();
-        form.Timer1Timer();
+        form.Tick();
         QCOMPARE(form.UtcOffsetHours, hours);
         QCOMPARE(form.ViewTime, EncodeDateTime(2026, 6, 1, 12) - offsetSeconds / 86400.0);
     }
@@ -171,14 +171,14 @@ private Q_SLOTS:
     {
         TForm1 &form = Form();
         for (int tick = 0; tick < 5; ++tick)
-            form.Timer1Timer();
+            form.Tick();
         QCOMPARE(form.RefreshTickCount, 3);
-        form.Timer1->stop();
+        form.TickTimer->stop();
         form.GestureActive = true;
         Click(m_fx.Item("Image29"));
-        QVERIFY(form.Timer1->isActive());
+        QVERIFY(form.TickTimer->isActive());
         QVERIFY(!form.GestureActive);
-        form.Timer1Timer();
+        form.Tick();
         QCOMPARE(form.RefreshTickCount, 1);
     }
 
@@ -195,15 +195,15 @@ private Q_SLOTS:
         QFETCH(int, value);
         QFETCH(QString, shown);
         TForm1 &form = Form();
-        form.Timer1Timer();
+        form.Tick();
         auto *slider = m_fx.Item<QSlider>("TimeOfDay1");
         PressAndDragThumb(slider, value);
         QCOMPARE(m_fx.Text("Text15"), shown);
-        QVERIFY(form.Timer1->isActive());
+        QVERIFY(form.TickTimer->isActive());
         QTest::mouseRelease(slider, Qt::LeftButton, {}, SliderThumbAt(slider, value));
 
         QCOMPARE(slider->value(), value);
-        QVERIFY(!form.Timer1->isActive());
+        QVERIFY(!form.TickTimer->isActive());
         QCOMPARE(form.ViewTime, EncodeDateTime(2025, 12, 25) + value / 86400.0);
         QCOMPARE(m_fx.Text("Text15"), shown);
         QCOMPARE(m_fx.Text("Text16"), shown);
@@ -216,7 +216,7 @@ private Q_SLOTS:
     void heldArrowKeySpeaksTheLastTimeOnce()
     {
         TForm1 &form = Form();
-        form.Timer1Timer();
+        form.Tick();
         auto *slider = m_fx.Item<QSlider>("TimeOfDay1");
         slider->setFocus();
         QTest::keyClick(slider, Qt::Key_Home);
@@ -224,7 +224,7 @@ private Q_SLOTS:
         QCOMPARE(slider->value(), 900);
         QCOMPARE(m_fx.Text("Text15"), QString("00:15"));
         QCOMPARE(form.ViewTime, EncodeDateTime(2025, 12, 25, 0, 15));
-        QVERIFY(!form.Timer1->isActive());
+        QVERIFY(!form.TickTimer->isActive());
         QTRY_COMPARE(m_fx.Voice->said.size(), 2);
         QCOMPARE(m_fx.Voice->said.last(), QString("00:15 UT"));
 
@@ -252,8 +252,8 @@ private Q_SLOTS:
     void secondSliderCopiesItsValue()
     {
         TForm1 &form = Form();
-        form.Timer1Timer();
-        m_fx.ClickTab(2);
+        form.Tick();
+        m_fx.ClickTab(TTab::Sky);
         auto *slider = m_fx.Item<QSlider>("TimeOfDay2");
         PressAndDragThumb(slider, 0);
         QCOMPARE(m_fx.Text("Text16"), QString("00:00"));
@@ -263,8 +263,8 @@ private Q_SLOTS:
         QCOMPARE(form.ViewTime, EncodeDateTime(2025, 12, 25));
 
         Click(m_fx.Item("Image30"));
-        QVERIFY(form.Timer1->isActive());
-        form.Timer1Timer();
+        QVERIFY(form.TickTimer->isActive());
+        form.Tick();
         QCOMPARE(form.ViewTime, EncodeDateTime(2025, 12, 25, 17, 47, 3, 250));
     }
 
@@ -272,8 +272,8 @@ private Q_SLOTS:
     void sliderReleaseKeepsTheSkyView()
     {
         TForm1 &form = Form();
-        form.Timer1Timer();
-        m_fx.ClickTab(2);
+        form.Tick();
+        m_fx.ClickTab(TTab::Sky);
         auto *sky = m_fx.Item("Image6");
         const QSizeF home = sky->Size();
         m_fx.Click("Image21");
@@ -297,25 +297,25 @@ private Q_SLOTS:
     // Only a tap on a chart's plot freezes the time; its texts leave the clock running.
     void chartTapsFreezeTimeOnlyOnThePlot_data()
     {
-        QTest::addColumn<int>("tab");
+        QTest::addColumn<TTab>("tab");
         QTest::addColumn<QString>("chart");
-        QTest::newRow("SUN") << 3 << "Image59";
-        QTest::newRow("FCST") << 4 << "Image58";
+        QTest::newRow("SUN") << TTab::Sun << "Image59";
+        QTest::newRow("FCST") << TTab::Forecast << "Image58";
     }
 
     void chartTapsFreezeTimeOnlyOnThePlot()
     {
-        QFETCH(int, tab);
+        QFETCH(TTab, tab);
         QFETCH(QString, chart);
         TForm1 &form = Form();
         form.ForecastValid = true; // the built-in forecast, to have a chart on the FCST tab
-        form.TabControl1->setTabEnabled(4, true);
-        form.Timer1Timer();
+        form.Tabs->setTabEnabled(int(TTab::Forecast), true);
+        form.Tick();
         m_fx.ClickTab(tab);
         auto *item = m_fx.Item(qPrintable(chart));
         // Per point: inside the plot, and on what a tap there picks (an hour, a bar).
         const auto tap = [&](QPointF p) -> std::pair<bool, bool> {
-            if (tab == 3) {
+            if (tab == TTab::Sun) {
                 const TSunChartTap t = PickSunChart(p.x(), p.y(), item->Width(), item->Height());
                 return {t.InPlot, t.Hour.has_value()};
             }
@@ -336,28 +336,28 @@ private Q_SLOTS:
             }
         QVERIFY(outside && inside);
         Click(item, *outside);
-        QVERIFY(form.Timer1->isActive());
+        QVERIFY(form.TickTimer->isActive());
         Click(item, *inside);
-        QVERIFY(!form.Timer1->isActive());
+        QVERIFY(!form.TickTimer->isActive());
     }
 
     void heldThumbSuspendsTheClock()
     {
         TForm1 &form = Form();
-        form.Timer1Timer();
+        form.Tick();
         const TDateTime before = form.ViewTime;
         const int refresh = form.RefreshTickCount;
         auto *slider = m_fx.Item<QSlider>("TimeOfDay1");
         QTest::mousePress(slider, Qt::LeftButton, {}, SliderThumbAt(slider, slider->value()));
         QVERIFY(slider->isSliderDown());
         m_fx.Clock->Set(Utc(2025, 12, 25, 18, 0, 0));
-        form.Timer1Timer();
+        form.Tick();
         QCOMPARE(form.ViewTime, before);
         QCOMPARE(form.RefreshTickCount, refresh);
-        QVERIFY(form.Timer1->isActive());
+        QVERIFY(form.TickTimer->isActive());
         // A held thumb on a tab that is not showing does not stop the clock.
-        m_fx.ClickTab(3);
-        form.Timer1Timer();
+        m_fx.ClickTab(TTab::Sun);
+        form.Tick();
         QCOMPARE(form.ViewTime, EncodeDateTime(2025, 12, 25, 18));
     }
 
@@ -392,10 +392,10 @@ private Q_SLOTS:
         TForm1 &form = Form();
         form.LaserTargetKind = 2;
         form.LaserBody = 4;
-        form.Timer1Timer();
-        form.Timer1Timer();
+        form.Tick();
+        form.Tick();
         form.ShowStatus("before");
-        form.Timer1Timer();
+        form.Tick();
         QVERIFY2(m_fx.Text("Text1").startsWith(form.OrbitalTable[4].Name + " m"),
                  qPrintable(m_fx.Text("Text1")));
         QVERIFY(form.LIDAR2.X != 0 || form.LIDAR2.Y != 0 || form.LIDAR2.Z != 0);
@@ -428,13 +428,13 @@ private Q_SLOTS:
 
         auto *menu = m_fx.Item("amenu");
         QCOMPARE(menu->scale(), form.MenuScale);
-        QCOMPARE(menu->x() + menu->AbsoluteWidth(), double(form.Viewport3D1->width()));
+        QCOMPARE(menu->x() + menu->AbsoluteWidth(), double(form.GlobeView->width()));
         QCOMPARE(m_fx.Item("Text3")->scale(), form.WidgetScale);
         auto *bar = m_fx.Item("Rectangle13");
-        QCOMPARE(bar->AbsoluteWidth(), double(form.Viewport3D1->width()));
-        QCOMPARE(bar->y() + bar->AbsoluteHeight(), double(form.Viewport3D1->height()));
+        QCOMPARE(bar->AbsoluteWidth(), double(form.GlobeView->width()));
+        QCOMPARE(bar->y() + bar->AbsoluteHeight(), double(form.GlobeView->height()));
         auto *ticker = m_fx.Item("Rectangle3");
-        QCOMPARE(ticker->AbsoluteHeight(), double(form.Viewport3D1->height()));
+        QCOMPARE(ticker->AbsoluteHeight(), double(form.GlobeView->height()));
         auto *badge = m_fx.Item("Image19");
         QCOMPARE(badge->x() + badge->AbsoluteWidth() / 2, client.width() / 2.0);
         auto *chart = m_fx.Item("Image59");
@@ -453,12 +453,12 @@ private Q_SLOTS:
     void tabChangeBuildsTheShowingTab()
     {
         TForm1 &form = Form();
-        form.Timer1Timer();
+        form.Tick();
         form.GestureActive = true;
         m_fx.Item("Image19")->setVisible(true);
         m_fx.Item("Image2")->setOpacity(1);
-        m_fx.ClickTab(2);
-        QCOMPARE(m_fx.Item<QTabWidget>("TabControl1")->currentIndex(), 2);
+        m_fx.ClickTab(TTab::Sky);
+        QCOMPARE(form.ShownTab(), TTab::Sky);
         QVERIFY(!form.GestureActive);
         QVERIFY(!m_fx.Item("Image19")->isVisible());
         QCOMPARE(m_fx.Item("Image2")->opacity(), 0.5);
@@ -527,7 +527,7 @@ private Q_SLOTS:
         QVERIFY(m_fx.Item("Image18")->isVisible());
         QVERIFY(!m_fx.Item("Image26")->isVisible());
 
-        m_fx.ClickTab(2);
+        m_fx.ClickTab(TTab::Sky);
         form.GestureActive = true;
         Click(m_fx.Item("Image18"));
         QVERIFY(form.SoundOn());
@@ -538,15 +538,14 @@ private Q_SLOTS:
 
     void navigationButtons()
     {
-        Form();
-        auto *tabs = m_fx.Item<QTabWidget>("TabControl1");
+        TForm1 &form = Form();
         m_fx.Item("Image19")->setVisible(true);
         Click(m_fx.Item("Image19"));
-        QCOMPARE(tabs->currentIndex(), 5);
-        m_fx.ClickTab(2);
+        QCOMPARE(form.ShownTab(), TTab::Quiz);
+        m_fx.ClickTab(TTab::Sky);
         m_fx.Item("Image17")->setVisible(true);
         Click(m_fx.Item("Image17"));
-        QCOMPARE(tabs->currentIndex(), 1);
+        QCOMPARE(form.ShownTab(), TTab::Globe);
     }
 
     void hoverFadesOpacity()
@@ -602,7 +601,7 @@ private Q_SLOTS:
         form.close();
         QVERIFY(waited.elapsed() < 1400);
         QVERIFY(!form.isVisible());
-        QVERIFY(!form.Timer1->isActive());
+        QVERIFY(!form.TickTimer->isActive());
         QCOMPARE(m_fx.Text("Text1"), QString("Shutdown"));
     }
 
@@ -629,29 +628,28 @@ private Q_SLOTS:
     void stagesTakeABackgroundRenderer()
     {
         TForm1 &form = Form();
-        auto *tabs = m_fx.Item<QTabWidget>("TabControl1");
-        tabs->setCurrentIndex(3);
-        TStage *sun = form.Stage(3);
+        form.ShowTab(TTab::Sun);
+        TStage *sun = form.Stage(TTab::Sun);
         sun->SetBackgroundRenderer([](QPainter *painter, const QRectF &rect) { painter->fillRect(rect, Qt::red); });
         const QImage picture = sun->grab().toImage();
         QCOMPARE(picture.pixelColor(5, picture.height() / 2), QColor(Qt::red));
 
         int frames = 0;
-        tabs->setCurrentIndex(1);
+        form.ShowTab(TTab::Globe);
         QSizeF drawn;
-        form.Viewport3D1->SetBackgroundRenderer([&frames, &drawn](QPainter *, const QRectF &rect) {
+        form.GlobeView->SetBackgroundRenderer([&frames, &drawn](QPainter *, const QRectF &rect) {
             drawn = rect.size();
             ++frames;
         });
         QTRY_VERIFY(frames > 0);
-        QCOMPARE(drawn, QSizeF(form.Viewport3D1->size()));
-        form.Viewport3D1->SetBackgroundRenderer({});
+        QCOMPARE(drawn, QSizeF(form.GlobeView->size()));
+        form.GlobeView->SetBackgroundRenderer({});
     }
 
     void itemsShowOverA3DPassThatLeavesItsDepthTest()
     {
         TForm1 &form = Form();
-        form.Viewport3D1->SetBackgroundRenderer([](QPainter *painter, const QRectF &) {
+        form.GlobeView->SetBackgroundRenderer([](QPainter *painter, const QRectF &) {
             painter->beginNativePainting();
             QOpenGLFunctions *gl = QOpenGLContext::currentContext()->functions();
             gl->glClearColor(0, 0, 0, 1);
@@ -664,7 +662,7 @@ private Q_SLOTS:
         form.ShowInfoLine("Info", 6, 0.05);
         QTest::qWait(300);
         auto *text = m_fx.Item("Text7");
-        const QGraphicsView *view = form.Viewport3D1;
+        const QGraphicsView *view = form.GlobeView;
         const QRect box = view->mapFromScene(text->mapToScene(text->boundingRect())).boundingRect();
         const QImage shot = form.screen()->grabWindow(0).toImage().copy(QRect(view->viewport()->mapToGlobal(box.topLeft()), box.size()));
         int white = 0;

@@ -39,7 +39,7 @@ private:
     static void RunToRefresh(TForm1 &form)
     {
         for (int tick = 0; tick < 3; ++tick)
-            form.Timer1Timer();
+            form.Tick();
     }
 
 private Q_SLOTS:
@@ -48,7 +48,7 @@ private Q_SLOTS:
     void refreshStepMakesBothSkyPictures()
     {
         TForm1 &form = Form();
-        form.TabControl1->setCurrentIndex(2);
+        form.ShowTab(TTab::Sky);
         RunToRefresh(form);
         TImageItem *disc = form.Element<TImageItem>("Image14");
         TImageItem *oval = form.Element<TImageItem>("Image65");
@@ -89,7 +89,7 @@ private Q_SLOTS:
         TForm1 &form = Form();
         RunToRefresh(form);
         QCOMPARE(form.DaylightDiscRequests, quint64(0));
-        form.TabControl1->setCurrentIndex(2);
+        form.ShowTab(TTab::Sky);
         QTRY_VERIFY(!form.Element<TImageItem>("Image14")->Image().isNull());
     }
 

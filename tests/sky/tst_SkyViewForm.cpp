@@ -34,11 +34,11 @@ private:
         TForm1 &form = m_fx.Create();
         form.move(std::max(0, QGuiApplication::primaryScreen()->geometry().width() - 660), 0);
         m_fx.Show();
-        form.Timer1->stop();
-        form.Timer1Timer();
-        form.Timer1->stop();
+        form.TickTimer->stop();
+        form.Tick();
+        form.TickTimer->stop();
         form.TrackPoint = {69.65, 18.96};
-        form.TabControl1->setCurrentIndex(2);
+        form.ShowTab(TTab::Sky);
         QCoreApplication::processEvents();
         return form;
     }
@@ -55,16 +55,16 @@ private Q_SLOTS:
     {
         TForm1 &form = SkyForm();
         QVERIFY(form.StarCatalogLoaded);
-        QCOMPARE(form.Image6->Image().size(), QSize(640, 640));
-        QVERIFY(form.Rectext6->Text().startsWith("Sun down - "));
-        QVERIFY(form.Rectext6->Text().contains(" - Moon "));
+        QCOMPARE(form.SkyViewImage->Image().size(), QSize(640, 640));
+        QVERIFY(form.SkyConditionsText->Text().startsWith("Sun down - "));
+        QVERIFY(form.SkyConditionsText->Text().contains(" - Moon "));
         QVERIFY(form.ZenithSkyColor != 0);
-        QVERIFY(!form.Image62->Image().isNull());
-        QVERIFY(!form.Image13a->Image().isNull());
+        QVERIFY(!form.ArtificialHorizon->Image().isNull());
+        QVERIFY(!form.CompassRose->Image().isNull());
 
-        form.Image6->SetImage(QImage());
-        form.Timer1Timer();
-        QCOMPARE(form.Image6->Image().size(), QSize(640, 640));
+        form.SkyViewImage->SetImage(QImage());
+        form.Tick();
+        QCOMPARE(form.SkyViewImage->Image().size(), QSize(640, 640));
         // Stars above the horizon carry their pixel, the others 0, 0.
         const auto drawn = std::count_if(form.StarList.begin(), form.StarList.end(),
                                          [](const Stars_rec &s) { return s.X != 0 || s.Y != 0; });
@@ -92,29 +92,29 @@ private Q_SLOTS:
         const QPoint pixel(star->X, star->Y);
         m_fx.Voice->said.clear();
 
-        QTest::mouseClick(View(form.Image6)->viewport(), Qt::LeftButton, {},
-                          ViewPoint(form.Image6, LocalOfPixel(form.Image6, pixel, {640, 640})));
+        QTest::mouseClick(View(form.SkyViewImage)->viewport(), Qt::LeftButton, {},
+                          ViewPoint(form.SkyViewImage, LocalOfPixel(form.SkyViewImage, pixel, {640, 640})));
         QCOMPARE(form.LaserTargetKind, 1);
         QCOMPARE(form.LaserStarHd, info.hd);
-        QVERIFY(form.Rectangle1->isVisible());
+        QVERIFY(form.SkyLabelBox->isVisible());
         const QString name = StarLabel(info);
-        QVERIFY2(form.RecText5->Text().startsWith(name + "  m"), qPrintable(form.RecText5->Text()));
-        QVERIFY(form.RecText5->Text().contains(" AZ ") && form.RecText5->Text().contains(" EL "));
+        QVERIFY2(form.StatusLineSky->Text().startsWith(name + "  m"), qPrintable(form.StatusLineSky->Text()));
+        QVERIFY(form.StatusLineSky->Text().contains(" AZ ") && form.StatusLineSky->Text().contains(" EL "));
         // The label names the figure when the star belongs to one, and sits below the star.
         bool inFigure = false;
         for (const AST_REC &figure : form.AsterismList)
             inFigure = inFigure || AsterismHasStar(info.hd, figure.Data);
-        QCOMPARE(form.Text6->Text().contains('\n'), inFigure);
+        QCOMPARE(form.SkyLabel->Text().contains('\n'), inFigure);
         QCOMPARE(m_fx.Voice->said.isEmpty(), !inFigure);
-        const QPointF label = form.Image6->mapToScene(LocalOfPixel(form.Image6, pixel, {640, 640}) + QPointF(0, 8));
-        QVERIFY((form.Rectangle1->pos() - label).manhattanLength() < 1);
+        const QPointF label = form.SkyViewImage->mapToScene(LocalOfPixel(form.SkyViewImage, pixel, {640, 640}) + QPointF(0, 8));
+        QVERIFY((form.SkyLabelBox->pos() - label).manhattanLength() < 1);
 
         // A click beyond the circle hides the label but keeps the selection.
-        QTest::mouseClick(View(form.Image6)->viewport(), Qt::LeftButton, {},
-                          ViewPoint(form.Image6, LocalOfPixel(form.Image6, {320, 75}, {640, 640})));
+        QTest::mouseClick(View(form.SkyViewImage)->viewport(), Qt::LeftButton, {},
+                          ViewPoint(form.SkyViewImage, LocalOfPixel(form.SkyViewImage, {320, 75}, {640, 640})));
         QCOMPARE(form.LaserTargetKind, 1);
         QCOMPARE(form.LaserStarHd, info.hd);
-        QVERIFY(!form.Rectangle1->isVisible());
+        QVERIFY(!form.SkyLabelBox->isVisible());
     }
 
     // Through the mouse: a drag that starts on Betelgeuse turns the view and picks nothing; a
@@ -123,32 +123,32 @@ private Q_SLOTS:
     void betelgeuseByNameDragIsNoPick()
     {
         TForm1 &form = SkyForm();
-        QGraphicsView *view = View(form.Image6);
+        QGraphicsView *view = View(form.SkyViewImage);
         const Stars_rec *betelgeuse = FindStar(form.StarList, 39801);
         QVERIFY(betelgeuse && (betelgeuse->X != 0 || betelgeuse->Y != 0));
         const int kind = form.LaserTargetKind, hd = form.LaserStarHd;
-        const QPoint on = ViewPoint(form.Image6, LocalOfPixel(form.Image6, QPointF(betelgeuse->X, betelgeuse->Y), {640, 640}));
+        const QPoint on = ViewPoint(form.SkyViewImage, LocalOfPixel(form.SkyViewImage, QPointF(betelgeuse->X, betelgeuse->Y), {640, 640}));
         const QPoint away = on + QPoint(40, 25);
         QTest::mousePress(view->viewport(), Qt::LeftButton, {}, on);
         QMouseEvent drag(QEvent::MouseMove, away, view->viewport()->mapToGlobal(away), Qt::NoButton, Qt::LeftButton, {});
         QCoreApplication::sendEvent(view->viewport(), &drag);
         QTest::mouseRelease(view->viewport(), Qt::LeftButton, {}, away);
-        QVERIFY(form.Image6->rotation() != 0);
+        QVERIFY(form.SkyViewImage->rotation() != 0);
         QCOMPARE(form.LaserTargetKind, kind);
         QCOMPARE(form.LaserStarHd, hd);
 
-        form.Image12Click(nullptr);
-        form.Timer1Timer();
-        form.Timer1->stop();
+        form.SkyResetButtonClick(nullptr);
+        form.Tick();
+        form.TickTimer->stop();
         m_fx.Voice->said.clear();
         // 4 screen pixels off the star.
-        const QPoint beside = ViewPoint(form.Image6, LocalOfPixel(form.Image6, QPointF(betelgeuse->X, betelgeuse->Y), {640, 640})) +
+        const QPoint beside = ViewPoint(form.SkyViewImage, LocalOfPixel(form.SkyViewImage, QPointF(betelgeuse->X, betelgeuse->Y), {640, 640})) +
                               QPoint(3, -2);
         QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, beside);
         QCOMPARE(form.LaserTargetKind, 1);
         QCOMPARE(form.LaserStarHd, 39801);
-        QVERIFY(form.Text6->Text().startsWith(QStringLiteral("Betelgeuse · α Ori")));
-        QVERIFY2(form.RecText5->Text().startsWith(QStringLiteral("Betelgeuse · α Ori  m+0.5 AZ ")), qPrintable(form.RecText5->Text()));
+        QVERIFY(form.SkyLabel->Text().startsWith(QStringLiteral("Betelgeuse · α Ori")));
+        QVERIFY2(form.StatusLineSky->Text().startsWith(QStringLiteral("Betelgeuse · α Ori  m+0.5 AZ ")), qPrintable(form.StatusLineSky->Text()));
         QVERIFY(!m_fx.Voice->said.isEmpty());
         QCOMPARE(m_fx.Voice->said.last(), QString("Betelgeuse, Hunter"));
 
@@ -166,20 +166,20 @@ private Q_SLOTS:
                     empty = QPointF(x, y);
             }
         QVERIFY(!empty.isNull());
-        QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, ViewPoint(form.Image6, LocalOfPixel(form.Image6, empty, {640, 640})));
+        QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, ViewPoint(form.SkyViewImage, LocalOfPixel(form.SkyViewImage, empty, {640, 640})));
         QCOMPARE(form.LaserTargetKind, -1);
-        QVERIFY(form.RecText5->Text().isEmpty());
-        QVERIFY(!form.Rectangle1->isVisible());
+        QVERIFY(form.StatusLineSky->Text().isEmpty());
+        QVERIFY(!form.SkyLabelBox->isVisible());
     }
 
     void dragTurnsWheelZoomsResetRestores()
     {
         TForm1 &form = SkyForm();
-        TImageItem *sky = form.Image6;
+        TImageItem *sky = form.SkyViewImage;
         const QPointF centre = sky->pos() + QPointF(sky->Width() / 2, sky->Height() / 2);
         const QSizeF home = sky->Size();
-        QCOMPARE(home, QSizeF(form.Rectangle2->Width(), form.Rectangle2->Width()));
-        QCOMPARE(form.Rectangle2->Size(), QSizeF(View(sky)->size()));
+        QCOMPARE(home, QSizeF(form.SkyBackground->Width(), form.SkyBackground->Width()));
+        QCOMPARE(form.SkyBackground->Size(), QSizeF(View(sky)->size()));
         QGraphicsView *view = View(sky);
 
         // From straight right of the centre to straight below: a quarter turn clockwise.
@@ -191,31 +191,31 @@ private Q_SLOTS:
         QCoreApplication::sendEvent(view->viewport(), &drag);
         QTest::mouseRelease(view->viewport(), Qt::LeftButton, {}, below);
         QVERIFY2(std::abs(sky->rotation() - 90) < 1.5, qPrintable(QString::number(sky->rotation())));
-        QCOMPARE(form.Image13a->rotation(), sky->rotation());
-        QCOMPARE(form.Image14->rotation(), sky->rotation());
-        QCOMPARE(form.Image65->rotation(), sky->rotation());
-        QCOMPARE(form.Text13->Text(), QString(" 90") + QChar(0xB0));
+        QCOMPARE(form.CompassRose->rotation(), sky->rotation());
+        QCOMPARE(form.DaylightDisc->rotation(), sky->rotation());
+        QCOMPARE(form.OvalSkyLayer->rotation(), sky->rotation());
+        QCOMPARE(form.SkyAngleText->Text(), QString(" 90") + QChar(0xB0));
 
-        form.Image6MouseWheel(120);
-        form.Image6MouseWheel(120);
+        form.SkyViewMouseWheel(120);
+        form.SkyViewMouseWheel(120);
         QCOMPARE(sky->Size(), home + QSizeF(50, 50));
         const QPointF zoomed = sky->pos() + QPointF(sky->Width() / 2, sky->Height() / 2);
         QVERIFY(std::abs(zoomed.x() - centre.x()) < 1e-9 && std::abs(zoomed.y() - centre.y()) < 1e-9);
-        QCOMPARE(form.Image13->Size(), sky->Size());
-        QCOMPARE(form.Image65->Size(), sky->Size());
-        QCOMPARE(form.Image14->pos(), sky->pos());
-        form.Image20Click(nullptr);
+        QCOMPARE(form.SkyBackdrop->Size(), sky->Size());
+        QCOMPARE(form.OvalSkyLayer->Size(), sky->Size());
+        QCOMPARE(form.DaylightDisc->pos(), sky->pos());
+        form.ZoomOutButtonSkyClick(nullptr);
         QCOMPARE(sky->Size(), home + QSizeF(25, 25));
         for (int i = 0; i < 40; ++i)
-            form.Image20Click(nullptr);
+            form.ZoomOutButtonSkyClick(nullptr);
         QVERIFY(sky->Width() >= 100 && sky->Width() < 125);
 
-        form.Image12Click(nullptr);
+        form.SkyResetButtonClick(nullptr);
         QCOMPARE(sky->Size(), home);
         QCOMPARE(sky->rotation(), 0.0);
-        QCOMPARE(form.Image13a->rotation(), 0.0);
-        QCOMPARE(form.Text13->Text(), QString(" 0") + QChar(0xB0));
-        QCOMPARE(sky->pos(), QPointF(0, (form.Rectangle2->Height() - home.height()) / 2 - 24));
+        QCOMPARE(form.CompassRose->rotation(), 0.0);
+        QCOMPARE(form.SkyAngleText->Text(), QString(" 0") + QChar(0xB0));
+        QCOMPARE(sky->pos(), QPointF(0, (form.SkyBackground->Height() - home.height()) / 2 - 24));
 
         // The dial over the rose: from its top to its right edge turns the sky a quarter clockwise.
         TViewItem *dial = form.ArcDial1;
@@ -226,7 +226,7 @@ private Q_SLOTS:
         QCoreApplication::sendEvent(view->viewport(), &turn);
         QTest::mouseRelease(view->viewport(), Qt::LeftButton, {}, side);
         QVERIFY2(std::abs(sky->rotation() - 90) < 1, qPrintable(QString::number(sky->rotation())));
-        QCOMPARE(form.Image13a->rotation(), sky->rotation());
+        QCOMPARE(form.CompassRose->rotation(), sky->rotation());
     }
 
     void lineSwitchToggles()
@@ -234,27 +234,27 @@ private Q_SLOTS:
         TForm1 &form = SkyForm();
         TViewItem *lines = Item("Image52");
         const int before = lines->Tag();
-        const QImage was = form.Image6->Image();
-        form.Image52Click(lines);
+        const QImage was = form.SkyViewImage->Image();
+        form.ConstellationLinesButtonClick(lines);
         QCOMPARE(lines->Tag(), 1 - before);
-        QVERIFY(form.Image6->Image() != was);
-        form.Image52Click(lines);
+        QVERIFY(form.SkyViewImage->Image() != was);
+        form.ConstellationLinesButtonClick(lines);
         QCOMPARE(lines->Tag(), before);
     }
 
     void auroraCompassOpensTheSkyTab()
     {
         TForm1 &form = SkyForm();
-        form.TabControl1->setCurrentIndex(1);
+        form.ShowTab(TTab::Globe);
         form.MakeOvalIcon();
-        form.RecText5->SetText("");
-        QCOMPARE(form.Image10->Image().size(), QSize(250, 250));
-        QVERIFY(form.Text9->Text().endsWith("%"));
+        form.StatusLineSky->SetText("");
+        QCOMPARE(form.AuroraCompass->Image().size(), QSize(250, 250));
+        QVERIFY(form.SkyCoverText->Text().endsWith("%"));
         // Tromsø in a Kp 3 night lies under the oval.
-        QVERIFY(form.Text9->Text() != "0%");
-        form.Image10Click(form.Image10);
-        QCOMPARE(form.TabControl1->currentIndex(), 2);
-        QVERIFY(form.RecText5->Text().contains(" Constellations with "));
+        QVERIFY(form.SkyCoverText->Text() != "0%");
+        form.AuroraCompassClick(form.AuroraCompass);
+        QCOMPARE(form.ShownTab(), TTab::Sky);
+        QVERIFY(form.StatusLineSky->Text().contains(" Constellations with "));
     }
 };
 

@@ -66,7 +66,7 @@ private Q_SLOTS:
         QVERIFY(KeepProduct(m_fx.Data->path(), ObservedKpProduct, R"([{"time_tag":"2025-01-12T18:00:00","Kp":3.67}])"));
 
         TForm1 &form = Form(server.url().toString());
-        form.Timer1Timer();
+        form.Tick();
         QCOMPARE(m_fx.Text("SpaceWeatherText"), QString("Nowcast – · Wind – · Kp 4 h"));
         QTRY_COMPARE_WITH_TIMEOUT(m_fx.Text("SpaceWeatherText"), QString("Nowcast 30 min · Wind 8 min · Kp 4 h ⚠"), 10000);
         QVERIFY(m_fx.Item<TTextItem>("SpaceWeatherText")->isVisible());
@@ -79,7 +79,7 @@ private Q_SLOTS:
         // After a restart the kept copies are shown at once, older by the time that passed.
         m_fx.Form.reset();
         m_fx.Clock->Set(Utc(23, 30));
-        Form("http://127.0.0.1:9").Timer1Timer();
+        Form("http://127.0.0.1:9").Tick();
         QCOMPARE(m_fx.Text("SpaceWeatherText"), QString("Nowcast 1 h · Wind 1 h · Kp 5 h"));
         QTRY_COMPARE_WITH_TIMEOUT(m_fx.Text("SpaceWeatherText"),
                                   QString("Nowcast 1 h ⚠ · Wind 1 h ⚠ · Kp 5 h ⚠"), 10000);
@@ -93,7 +93,7 @@ private Q_SLOTS:
         TForm1 &form = Form(server.url().toString());
         const auto tickAt = [&](int h, int mi) {
             m_fx.Clock->Set(Utc(h, mi));
-            form.Timer1Timer();
+            form.Tick();
             QTest::qWait(300);
         };
         tickAt(22, 12);
@@ -113,7 +113,7 @@ private Q_SLOTS:
     void switchBetweenForecastOvalAndNowcast()
     {
         TForm1 &form = Form("http://127.0.0.1:9");
-        form.Timer1Timer();
+        form.Tick();
         TTextItem *choice = m_fx.Item<TTextItem>("OvalSourceText");
         const QString ovalShown = "◉ forecast oval ○ nowcast";
         QCOMPARE(choice->Text(), ovalShown);
@@ -123,7 +123,7 @@ private Q_SLOTS:
         QVERIFY(KeepProduct(m_fx.Data->path(), OvationProduct, ReadFixtureBytes(RealOvationPath)));
         m_fx.Form.reset();
         TForm1 &restarted = Form("http://127.0.0.1:9");
-        restarted.Timer1Timer();
+        restarted.Tick();
         const SceneState &scene = restarted.Globe.state;
         const TGlobeNodes &ids = restarted.Globe.ids;
         QVERIFY(scene[ids.ovalN].visible && !scene[ids.nowcast].visible);

@@ -19,11 +19,11 @@
 #include <QTest>
 #include <memory>
 
-// A click on the tab of TabControl1 with this index, where its tab bar shows it.
-inline void ClickTab(TForm1 &form, int index)
+// A click on this tab, where the tab bar shows it.
+inline void ClickTab(TForm1 &form, TTab tab)
 {
-    QTabBar *bar = form.TabControl1->tabBar();
-    QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(index).center());
+    QTabBar *bar = form.Tabs->tabBar();
+    QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(int(tab)).center());
 }
 
 struct TFormFixture {
@@ -89,7 +89,7 @@ struct TFormFixture {
         TFormOptions options = Options();
         options.DataFolder = dataFolder;
         Open(options);
-        Form->Timer1->stop();
+        Form->TickTimer->stop();
         return *Form;
     }
 
@@ -106,7 +106,7 @@ struct TFormFixture {
     // A click on the element with this name, as the user gives it on its stage.
     void Click(const char *name) const;
     // A click on the caption of tab i of the tab row.
-    void ClickTab(int i) const { ::ClickTab(*Form, i); }
+    void ClickTab(TTab tab) const { ::ClickTab(*Form, tab); }
 };
 
 // Where a point of an item (its own coordinates) lies in the view of its stage.

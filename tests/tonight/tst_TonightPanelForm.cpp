@@ -50,11 +50,11 @@ private Q_SLOTS:
         QVERIFY(!fixture.Item<TImageItem>("TonightTimeline")->Image().isNull());
         // The panel stands inside the 3D view, clear of the time slider below it.
         const QRectF panel = fixture.Item("TonightPanel")->sceneBoundingRect();
-        QVERIFY(form.Viewport3D1->sceneRect().contains(panel));
+        QVERIFY(form.GlobeView->sceneRect().contains(panel));
         QVERIFY(panel.bottom() <= fixture.Item("Text15")->sceneBoundingRect().top());
 
         form.MakeOvalIcon();
-        QVERIFY2(form.Text9->Text().startsWith("sky cover "), qPrintable(form.Text9->Text()));
+        QVERIFY2(form.SkyCoverText->Text().startsWith("sky cover "), qPrintable(form.SkyCoverText->Text()));
 
         // The user switches the alert on: it is kept in its own file.
         auto *alertSwitch = fixture.Item<TTextItem>("TonightAlertSwitch");
