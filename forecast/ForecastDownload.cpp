@@ -5,7 +5,6 @@
 
 #include <QDir>
 #include <QFile>
-#include <QNetworkAccessManager>
 #include <QThreadPool>
 #include <QtConcurrent>
 
@@ -31,9 +30,8 @@ TForecastDownload RunForecastDownload(const TForecastDownloadSettings &settings)
     const QString rawPath = QDir(settings.DataFolder).filePath(RawForecastFileName);
     QFile::remove(rawPath);
 
-    QNetworkAccessManager manager;
     const THttpRules rules = Rules(settings);
-    const THttpAnswer head = SendHttpRequest(manager, "HEAD", ProductUrl(settings.Endpoint, QStringLiteral("/")), rules);
+    const THttpAnswer head = SendHttpRequest("HEAD", ProductUrl(settings.Endpoint, QStringLiteral("/")), rules);
     if (!head.Answered) {
         download.Failure = head.Error;
         return download;
@@ -44,7 +42,7 @@ TForecastDownload RunForecastDownload(const TForecastDownloadSettings &settings)
         return download;
     }
 
-    const THttpAnswer get = SendHttpRequest(manager, "GET", ProductUrl(settings.Endpoint, ForecastProductPath), rules);
+    const THttpAnswer get = SendHttpRequest("GET", ProductUrl(settings.Endpoint, ForecastProductPath), rules);
     // The raw copy is kept in the single-byte code page, as the parser reads it.
     const QByteArray raw = QString::fromUtf8(get.Body).toLatin1();
     // A copy the folder cannot take is left out whole; the forecast still counts.

@@ -3,124 +3,191 @@
 
 #include <QEventLoop>
 #include <QFile>
-#include <QNetworkAccessManager>
-#include <QNetworkReply>
 #include <QSslConfiguration>
+#include <QSslSocket>
 #include <QTimer>
+#include <memory>
 
 namespace {
 
-// Unread body the reply may hold: past it Qt's network thread stops reading from the socket
-// (after a first burst that this limit does not cover), so that a body arriving faster than
-// it is read does not fill the memory.
+// Unread bytes a socket may hold: past it the socket stops reading from the system, so that a
+// body arriving faster than it is read waits in the sender's and the system's buffers.
 constexpr qint64 ReadBufferBytes = 64 * 1024;
 
-// Errors that only report the HTTP status of a complete answer.
-bool IsStatusError(QNetworkReply::NetworkError error)
+constexpr int MaxRedirects = 50;
+
+bool IsRedirect(int status)
 {
-    return error == QNetworkReply::NoError || (error >= 201 && error < 300)
-        || (error >= 401 && error < 500) || error == QNetworkReply::ProtocolInvalidOperationError // 400, 418
-        || error == QNetworkReply::ProxyAuthenticationRequiredError;                             // 407
+    return status == 301 || status == 302 || status == 303 || status == 307 || status == 308;
 }
+
+QByteArray RequestBytes(const QByteArray &verb, const QUrl &url)
+{
+    QByteArray target = url.path(QUrl::FullyEncoded).toLatin1();
+    if (target.isEmpty())
+        target = "/";
+    if (url.hasQuery())
+        target += '?' + url.query(QUrl::FullyEncoded).toLatin1();
+    return verb + ' ' + target + " HTTP/1.1\r\n"
+         + "Host: " + url.adjusted(QUrl::RemoveUserInfo).authority(QUrl::FullyEncoded).toLatin1() + "\r\n"
+         + "User-Agent: " + ProgramUserAgent + "\r\n"
+         + "Accept: */*\r\nAccept-Encoding: identity\r\nConnection: close\r\n\r\n";
+}
+
+// The exchanges of one request (the first and every redirect), each on a connection of its own,
+// under one deadline: the connection time-out until the first request is out, then the
+// response time-out.
+class TRequestRun {
+public:
+    explicit TRequestRun(const THttpRules &rules) : m_rules(rules)
+    {
+        m_deadline.setSingleShot(true);
+        QObject::connect(&m_deadline, &QTimer::timeout, [this] {
+            End(m_sent ? QStringLiteral("no answer in time") : QStringLiteral("no connection in time"));
+        });
+        m_deadline.start(rules.ConnectTimeoutMs);
+    }
+
+    // Safe from any thread: ends the running exchange on this one.
+    void Stop()
+    {
+        QMetaObject::invokeMethod(&m_deadline, [this] { End(QStringLiteral("stopped")); }, Qt::QueuedConnection);
+    }
+
+    THttpResponse Exchange(const QByteArray &verb, const QUrl &url)
+    {
+        m_response = {};
+        m_response.NoBody = verb == "HEAD";
+        m_response.MaxBodyBytes = m_rules.MaxBodyBytes;
+        const bool tls = url.scheme() == u"https";
+        if (m_rules.Stop.stop_requested())
+            return Refused(QStringLiteral("stopped"));
+        if (!tls && url.scheme() != u"http")
+            return Refused(QStringLiteral("unsupported protocol \"%1\"").arg(url.scheme()));
+        if (url.host().isEmpty())
+            return Refused(QStringLiteral("no host in the address"));
+
+        m_open = true;
+        auto *ssl = tls ? new QSslSocket : nullptr;
+        m_socket.reset(ssl ? ssl : new QTcpSocket);
+        QTcpSocket *socket = m_socket.get();
+        socket->setReadBufferSize(ReadBufferBytes);
+        const auto send = [this, socket, request = RequestBytes(verb, url)] {
+            socket->write(request);
+            if (!m_sent) {
+                m_sent = true;
+                m_deadline.start(m_rules.ResponseTimeoutMs);
+            }
+        };
+        QObject::connect(socket, &QTcpSocket::readyRead, [this] { Drain(); });
+        QObject::connect(socket, &QTcpSocket::disconnected, [this] { Closed(); });
+        QObject::connect(socket, &QTcpSocket::errorOccurred, [this, socket](QAbstractSocket::SocketError error) {
+            if (error == QAbstractSocket::RemoteHostClosedError)
+                Closed();
+            else
+                End(socket->errorString());
+        });
+        if (ssl) {
+            QSslConfiguration config = QSslConfiguration::defaultConfiguration();
+            config.addCaCertificates(m_rules.ExtraCaCertificates);
+            config.setPeerVerifyMode(QSslSocket::VerifyPeer);
+            ssl->setSslConfiguration(config);
+            QObject::connect(ssl, &QSslSocket::encrypted, send);
+            QObject::connect(ssl, &QSslSocket::sslErrors,
+                             [this](const QList<QSslError> &errors) { End(errors.value(0).errorString()); });
+            ssl->connectToHostEncrypted(url.host(), quint16(url.port(443)));
+        } else {
+            QObject::connect(socket, &QTcpSocket::connected, send);
+            socket->connectToHost(url.host(), quint16(url.port(80)));
+        }
+        if (m_open)
+            m_loop.exec();
+        m_socket->disconnect();
+        m_socket.reset();
+        return std::move(m_response);
+    }
+
+private:
+    THttpResponse Refused(const QString &why)
+    {
+        m_response.Stage = THttpResponse::TStage::Failed;
+        m_response.Error = why;
+        return std::move(m_response);
+    }
+
+    void End(const QString &failure = {})
+    {
+        if (!m_open)
+            return;
+        m_open = false;
+        if (!failure.isEmpty()) {
+            m_response.Stage = THttpResponse::TStage::Failed;
+            m_response.Error = failure;
+            m_response.Body = {};
+        }
+        m_loop.quit();
+    }
+
+    void Drain()
+    {
+        while (m_open && m_socket->bytesAvailable() > 0) {
+            FeedHttpResponse(m_response, m_socket->read(ReadBufferBytes));
+            if (m_response.Stage == THttpResponse::TStage::Done || m_response.Stage == THttpResponse::TStage::Failed)
+                End();
+        }
+    }
+
+    void Closed()
+    {
+        Drain();
+        if (!m_open)
+            return;
+        FinishHttpResponse(m_response);
+        End();
+    }
+
+    const THttpRules &m_rules;
+    QEventLoop m_loop;
+    QTimer m_deadline;
+    bool m_sent = false;
+    bool m_open = false;
+    std::unique_ptr<QTcpSocket> m_socket;
+    THttpResponse m_response;
+};
 
 } // namespace
 
-QString ByteSizeText(qint64 bytes)
+THttpAnswer SendHttpRequest(const QByteArray &verb, const QUrl &url, const THttpRules &rules)
 {
-    if (bytes >= (1 << 20) && bytes % (1 << 20) == 0)
-        return QStringLiteral("%1 MiB").arg(bytes >> 20);
-    if (bytes >= 1024 && bytes % 1024 == 0)
-        return QStringLiteral("%1 KiB").arg(bytes >> 10);
-    return QStringLiteral("%1 bytes").arg(bytes);
-}
-
-THttpAnswer SendHttpRequest(QNetworkAccessManager &manager, const QByteArray &verb, const QUrl &url,
-                            const THttpRules &rules)
-{
-    if (rules.Stop.stop_requested())
-        return {false, 0, {}, QStringLiteral("%1 %2 failed: stopped").arg(QString::fromLatin1(verb), url.toDisplayString())};
-    QNetworkRequest request(url);
-    request.setHeader(QNetworkRequest::UserAgentHeader, ProgramUserAgent);
-    QSslConfiguration tls = QSslConfiguration::defaultConfiguration();
-    if (!rules.ExtraCaCertificates.isEmpty())
-        tls.addCaCertificates(rules.ExtraCaCertificates);
-    request.setSslConfiguration(tls);
-
-    const bool isGet = verb == "GET";
-    QNetworkReply *reply = isGet ? manager.get(request) : manager.head(request);
-    reply->setReadBufferSize(ReadBufferBytes);
-    THttpAnswer answer;
-    bool sent = false;
-    QString abortReason;
-    auto abortWith = [&](const QString &reason) {
-        if (abortReason.isEmpty())
-            abortReason = reason;
-        reply->abort();
+    const auto failed = [&](const QString &why) {
+        return THttpAnswer{false, 0, {},
+                           QStringLiteral("%1 %2 failed: %3").arg(QString::fromLatin1(verb), url.toDisplayString(), why)};
     };
-    const QString tooLarge = QStringLiteral("answer larger than %1").arg(ByteSizeText(rules.MaxBodyBytes));
-
-    // A stop requested on another thread reaches the reply through its event queue.
-    const std::stop_callback onStop(rules.Stop, [reply] {
-        QMetaObject::invokeMethod(reply, &QNetworkReply::abort, Qt::QueuedConnection);
-    });
-    // Until the request is out the connection time-out runs, then the response time-out.
-    QTimer deadline;
-    deadline.setSingleShot(true);
-    QObject::connect(&deadline, &QTimer::timeout, reply, [&] {
-        abortWith(sent ? QStringLiteral("no answer in time") : QStringLiteral("no connection in time"));
-    });
-    // Over TLS the finished handshake already counts as the connection: not every protocol
-    // handler reports the sent request.
-    const auto connected = [&] {
-        if (sent)
-            return;
-        sent = true;
-        deadline.start(rules.ResponseTimeoutMs);
-    };
-    QObject::connect(reply, &QNetworkReply::requestSent, &deadline, connected);
-    QObject::connect(reply, &QNetworkReply::encrypted, &deadline, connected);
-    if (isGet) {
-        QObject::connect(reply, &QNetworkReply::metaDataChanged, reply, [&] {
-            const QVariant length = reply->header(QNetworkRequest::ContentLengthHeader);
-            if (length.isValid() && length.toLongLong() > rules.MaxBodyBytes)
-                abortWith(tooLarge);
-        });
-        QObject::connect(reply, &QNetworkReply::readyRead, reply, [&] {
-            answer.Body += reply->read(rules.MaxBodyBytes + 1 - answer.Body.size());
-            if (answer.Body.size() > rules.MaxBodyBytes)
-                abortWith(tooLarge);
-        });
-    }
-    QEventLoop loop;
-    QObject::connect(reply, &QNetworkReply::finished, &loop, &QEventLoop::quit);
-    deadline.start(rules.ConnectTimeoutMs);
-    if (!reply->isFinished())
-        loop.exec();
-
-    if (rules.Stop.stop_requested())
-        abortReason = QStringLiteral("stopped");
-    const QVariant status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute);
-    answer.Status = status.toInt();
-    answer.Answered = abortReason.isEmpty() && status.isValid() && IsStatusError(reply->error());
-    if (answer.Answered && isGet) {
-        answer.Body += reply->read(rules.MaxBodyBytes + 1 - answer.Body.size());
-        if (answer.Body.size() > rules.MaxBodyBytes) {
-            answer.Answered = false;
-            abortReason = tooLarge;
+    TRequestRun run(rules);
+    const std::stop_callback onStop(rules.Stop, [&run] { run.Stop(); });
+    QUrl at = url;
+    for (int redirects = 0;; ++redirects) {
+        THttpResponse response = run.Exchange(verb, at);
+        if (response.Stage != THttpResponse::TStage::Done)
+            return failed(response.Error);
+        if (IsRedirect(response.Status) && !response.Location.isEmpty()) {
+            const QUrl next = at.resolved(QUrl::fromEncoded(response.Location));
+            if (!next.isValid() || (next.scheme() != u"http" && next.scheme() != u"https"))
+                return failed(QStringLiteral("redirect to an unsupported address"));
+            if (at.scheme() == u"https" && next.scheme() == u"http")
+                return failed(QStringLiteral("insecure redirect"));
+            if (redirects == MaxRedirects)
+                return failed(QStringLiteral("too many redirects"));
+            at = next;
+            continue;
         }
+        THttpAnswer answer{true, response.Status, std::move(response.Body), {}};
+        if (answer.Status >= 400)
+            answer.Error = QStringLiteral("%1 %2 answered HTTP %3")
+                               .arg(QString::fromLatin1(verb), url.toDisplayString())
+                               .arg(answer.Status);
+        return answer;
     }
-    if (!answer.Answered) {
-        answer.Body.clear();
-        answer.Error = QStringLiteral("%1 %2 failed: %3")
-                           .arg(QString::fromLatin1(verb), url.toDisplayString(),
-                                abortReason.isEmpty() ? reply->errorString() : abortReason);
-    } else if (answer.Status >= 400) {
-        answer.Error = QStringLiteral("%1 %2 answered HTTP %3")
-                           .arg(QString::fromLatin1(verb), url.toDisplayString())
-                           .arg(answer.Status);
-    }
-    reply->deleteLater();
-    return answer;
 }
 
 QUrl ProductUrl(const QUrl &endpoint, const QString &productPath)

@@ -1,16 +1,16 @@
 #pragma once
 // One HTTP(S) request under the program's client rules: certificates verified (the system's
 // authorities and any extra ones), the program's User-Agent, a connection and a response
-// time-out, a cap on the body (the request is aborted as soon as the body passes it), and an
-// abort from another thread.
+// time-out, a cap on the body (the request is aborted as soon as the body passes it, and no
+// more than a small read buffer beyond it is ever held), and an abort from another thread.
+#include "forecast/HttpResponse.h"
+
 #include <QByteArray>
 #include <QList>
 #include <QSslCertificate>
 #include <QString>
 #include <QUrl>
 #include <stop_token>
-
-class QNetworkAccessManager;
 
 struct THttpRules {
     QList<QSslCertificate> ExtraCaCertificates; // trusted besides the system's
@@ -28,16 +28,14 @@ struct THttpAnswer {
     QString Error;
 };
 
-// verb is "GET" or "HEAD". Runs a local event loop; the calling thread needs none of its own.
-THttpAnswer SendHttpRequest(QNetworkAccessManager &manager, const QByteArray &verb, const QUrl &url,
-                            const THttpRules &rules);
+// verb is "GET" or "HEAD", over one connection per request (closed after the answer).
+// Redirects to an address no less safe are followed. Runs a local event loop; the calling
+// thread needs none of its own.
+THttpAnswer SendHttpRequest(const QByteArray &verb, const QUrl &url, const THttpRules &rules);
 
 // The address of a product below an endpoint, keeping the endpoint's own path (a mirror):
 // "https://host/mirror" + "/text/x.txt" is "https://host/mirror/text/x.txt".
 QUrl ProductUrl(const QUrl &endpoint, const QString &productPath);
-
-// "1 MiB", "900 KiB", "2048 bytes": a body cap in words.
-QString ByteSizeText(qint64 bytes);
 
 // PEM certificates from a file; Error names the file and the reason when there are none.
 struct TCaFile {

@@ -2,7 +2,6 @@
 
 #include <QDir>
 #include <QFile>
-#include <QNetworkAccessManager>
 #include <QSaveFile>
 
 const TProductSpec OvationProduct{QStringLiteral("aurora nowcast"),
@@ -41,8 +40,7 @@ TProductBytes FetchProductBytes(const TProductFetchSettings &settings, const TPr
     rules.ResponseTimeoutMs = spec.ResponseTimeoutMs;
     rules.MaxBodyBytes = spec.MaxBytes;
     rules.Stop = settings.Stop;
-    QNetworkAccessManager manager;
-    THttpAnswer answer = SendHttpRequest(manager, "GET", ProductUrl(settings.Endpoint, spec.Path), rules);
+    THttpAnswer answer = SendHttpRequest("GET", ProductUrl(settings.Endpoint, spec.Path), rules);
     if (!answer.Error.isEmpty())
         return {{}, answer.Error};
     return {std::move(answer.Body), {}};
