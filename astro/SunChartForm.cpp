@@ -5,6 +5,7 @@
 #include "astro/SunMoonChart.h"
 #include "places/LocalTime.h"
 #include "shell/core/ProgramFormat.h"
+#include "shell/view/Stage.h"
 #include "shell/view/ViewItems.h"
 
 #include <QTimer>
@@ -14,6 +15,12 @@ namespace {
 QString Degrees(double value)
 {
     return FormatFixed(value, 4, 1);
+}
+
+// The device pixels of a view element as the stage shows it.
+QSize ShownPixels(const TViewItem &item, double devicePixelRatio)
+{
+    return (item.Size() * item.scale() * devicePixelRatio).toSize();
 }
 
 // As the eye sees it: the elevation through the air.
@@ -36,6 +43,11 @@ void TForm1::CreateSunElements()
     SunChartImage->SetInteractive(true);
     connect(SunChartImage, &TViewItem::pressed, this, [this](QPointF at, Qt::MouseButton) {
         SunChartImageMouseDown(at.x(), at.y());
+    });
+    // After the stage's layout (connected before) has given the chart its new size.
+    connect(Stage(TTab::Sun), &TStage::resized, this, [this] {
+        if (!SunChartImage->Image().isNull() && SunChartImage->Image().size() != ShownPixels(*SunChartImage, devicePixelRatioF()))
+            MakeSunMoonElevationplot();
     });
 }
 
@@ -89,7 +101,7 @@ void TForm1::MakeSunMoonElevationplot()
         SunChartImage->SetTag(0);
     }
 
-    const QImage chart = MakeSunMoonElevationImage(input);
+    const QImage chart = MakeSunMoonElevationImage(input, ShownPixels(*SunChartImage, devicePixelRatioF()), devicePixelRatioF());
     if (chart.isNull())
         return;
     SunChartImage->setToolTip(input.TrackPointText);

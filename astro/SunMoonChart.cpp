@@ -1,5 +1,6 @@
 #include "astro/SunMoonChart.h"
 
+#include "astro/ChartCanvas.h"
 #include "astro/RotatedText.h"
 #include "astro/TimeAngle.h"
 
@@ -188,17 +189,16 @@ int ElevationStep(int floor)
     return tens > 12 ? 40 : tens > 6 ? 20 : 10;
 }
 
-QImage MakeSunMoonElevationImage(const TSunMoonChartInput &input)
+QImage MakeSunMoonElevationImage(const TSunMoonChartInput &input, QSize pixels, double devicePixelRatio)
 {
     const TSunMoonDay &day = input.Day;
     if (day.DayMaxElevation == day.DayMinElevation)
         return {};
-    QImage image(SunChartWidth, SunChartHeight, QImage::Format_ARGB32_Premultiplied);
-    image.fill(Qt::transparent);
+    const QSizeF units(SunChartWidth, SunChartHeight);
+    QImage image = ChartCanvas(pixels, devicePixelRatio, units);
     QPainter p;
-    if (!p.begin(&image))
+    if (!BeginChartPainting(p, image, units))
         return {};
-    p.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing | QPainter::SmoothPixmapTransform);
     p.setFont(ChartFont(18));
     const int floor = ElevationFloor(day.DayMinElevation);
 
@@ -226,10 +226,13 @@ QImage MakeSunMoonElevationImage(const TSunMoonChartInput &input)
     DrawSun(p, sun, input.CurrentKp);
     p.setOpacity(1);
     const QRectF moonBox(moon - QPointF(17, 17), QSizeF(34, 34));
-    if (input.MoonPicture.isNull())
-        p.drawImage(moonBox, MakeMoonPhaseDisc(selected.MoonPhase, MoonPhaseName(selected.Time).Waxing == 1, 68));
-    else
+    if (input.MoonPicture.isNull()) {
+        // Twice the pixels it covers, as the drawn disc is scaled down smoothly.
+        const int discPixels = int(std::ceil(2 * p.deviceTransform().mapRect(moonBox).height()));
+        p.drawImage(moonBox, MakeMoonPhaseDisc(selected.MoonPhase, MoonPhaseName(selected.Time).Waxing == 1, discPixels));
+    } else {
         p.drawImage(moonBox, input.MoonPicture);
+    }
 
     p.setPen(QPen(White, 3));
     p.setBrush(White);

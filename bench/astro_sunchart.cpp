@@ -1,4 +1,5 @@
-// Drawing the SUN tab's chart for a day at Tromsø (the day scan itself is measured elsewhere).
+// Drawing the SUN tab's chart for a day at Tromsø (the day scan itself is measured elsewhere), at
+// its own size and for a 1280 x 720 picture.
 #include "astro/SunMoonChart.h"
 
 #include <QGuiApplication>
@@ -22,10 +23,12 @@ static void BM_SunMoonChart(benchmark::State &state)
     input.Table = {{"Period", "Daytime"}, {"Time", "12:00:00 UT"}, {"Irradiance", "700 W/m²"},
                    {"Sun", "EL 20.3° AZ 180.1°"}, {"- Rise", "05:10 UT"}, {"- Set", "17:30 UT"},
                    {"Moon (80%)", "EL 10.0° AZ 90.0°"}, {"- Rise", "10:00 UT"}, {"- Set", "02:00 UT"}};
+    // No size: one pixel a chart unit; else the picture of that many device pixels.
+    const QSize pixels(int(state.range(0)), int(state.range(1)));
     for (auto _ : state)
-        benchmark::DoNotOptimize(MakeSunMoonElevationImage(input));
+        benchmark::DoNotOptimize(MakeSunMoonElevationImage(input, pixels));
 }
 
-BENCHMARK(BM_SunMoonChart)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(BM_SunMoonChart)->Args({0, 0})->Args({1280, 720})->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
 
 BENCHMARK_MAIN();

@@ -1,4 +1,5 @@
-// Drawing the FCST tab's 3-day Kp chart with a selected interval and the present highlighted.
+// Drawing the FCST tab's 3-day Kp chart with a selected interval and the present highlighted,
+// at its own size and for a 1280 x 720 picture.
 #include "forecast/KpChart.h"
 
 #include <QGuiApplication>
@@ -20,10 +21,12 @@ static void BM_KpChart(benchmark::State &state)
     input.CurrentKpIndex = 5;
     input.PresentIndex = 4;
     input.ForecastIssueTime = day1 - 0.5;
+    // No size: one pixel a chart unit; else the picture of that many device pixels.
+    const QSize pixels(int(state.range(0)), int(state.range(1)));
     for (auto _ : state)
-        benchmark::DoNotOptimize(MakeKpChartImage(input));
+        benchmark::DoNotOptimize(MakeKpChartImage(input, pixels));
 }
 
-BENCHMARK(BM_KpChart)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(BM_KpChart)->Args({0, 0})->Args({1280, 720})->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
 
 BENCHMARK_MAIN();

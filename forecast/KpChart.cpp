@@ -1,5 +1,6 @@
 #include "forecast/KpChart.h"
 
+#include "astro/ChartCanvas.h"
 #include "astro/RotatedText.h"
 #include "astro/TimeAngle.h"
 #include "forecast/KpScale.h"
@@ -147,14 +148,13 @@ QRectF KpBarRect(int i, double kp)
     return QRectF(QPointF(x, Bottom - kp * Height / 10), QPointF(x + BarWidth, Bottom));
 }
 
-QImage MakeKpChartImage(const TKpChartInput &input)
+QImage MakeKpChartImage(const TKpChartInput &input, QSize pixels, double devicePixelRatio)
 {
-    QImage image(KpChartWidth, KpChartHeight, QImage::Format_ARGB32_Premultiplied);
-    image.fill(Qt::transparent);
+    const QSizeF units(KpChartWidth, KpChartHeight);
+    QImage image = ChartCanvas(pixels, devicePixelRatio, units);
     QPainter p;
-    if (!p.begin(&image))
+    if (!BeginChartPainting(p, image, units))
         return {};
-    p.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing);
     p.setFont(ChartFont(18));
     p.fillRect(QRectF(Left, Top, Width, Height), QColor(0xFF001837));
 

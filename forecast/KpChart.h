@@ -10,6 +10,7 @@
 #include <array>
 #include <optional>
 
+// The chart's own units: its layout, bars and taps are given on this canvas.
 inline constexpr int KpChartWidth = 450, KpChartHeight = 675;
 
 struct TKpChartInput {
@@ -27,17 +28,19 @@ struct TKpChartInput {
 // its own offset, so an interval across a daylight-saving change spans its real local hours.
 QString KpIntervalText(TDateTime start, const std::optional<QTimeZone> &zone);
 
-// Bar of entry i for a Kp, in bitmap pixels.
+// Bar of entry i for a Kp, in chart units.
 QRectF KpBarRect(int i, double kp);
 
-// The 450 x 675 chart; a null image when the canvas cannot begin drawing.
-QImage MakeKpChartImage(const TKpChartInput &input);
+// The chart drawn for a picture of the given device pixels (its units stretched onto them;
+// empty: one pixel a unit) that shows at the device pixel ratio; a null image when the canvas
+// cannot begin drawing.
+QImage MakeKpChartImage(const TKpChartInput &input, QSize pixels = {}, double devicePixelRatio = 1);
 
 struct TKpChartTap {
     bool InPlot = false;     // inside the plot rectangle
     std::optional<int> Bar;  // the bar strictly between whose edges the tap lies
 };
-// A tap at (x, y) on a view element of the given size showing the chart stretched.
+// A tap at (x, y) on a view element of the given size that shows the whole chart.
 TKpChartTap PickKpChart(double x, double y, double width, double height);
 
 // What is spoken after a tap: " Kp is3.7at Monday 6 UT".

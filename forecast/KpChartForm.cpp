@@ -7,8 +7,17 @@
 #include "shell/view/ViewItems.h"
 
 #include <QTimeZone>
-
 #include <QTimer>
+
+namespace {
+
+// The device pixels of a view element as the stage shows it.
+QSize ShownPixels(const TViewItem &item, double devicePixelRatio)
+{
+    return (item.Size() * item.scale() * devicePixelRatio).toSize();
+}
+
+} // namespace
 
 void TForm1::CreateKpChartElements()
 {
@@ -20,6 +29,11 @@ void TForm1::CreateKpChartElements()
     });
     ForecastStatusLine->SetInteractive(true);
     connect(ForecastStatusLine, &TViewItem::clicked, this, [this] { ForecastStatusLineClick(ForecastStatusLine); });
+    // After the stage's layout (connected before) has given the chart its new size.
+    connect(stage, &TStage::resized, this, [this] {
+        if (!KpChartImage->Image().isNull() && KpChartImage->Image().size() != ShownPixels(*KpChartImage, devicePixelRatioF()))
+            Make3DayKpPlot();
+    });
 }
 
 void TForm1::ForecastStatusLineClick(QObject *)
@@ -40,7 +54,7 @@ void TForm1::Make3DayKpPlot()
     input.StormIntervalCount = StormIntervalCount;
     input.ForecastIssueTime = ForecastIssueTime;
     input.Zone = TrackPointZone();
-    const QImage chart = MakeKpChartImage(input);
+    const QImage chart = MakeKpChartImage(input, ShownPixels(*KpChartImage, devicePixelRatioF()), devicePixelRatioF());
     if (!chart.isNull())
         KpChartImage->SetImage(chart);
     KpChartImage->SetAccessibleCells(KpForecastCells());

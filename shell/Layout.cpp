@@ -20,11 +20,12 @@
 
 TLayoutFactors ComputeLayoutFactors(double cw, double ch)
 {
+    const double x = cw / DesignWidth, y = ch / DesignHeight;
     TLayoutFactors f;
-    f.ScaleX = cw / DesignWidth;
-    f.ScaleY = ch / DesignHeight;
-    f.SoftScaleX = f.ScaleX <= 1 ? 1 : 0.9 * f.ScaleX;
-    f.SoftScaleY = f.ScaleY <= 1 ? 1 : 0.9 * f.ScaleY;
+    f.ScaleX = std::min(x, MaxLayoutScale);
+    f.ScaleY = std::min(y, MaxLayoutScale);
+    f.SoftScaleX = x <= 1 ? 1 : std::min(0.9 * x, MaxLayoutScale);
+    f.SoftScaleY = y <= 1 ? 1 : std::min(0.9 * y, MaxLayoutScale);
     f.MenuScale = std::min(f.ScaleX, f.ScaleY);
     f.WidgetScale = std::min(f.SoftScaleX, f.SoftScaleY);
     return f;

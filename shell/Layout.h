@@ -10,6 +10,10 @@ inline constexpr int DesignWidth = 320;
 inline constexpr int DesignHeight = 480;
 inline constexpr int TabRowHeight = 49;
 
+// Controls and fonts grow with the window up to this factor; a larger window gets more room
+// around them, not larger buttons.
+inline constexpr double MaxLayoutScale = 2;
+
 TLayoutFactors ComputeLayoutFactors(double cw, double ch);
 
 // The sky disc's home place on a SKY stage of this size: as wide as a portrait stage, with its

@@ -45,7 +45,7 @@ private Q_SLOTS:
     void openingTheTabDrawsTheChart()
     {
         TForm1 &form = OpenSunTab();
-        QCOMPARE(Chart()->Image().size(), QSize(SunChartWidth, SunChartHeight));
+        QCOMPARE(Chart()->Image().size(), (Chart()->Size() * form.devicePixelRatioF()).toSize());
         QCOMPARE(form.SunMoonDay.CurrentHourIndex, 9);
         QCOMPARE(Chart()->toolTip(), form.Element<TTextItem>("Text2")->Text());
         QCOMPARE(Chart()->Size(), QSizeF(form.Stage(TTab::Sun)->size()));
@@ -87,9 +87,21 @@ private Q_SLOTS:
         QCOMPARE(form.Element<TImageItem>("Image58")->Tag(), 0);
     }
 
+    void tapFreezesViewTimeAtTheHour_data()
+    {
+        QTest::addColumn<QSize>("window");
+        QTest::newRow("phone") << QSize(320, 529);
+        QTest::newRow("1280x720") << QSize(1280, 720);
+        QTest::newRow("1920x1080") << QSize(1920, 1080);
+    }
+    // At each window size the chart is drawn anew at its shown size and a tap finds its hour.
     void tapFreezesViewTimeAtTheHour()
     {
+        QFETCH(QSize, window);
         TForm1 &form = OpenSunTab();
+        form.resize(window);
+        QTRY_COMPARE(form.size(), window);
+        QTRY_COMPARE(Chart()->Image().size(), (Chart()->Size() * form.devicePixelRatioF()).toSize());
         const TSunMoonDay &day = form.SunMoonDay;
         const int floor = ElevationFloor(day.DayMinElevation);
         form.KpForecast = {};

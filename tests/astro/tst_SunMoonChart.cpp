@@ -1,5 +1,6 @@
 // The Sun and Moon elevation chart read back by its pixels, and where a tap on it lands.
 #include "astro/SunMoonChart.h"
+#include "support/ChartInk.h"
 
 #include <QTest>
 #include <cmath>
@@ -72,6 +73,23 @@ std::optional<int> NearestOrangeRow(const QImage &image, int x, int nearRow)
         if (IsOrange(image.pixelColor(x, y).rgba()) && (!best || std::abs(y - nearRow) < std::abs(*best - nearRow)))
             best = y;
     return best;
+}
+
+const QSize Units(SunChartWidth, SunChartHeight);
+
+QImage Picture(QSize pixels)
+{
+    TSunMoonChartInput input;
+    input.Day = SineDay(60);
+    input.SunElevation = input.Day.DaySamples[input.Day.CurrentHourIndex].SunElevation;
+    return MakeSunMoonElevationImage(input, pixels).convertToFormat(QImage::Format_ARGB32);
+}
+
+// Chart units of the title line and of the hour label under the time line at x.
+const QRectF TitleLine(0, 8, SunChartWidth, 32);
+QRectF HourLabel(double x)
+{
+    return {x - 28, 321, 56, 20};
 }
 
 double MinuteOfDay(const QString &riseText)
@@ -249,10 +267,38 @@ private Q_SLOTS:
         QFETCH(double, by);
         QFETCH(bool, inPlot);
         QFETCH(int, hour);
-        const TSunChartTap tap = PickSunChart(bx / 449 * 319, by / 674 * 479, 320, 480);
-        QCOMPARE(tap.Row, int(by));
-        QCOMPARE(tap.InPlot, inPlot);
-        QCOMPARE(tap.Hour.value_or(-1), hour);
+        // On the phone's element and on a full HD window's.
+        for (const QSizeF element : {QSizeF(320, 480), QSizeF(687, 1031)}) {
+            const TSunChartTap tap = PickSunChart(bx / 449 * (element.width() - 1), by / 674 * (element.height() - 1),
+                                                  element.width(), element.height());
+            QCOMPARE(tap.Row, int(by));
+            QCOMPARE(tap.InPlot, inPlot);
+            QCOMPARE(tap.Hour.value_or(-1), hour);
+        }
+    }
+
+    // Drawn for the size it is shown at: the hour labels stand under their time lines, and the
+    // text grows with the picture.
+    void drawnAtTheSizeItIsShown_data()
+    {
+        AddChartSizeRows(Units);
+    }
+    void drawnAtTheSizeItIsShown()
+    {
+        QFETCH(QSize, pixels);
+        QList<TChartLabel> hours;
+        for (int k : {0, 6, 12, 18, 24})
+            hours.append({HourLabel(SunChartX(k)), SunChartX(k)});
+        const QString fault = SizeFault(Picture, Units, pixels, TitleLine, hours);
+        QVERIFY2(fault.isEmpty(), qPrintable(fault));
+    }
+
+    // A large picture has the strokes of its text as solid as at the chart's own size, where
+    // the own-size picture stretched up would smear them.
+    void largeTextIsCrisp()
+    {
+        const QString fault = BlurFault(Picture, Units, TitleLine, {900, 1350});
+        QVERIFY2(fault.isEmpty(), qPrintable(fault));
     }
 
     void moonDiscShowsItsLitSide()

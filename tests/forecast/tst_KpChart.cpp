@@ -1,6 +1,7 @@
 // The 3-day Kp chart read back by its pixels, and which bar a tap lands on.
 #include "forecast/KpChart.h"
 #include "forecast/KpScale.h"
+#include "support/ChartInk.h"
 
 #include <QColor>
 #include <QTest>
@@ -44,6 +45,20 @@ bool Near(QRgb got, QColor want)
     const QColor g = QColor::fromRgba(got);
     return qAbs(g.red() - want.red()) <= 3 && qAbs(g.green() - want.green()) <= 3
         && qAbs(g.blue() - want.blue()) <= 3 && g.alpha() == 255;
+}
+
+const QSize Units(KpChartWidth, KpChartHeight);
+
+QImage Picture(QSize pixels)
+{
+    return MakeKpChartImage(Input(), pixels).convertToFormat(QImage::Format_ARGB32);
+}
+
+// Chart units of the title line and of the day label under a day line at x.
+const QRectF TitleLine(0, 8, KpChartWidth, 32);
+QRectF DayLabel(double x)
+{
+    return {x - 25, 321, 50, 22};
 }
 
 QString Describe(QRgb c)
@@ -147,6 +162,32 @@ private Q_SLOTS:
         QVERIFY(summaryInk(MakeKpChartImage(in)) > 500);
     }
 
+    // Drawn for the size it is shown at: the day labels stand under their day lines, and the
+    // text grows with the picture.
+    void drawnAtTheSizeItIsShown_data()
+    {
+        AddChartSizeRows(Units);
+    }
+    void drawnAtTheSizeItIsShown()
+    {
+        QFETCH(QSize, pixels);
+        QList<TChartLabel> days;
+        for (int e : {0, 8, 16, 24}) {
+            const double x = e < KpEntryCount ? KpBarRect(e, 0).left() : KpBarRect(KpEntryCount - 1, 0).right();
+            days.append({DayLabel(x), x});
+        }
+        const QString fault = SizeFault(Picture, Units, pixels, TitleLine, days);
+        QVERIFY2(fault.isEmpty(), qPrintable(fault));
+    }
+
+    // A large picture has the strokes of its text as solid as at the chart's own size, where
+    // the own-size picture stretched up would smear them.
+    void largeTextIsCrisp()
+    {
+        const QString fault = BlurFault(Picture, Units, TitleLine, {900, 1350});
+        QVERIFY2(fault.isEmpty(), qPrintable(fault));
+    }
+
     void tapPicksABar_data()
     {
         QTest::addColumn<double>("px");
@@ -166,9 +207,13 @@ private Q_SLOTS:
         QFETCH(double, py);
         QFETCH(bool, inPlot);
         QFETCH(int, bar);
-        const TKpChartTap tap = PickKpChart(px / 449 * 319, py / 674 * 479, 320, 480);
-        QCOMPARE(tap.InPlot, inPlot);
-        QCOMPARE(tap.Bar.value_or(-1), bar);
+        // On the phone's element and on a full HD window's.
+        for (const QSizeF element : {QSizeF(320, 480), QSizeF(687, 1031)}) {
+            const TKpChartTap tap = PickKpChart(px / 449 * (element.width() - 1), py / 674 * (element.height() - 1),
+                                                element.width(), element.height());
+            QCOMPARE(tap.InPlot, inPlot);
+            QCOMPARE(tap.Bar.value_or(-1), bar);
+        }
     }
 
     void spokenAfterATap()

@@ -56,14 +56,41 @@ private Q_SLOTS:
     void openingTheTabDrawsTheChart()
     {
         TForm1 &form = OpenForecastTab();
-        QCOMPARE(Chart()->Image().size(), QSize(KpChartWidth, KpChartHeight));
+        QCOMPARE(Chart()->Image().size(), (Chart()->Size() * form.devicePixelRatioF()).toSize());
         QCOMPARE(Chart()->Size(), QSizeF(form.Stage(TTab::Forecast)->size()));
         QVERIFY(Chart()->zValue() < form.Element<TTextItem>("Text17")->zValue());
     }
 
-    void tapMovesToTheInterval()
+    // Each new window size draws the chart anew at the size it is shown; the same size again
+    // leaves the picture alone.
+    void resizeRedrawsAtTheShownSize()
     {
         TForm1 &form = OpenForecastTab();
+        for (const QSize window : {QSize(1280, 720), QSize(1920, 1080), QSize(320, 529)}) {
+            form.resize(window);
+            QTRY_COMPARE(form.size(), window);
+            const QSize shown = (QSizeF(Chart()->AbsoluteWidth(), Chart()->AbsoluteHeight()) * form.devicePixelRatioF()).toSize();
+            QTRY_COMPARE(Chart()->Image().size(), shown);
+            QCOMPARE(Chart()->Image().devicePixelRatio(), form.devicePixelRatioF());
+        }
+        const qint64 drawn = Chart()->Image().cacheKey();
+        form.LayoutTab(TTab::Forecast);
+        QCOMPARE(Chart()->Image().cacheKey(), drawn);
+    }
+
+    void tapMovesToTheInterval_data()
+    {
+        QTest::addColumn<QSize>("window");
+        QTest::newRow("phone") << QSize(320, 529);
+        QTest::newRow("1280x720") << QSize(1280, 720);
+        QTest::newRow("1920x1080") << QSize(1920, 1080);
+    }
+    void tapMovesToTheInterval()
+    {
+        QFETCH(QSize, window);
+        TForm1 &form = OpenForecastTab();
+        form.resize(window);
+        QTRY_COMPARE(Chart()->Image().size(), (Chart()->Size() * form.devicePixelRatioF()).toSize());
         form.TickTimer->start();
         m_fx.Voice->said.clear();
         const QImage before = Chart()->Image();

@@ -44,16 +44,18 @@ void ClickButton(TSiteEditor *editor, const char *name)
 // The SUN chart's hour label of sample k, for a day at the point drawn in the zone.
 QImage HourLabel(const QImage &chart, int k)
 {
-    return chart.copy(QRect(int(SunChartX(k)) - 22, 318, 44, 24));
+    const QRectF label(SunChartX(k) - 22, 318, 44, 24);
+    const QTransform units = QTransform::fromScale(double(chart.width()) / SunChartWidth, double(chart.height()) / SunChartHeight);
+    return chart.copy(units.mapRect(label).toRect());
 }
 
-QImage ChartLabel(TDateTime t, double latitude, double longitude, const char *zone, int k)
+QImage ChartLabel(TDateTime t, double latitude, double longitude, const char *zone, int k, QSize pixels)
 {
     TSunMoonChartInput input;
     if (!ComputeSunMoonDay(t, latitude, longitude, input.Day))
         qFatal("day scan failed");
     input.Zone = QTimeZone(zone);
-    return HourLabel(MakeSunMoonElevationImage(input), k);
+    return HourLabel(MakeSunMoonElevationImage(input, pixels), k);
 }
 
 void TypeInto(QLineEdit *edit, const QString &text)
@@ -141,8 +143,8 @@ private Q_SLOTS:
         QTRY_VERIFY(!m_fx.Item<TImageItem>("Image59")->Image().isNull());
         const QImage chart = m_fx.Item<TImageItem>("Image59")->Image();
         const TDateTime now = EncodeDateTime(2024, 5, 14, 12);
-        QCOMPARE(HourLabel(chart, 12), ChartLabel(now, 69.6489, 18.9551, "Etc/GMT-2", 12));
-        QVERIFY(HourLabel(chart, 12) != ChartLabel(now, 69.6489, 18.9551, "UTC", 12));
+        QCOMPARE(HourLabel(chart, 12), ChartLabel(now, 69.6489, 18.9551, "Etc/GMT-2", 12, chart.size()));
+        QVERIFY(HourLabel(chart, 12) != ChartLabel(now, 69.6489, 18.9551, "UTC", 12, chart.size()));
 
         // Stored in the sites file, its format unchanged, and back after a restart.
         const TSiteList stored = ReadSitesFile(DataFilePath(m_fx.Data->path(), DataFileName::Sites));

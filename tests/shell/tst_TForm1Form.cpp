@@ -411,7 +411,9 @@ private Q_SLOTS:
         QTest::addColumn<QSize>("client");
         QTest::addColumn<QList<double>>("factors");
         QTest::newRow("640x960") << QSize(640, 960) << QList<double>{2, 2, 1.8, 1.8, 2, 1.8};
-        QTest::newRow("480x1200") << QSize(480, 1200) << QList<double>{1.5, 2.5, 1.35, 2.25, 1.5, 1.35};
+        QTest::newRow("480x1200") << QSize(480, 1200) << QList<double>{1.5, 2, 1.35, 2, 1.5, 1.35};
+        QTest::newRow("1280x720") << QSize(1280, 720) << QList<double>{2, 1.5, 2, 1.35, 1.5, 1.35};
+        QTest::newRow("2560x1440") << QSize(2560, 1440) << QList<double>{2, 2, 2, 2, 2, 2};
         QTest::newRow("smallest") << QSize(320, 529) << QList<double>{1, 529.0 / 480, 1, 0.9 * 529 / 480, 1, 0.9 * 529 / 480};
     }
 
