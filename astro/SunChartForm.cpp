@@ -68,7 +68,7 @@ void TForm1::MakeSunMoonElevationplot()
 
     TSunMoonChartInput input;
     input.Day = day;
-    input.CurrentKp = CurrentKp;
+    input.CurrentKp = Forecast.Selection.CurrentKp;
     input.TrackPointText = PlaceLine3D->Text();
     input.SunElevation = sun.Elevation;
     const QTimeZone zone = TrackPointZone();

@@ -45,7 +45,7 @@ void TForm1::MagEpochChange(QObject *)
 
 void TForm1::RebuildOvals()
 {
-    const TOvalBoundaries boundaries = ComputeOvalBoundaries(OvalCoefficients, CurrentKp);
+    const TOvalBoundaries boundaries = ComputeOvalBoundaries(OvalCoefficients, Forecast.Selection.CurrentKp);
     OvalGeometry = ComputeOvalGeometry(boundaries, MagPoles(), MagFrames, SunRaDeg, GmstDeg);
     Q_EMIT OvalGeometryChanged();
 }

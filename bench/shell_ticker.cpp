@@ -42,7 +42,7 @@ void BM_TickerRun(benchmark::State &state)
     if (state.range(0) > 0)
         form.resize(int(state.range(0)), int(state.range(1)));
     Wait(13000); // the start-up messages slide by
-    form.ForecastRationale =
+    form.Forecast.Rationale =
         "Geomagnetic activity is expected to be at quiet to unsettled levels on day one, with "
         "active periods likely on day two as a coronal hole high speed stream arrives.";
     for (auto _ : state) {

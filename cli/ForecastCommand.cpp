@@ -7,7 +7,6 @@
 #include "forecast/ForecastDownload.h"
 #include "forecast/ForecastState.h"
 
-#include <QFile>
 
 namespace {
 
@@ -41,7 +40,7 @@ CliJson Fetch(const CliArgs &args, const QStringList &words)
     args.allowOnly({"--endpoint", "--ca-file", "--data-folder"});
     if (words.size() != 1)
         throw CliUsageError("forecast fetch takes no FILE");
-    TForecastDownloadSettings settings;
+    TProductFetchSettings settings;
     settings.Endpoint = EndpointOption(args, settings.Endpoint);
     settings.ExtraCaCertificates = CaFileOption(args);
     // The raw copy goes only where the caller says.
@@ -51,13 +50,14 @@ CliJson Fetch(const CliArgs &args, const QStringList &words)
     if (!download.Failure.isEmpty())
         throw CliFailure(download.Failure.toStdString());
 
+    const TForecastResult &result = download.Product.Forecast;
     TForecastState state;
     const TForecastDelivery delivery =
-        ApplyForecastResult(download.Result, FromQDateTime(QDateTime::currentDateTimeUtc()), state);
-    CliObject json = ToJson(download.Result, settings.Endpoint.toDisplayString());
+        ApplyForecastResult(result, FromQDateTime(QDateTime::currentDateTimeUtc()), state);
+    CliObject json = ToJson(result, settings.Endpoint.toDisplayString());
     json.insert("status", delivery.Complete && !delivery.CoversPresent
                               ? QStringLiteral("Forecast does not cover the present")
-                              : state.ForecastStatus);
+                              : state.Status);
     return json;
 }
 

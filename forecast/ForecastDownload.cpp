@@ -1,76 +1,56 @@
 #include "forecast/ForecastDownload.h"
 #include "shell/core/DataFileIO.h"
 
-#include "forecast/HttpsFetch.h"
-
 #include <QDir>
 #include <QFile>
-#include <QThreadPool>
-#include <QtConcurrent>
 
-namespace {
+const TProductSpec ForecastProduct{QStringLiteral("3-day forecast"), ForecastProductPath, RawForecastFileName,
+                                   MaxForecastBodyBytes, 15000, 3600};
 
-THttpRules Rules(const TForecastDownloadSettings &settings)
+TForecastProduct ReadForecastProduct(const QByteArray &raw)
 {
-    THttpRules rules;
-    rules.ExtraCaCertificates = settings.ExtraCaCertificates;
-    rules.ConnectTimeoutMs = settings.ConnectTimeoutMs;
-    rules.ResponseTimeoutMs = settings.ResponseTimeoutMs;
-    rules.MaxBodyBytes = MaxForecastBodyBytes;
-    rules.Stop = settings.Stop;
-    return rules;
+    TForecastProduct product;
+    product.Forecast = ParseThreeDayForecast(QString::fromLatin1(raw));
+    product.Source.Complete = product.Forecast.ThreeDayHappy;
+    product.Source.Time = product.Forecast.fDatetime;
+    if (!product.Source.Complete)
+        product.Source.Status = QStringLiteral("not a readable 3-day forecast product");
+    return product;
 }
 
-} // namespace
-
-TForecastDownload RunForecastDownload(const TForecastDownloadSettings &settings)
+TForecastDownload RunForecastDownload(const TProductFetchSettings &settings, const TProductSpec &spec)
 {
     TForecastDownload download;
+    // A failed request leaves the product refused with the request's own line.
+    const auto fail = [&download](const QString &error) {
+        download.Failure = error;
+        if (!error.isEmpty())
+            download.Product.Source = {false, error, download.Product.Source.Time};
+    };
     QDir().mkpath(settings.DataFolder);
-    const QString rawPath = QDir(settings.DataFolder).filePath(RawForecastFileName);
+    const QString rawPath = KeptProductPath(settings.DataFolder, spec);
     QFile::remove(rawPath);
 
-    const THttpRules rules = Rules(settings);
+    const THttpRules rules = ProductRules(settings, spec);
     const THttpAnswer head = SendHttpRequest("HEAD", ProductUrl(settings.Endpoint, QStringLiteral("/")), rules);
     if (!head.Answered) {
-        download.Failure = head.Error;
+        fail(head.Error);
         return download;
     }
     download.Delivered = true;
     if (head.Status >= 400) {
-        download.Failure = head.Error;
+        fail(head.Error);
         return download;
     }
 
-    const THttpAnswer get = SendHttpRequest("GET", ProductUrl(settings.Endpoint, ForecastProductPath), rules);
+    const THttpAnswer get = SendHttpRequest("GET", ProductUrl(settings.Endpoint, spec.Path), rules);
     // The raw copy is kept in the single-byte code page, as the parser reads it.
     const QByteArray raw = QString::fromUtf8(get.Body).toLatin1();
     // A copy the folder cannot take is left out whole; the forecast still counts.
     WriteBytesFile(rawPath, raw);
-    download.Failure = get.Error;
     // An error page is parsed like any answer; it holds no forecast.
     if (get.Answered)
-        download.Result = ParseThreeDayForecast(QString::fromLatin1(raw));
+        download.Product = ReadForecastProduct(raw);
+    fail(get.Error);
     return download;
-}
-
-QFuture<void> StartForecastDownload(const TForecastDownloadSettings &settings, QObject *receiver,
-                                    std::function<void(const TForecastResult &)> handler,
-                                    std::function<void(const QString &)> undelivered)
-{
-    // The worker waits for the network and for the hand-over, so it runs on a pool of its own:
-    // the user-interface thread waits on the global pool inside Qt's drawing, and with one
-    // thread there the hand-over would never be taken.
-    static QThreadPool downloads;
-    return QtConcurrent::run(&downloads, [settings, receiver, handler = std::move(handler), undelivered = std::move(undelivered)] {
-        const TForecastDownload download = RunForecastDownload(settings);
-        if (!download.Delivered) {
-            if (undelivered)
-                QMetaObject::invokeMethod(
-                    receiver, [&] { undelivered(download.Failure); }, Qt::BlockingQueuedConnection);
-            return;
-        }
-        QMetaObject::invokeMethod(
-            receiver, [&] { handler(download.Result); }, Qt::BlockingQueuedConnection);
-    });
 }

@@ -1,90 +1,61 @@
 // The window side of the forecast download: the worker is started here, and its result is
-// installed on the user-interface thread while the worker waits.
+// installed on the user-interface thread.
 #include "shell/TForm1.h"
 
 #include "forecast/ForecastDownload.h"
-#include "forecast/ForecastState.h"
 #include "forecast/HttpsFetch.h"
 #include "shell/view/ViewItems.h"
 
-#include <QCoreApplication>
 #include <QTabWidget>
-#include <QThread>
 #include <cstdio>
 
-TForm1::TForecastDownloadRun::~TForecastDownloadRun()
+TProductFetchSettings TForm1::SourceFetchSettings(QString &caError) const
 {
-    Closing = true;
-    Stop.request_stop();
-    while (!Future.isFinished()) {
-        QCoreApplication::sendPostedEvents(&Receiver, QEvent::MetaCall);
-        QThread::msleep(10);
+    TProductFetchSettings settings;
+    if (!Options.ForecastEndpoint.isEmpty())
+        settings.Endpoint = QUrl(Options.ForecastEndpoint);
+    settings.DataFolder = DataFolder;
+    if (!Options.ForecastCaFile.isEmpty()) {
+        const TCaFile ca = ReadCaFile(Options.ForecastCaFile);
+        caError = ca.Error;
+        settings.ExtraCaCertificates = ca.Certificates;
     }
+    return settings;
 }
 
 void TForm1::Download3DayAnonymeousNOAA()
 {
-    if (!ForecastDownloadRun.Future.isFinished())
+    if (Downloads.Running(ForecastProduct))
         return;
-    TForecastDownloadSettings settings;
-    if (!Options.ForecastEndpoint.isEmpty())
-        settings.Endpoint = QUrl(Options.ForecastEndpoint);
-    if (!Options.ForecastCaFile.isEmpty()) {
+    QString caError;
+    const TProductFetchSettings settings = SourceFetchSettings(caError);
+    if (!caError.isEmpty()) {
         // Without the authorities the user asked for, the download would trust others instead.
-        const TCaFile ca = ReadCaFile(Options.ForecastCaFile);
-        if (!ca.Error.isEmpty()) {
-            ForecastStatus = QStringLiteral("Forecast not downloaded: --forecast-ca-file ") + ca.Error;
-            std::fprintf(stderr, "%s\n", qPrintable(ForecastStatus));
-            ForecastStatusLine->SetText(ForecastStatus);
-            setWindowTitle("Failed");
-            return;
-        }
-        settings.ExtraCaCertificates = ca.Certificates;
+        Forecast.Status = QStringLiteral("Forecast not downloaded: --forecast-ca-file ") + caError;
+        std::fprintf(stderr, "%s\n", qPrintable(Forecast.Status));
+        ForecastStatusLine->SetText(Forecast.Status);
+        setWindowTitle("Failed");
+        return;
     }
-    settings.DataFolder = DataFolder;
-    ForecastDownloadRun.Stop = std::stop_source();
-    settings.Stop = ForecastDownloadRun.Stop.get_token();
-    ForecastDownloadRun.Future = StartForecastDownload(
-        settings, &ForecastDownloadRun.Receiver,
-        [this](const TForecastResult &result) {
-            if (!ForecastDownloadRun.Closing)
-                Download3DayResult(result);
-        },
-        [this](const QString &failure) {
-            if (!ForecastDownloadRun.Closing)
-                LogForecastUndelivered(failure);
+    Downloads.Start<TForecastDownload>(
+        ForecastProduct, settings, [](const TProductFetchSettings &s) { return RunForecastDownload(s); },
+        [this](const TForecastDownload &download) {
+            if (download.Delivered)
+                Download3DayResult(download.Product.Forecast);
+            else
+                LogForecastUndelivered(download.Failure);
         });
 }
 
 void TForm1::Download3DayResult(const TForecastResult &result)
 {
-    TForecastState state;
-    state.KpForecast = KpForecast;
-    state.Selection = KpSelection();
-    state.ForecastValid = ForecastValid;
-    state.ForecastIssueTime = ForecastIssueTime;
-    state.ForecastStatus = ForecastStatus;
-    state.DownloadRunCount = DownloadRunCount;
-    state.DownloadCount = DownloadCount;
-    state.ForecastRationale = ForecastRationale;
-
-    const TForecastDelivery delivery = ApplyForecastResult(result, ReadClock(), state);
-
-    KpForecast = state.KpForecast;
-    TakeKpSelection(state.Selection);
-    ForecastValid = state.ForecastValid;
-    ForecastIssueTime = state.ForecastIssueTime;
-    ForecastStatus = state.ForecastStatus;
-    DownloadRunCount = state.DownloadRunCount;
-    DownloadCount = state.DownloadCount;
-    ForecastRationale = state.ForecastRationale;
-
+    const TForecastDelivery delivery = ApplyForecastResult(result, ReadClock(), Forecast);
     if (delivery.CoversPresent) {
         Tabs->setTabEnabled(int(TTab::Forecast), true);
         Make3DayKpPlot();
         ForecastChange();
     }
-    ForecastStatusLine->SetText(ForecastStatus);
+    ForecastStatusLine->SetText(Forecast.Status);
     FormResize();
     if (delivery.Complete) {
         WriteForecast();

@@ -48,6 +48,7 @@ TKpIndicatorItems AddKpIndicator(TStage *stage, const QString &dial, const QStri
 
 void TForm1::CreateForecastElements()
 {
+    Forecast.Log = ReadForecastLogFile(DataPath(ForecastLogFileName));
     const TKpIndicatorItems sight = AddKpIndicator(GlobeView, "Image7", "Image8", "Text5", {24, 312});
     KpDial3D = sight.dial, KpNeedle3D = sight.needle, KpText3D = sight.text;
     const TKpIndicatorItems sky = AddKpIndicator(Stage(TTab::Sky), "Image9", "Image11", "Text4", {24, 312});
@@ -71,7 +72,7 @@ void TForm1::CreateForecastElements()
 
 void TForm1::KpIndexChange()
 {
-    const TKpIndicator shown = KpIndicatorFor(CurrentKp);
+    const TKpIndicator shown = KpIndicatorFor(Forecast.Selection.CurrentKp);
     KpNeedle3D->setRotation(shown.NeedleAngle);
     KpNeedleSky->setRotation(shown.NeedleAngle);
     StormLevelLine->SetText(shown.StormText);
@@ -92,9 +93,14 @@ bool TForm1::SetKpFromDial(QObject *Sender, double X, double Y)
     const std::optional<double> kp = KpFromDialPoint(X, Y, dial->Width(), dial->Height());
     if (!kp)
         return false;
-    CurrentKp = *kp;
-    KpIndexChange();
+    ChooseKp(*kp);
     return true;
+}
+
+void TForm1::ChooseKp(double kp)
+{
+    Forecast.Selection.CurrentKp = kp;
+    KpIndexChange();
 }
 
 void TForm1::KpDial3DMouseMove(QObject *Sender, Qt::MouseButtons Shift, double X, double Y)
@@ -116,7 +122,7 @@ void TForm1::KpDial3DMouseUp(QObject *Sender, Qt::MouseButton, double X, double 
     if (!SetKpFromDial(Sender, X, Y))
         return;
     UpdateDisplaysNoTimer();
-    SpeakMessage(KpSpokenText(CurrentKp));
+    SpeakMessage(KpSpokenText(Forecast.Selection.CurrentKp));
     FormResize();
 }
 
@@ -127,50 +133,32 @@ void TForm1::KpDialSkyMouseUp(QObject *Sender, Qt::MouseButton Button, double X,
 
 int TForm1::Find3DKpIndex(TDateTime aDateTime) const
 {
-    return ::Find3DKpIndex(KpForecast, aDateTime);
+    return ::Find3DKpIndex(Forecast.Series, aDateTime);
 }
 
 void TForm1::SelectKpIntervalAt(TDateTime t)
 {
-    if (!ForecastValid)
+    if (!Forecast.Valid)
         return;
-    CurrentKpIndex = Find3DKpIndex(t);
-    if (CurrentKpIndex >= 0)
-        CurrentKp = KpForecast.Kp[CurrentKpIndex];
+    Forecast.Selection.CurrentKpIndex = Find3DKpIndex(t);
+    if (Forecast.Selection.CurrentKpIndex >= 0)
+        Forecast.Selection.CurrentKp = Forecast.Series.Kp[Forecast.Selection.CurrentKpIndex];
 }
 
 int TForm1::Find3DKpIndexNow()
 {
-    return ::Find3DKpIndexNow(KpForecast, ReadClock());
-}
-
-TKpSelection TForm1::KpSelection() const
-{
-    return {CurrentKp, CurrentKpIndex, KpAhead, KpForecastMax, KpForecastMin, StormIntervalCount};
-}
-
-void TForm1::TakeKpSelection(const TKpSelection &selection)
-{
-    CurrentKp = selection.CurrentKp;
-    CurrentKpIndex = selection.CurrentKpIndex;
-    KpAhead = selection.KpAhead;
-    KpForecastMax = selection.KpForecastMax;
-    KpForecastMin = selection.KpForecastMin;
-    StormIntervalCount = selection.StormIntervalCount;
+    return ::Find3DKpIndexNow(Forecast.Series, ReadClock());
 }
 
 bool TForm1::GetCurrentKp3Day()
 {
-    TKpSelection selection = KpSelection();
-    const bool found = ::GetCurrentKp3Day(KpForecast, ReadClock(), selection);
-    TakeKpSelection(selection);
-    return found;
+    return ::GetCurrentKp3Day(Forecast.Series, ReadClock(), Forecast.Selection);
 }
 
 void TForm1::GetKp3DayButtonClick(QObject *)
 {
-    ForecastValid = false;
-    switch (DecideForecastCheck(ReadClock(), ForecastIssueTime)) {
+    Forecast.Valid = false;
+    switch (DecideForecastCheck(ReadClock(), Forecast.IssueTime)) {
     case TForecastCheck::Download:
         Download3DayAnonymeousNOAA();
         break;
@@ -180,7 +168,7 @@ void TForm1::GetKp3DayButtonClick(QObject *)
         ForecastStatusLine->SetText("3-day forecast is up to date");
         Tabs->setTabEnabled(int(TTab::Forecast), true);
         Make3DayKpPlot();
-        ForecastValid = true;
+        Forecast.Valid = true;
         NowButton3DClick(nullptr);
         break;
     }

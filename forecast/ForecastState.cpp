@@ -1,25 +1,25 @@
 #include "forecast/ForecastState.h"
 
 TForecastDelivery ApplyForecastResult(const TForecastResult &result, TDateTime nowUtc,
-                                      TForecastState &state)
+                                      TForecastState &forecast)
 {
     TForecastDelivery delivery;
-    ++state.DownloadRunCount;
+    ++forecast.DownloadRunCount;
     delivery.Complete = result.ThreeDayHappy;
     if (!delivery.Complete) {
-        state.ForecastStatus = QStringLiteral("No valid forcast");
-        state.ForecastValid = false;
+        forecast.Status = QStringLiteral("No valid forcast");
+        forecast.Valid = false;
         return delivery;
     }
-    state.KpForecast.StartTime = result.Tidx;
-    state.KpForecast.Kp = result.Kp3dx;
-    delivery.CoversPresent = GetCurrentKp3Day(state.KpForecast, nowUtc, state.Selection);
+    forecast.Series.StartTime = result.Tidx;
+    forecast.Series.Kp = result.Kp3dx;
+    delivery.CoversPresent = GetCurrentKp3Day(forecast.Series, nowUtc, forecast.Selection);
     if (delivery.CoversPresent) {
-        state.ForecastIssueTime = result.fDatetime;
-        state.ForecastStatus = QStringLiteral("Forecast data valid #") + QString::number(state.DownloadRunCount);
+        forecast.IssueTime = result.fDatetime;
+        forecast.Status = QStringLiteral("Forecast data valid #") + QString::number(forecast.DownloadRunCount);
     }
-    state.DownloadCount = state.DownloadCount + 1 > MaxDownloadCount ? 0 : state.DownloadCount + 1;
-    state.ForecastRationale = result.Rationale;
-    state.ForecastValid = true;
+    forecast.DownloadCount = forecast.DownloadCount + 1 > MaxDownloadCount ? 0 : forecast.DownloadCount + 1;
+    forecast.Rationale = result.Rationale;
+    forecast.Valid = true;
     return delivery;
 }

@@ -2,17 +2,22 @@
 // The forecast state of the program and how a delivered download result changes it.
 #include "forecast/ForecastParser.h"
 #include "forecast/KpSeries.h"
+#include "shell/core/ForecastFile.h"
+#include "shell/core/ForecastLogFile.h"
 #include <QString>
 
 struct TForecastState {
-    TKpForecast KpForecast;
-    TKpSelection Selection;
-    bool ForecastValid = false;
-    TDateTime ForecastIssueTime = EncodeDateTime(1966, 12, 10);
-    QString ForecastStatus;   // status line of the forecast tab
+    TKpForecast Series;
+    TKpSelection Selection; // the Kp in force and what the series says around it
+    bool Valid = false;
+    TDateTime IssueTime = EncodeDateTime(1966, 12, 10);
+    QString Status;           // status line of the forecast tab
     int DownloadRunCount = 0; // deliveries in this run
     int DownloadCount = -1;   // complete forecasts, kept in the message file
-    QString ForecastRationale;
+    QString Rationale;
+    TForecastLog Log;         // the last download and the last failure, kept in the data folder
+    TForecastRead Stored;     // the stored forecast as the age lines judge it
+    bool StoredRead = false;  // Stored holds the file as it is now
 };
 
 inline constexpr int MaxDownloadCount = 525600;
@@ -24,4 +29,4 @@ struct TForecastDelivery {
 };
 
 TForecastDelivery ApplyForecastResult(const TForecastResult &result, TDateTime nowUtc,
-                                      TForecastState &state);
+                                      TForecastState &forecast);

@@ -38,21 +38,21 @@ void TForm1::CreateKpChartElements()
 
 void TForm1::ForecastStatusLineClick(QObject *)
 {
-    if (ForecastValid)
+    if (Forecast.Valid)
         TickerButtonClick(nullptr);
 }
 
 void TForm1::Make3DayKpPlot()
 {
     TKpChartInput input;
-    input.Series = KpForecast;
-    input.CurrentKpIndex = CurrentKpIndex;
+    input.Series = Forecast.Series;
+    input.CurrentKpIndex = Forecast.Selection.CurrentKpIndex;
     input.PresentIndex = Find3DKpIndexNow();
-    input.KpAhead = KpAhead;
-    input.KpForecastMax = KpForecastMax;
-    input.KpForecastMin = KpForecastMin;
-    input.StormIntervalCount = StormIntervalCount;
-    input.ForecastIssueTime = ForecastIssueTime;
+    input.KpAhead = Forecast.Selection.KpAhead;
+    input.KpForecastMax = Forecast.Selection.KpForecastMax;
+    input.KpForecastMin = Forecast.Selection.KpForecastMin;
+    input.StormIntervalCount = Forecast.Selection.StormIntervalCount;
+    input.ForecastIssueTime = Forecast.IssueTime;
     input.Zone = TrackPointZone();
     const QImage chart = MakeKpChartImage(input, ShownPixels(*KpChartImage, devicePixelRatioF()), devicePixelRatioF());
     if (!chart.isNull())
@@ -73,13 +73,13 @@ void TForm1::KpChartImageMouseDown(QObject *, Qt::MouseButton, double X, double 
 
 void TForm1::ChooseKpInterval(int i)
 {
-    CurrentKpIndex = i;
-    ViewTime = KpForecast.StartTime[i];
-    CurrentKp = KpForecast.Kp[i];
+    Forecast.Selection.CurrentKpIndex = i;
+    ViewTime = Forecast.Series.StartTime[i];
+    Forecast.Selection.CurrentKp = Forecast.Series.Kp[i];
     KpIndexChange();
     KpChartImage->SetTag(1);
     UpdateDisplaysNoTimer();
     ForecastCentreButton->setOpacity(1);
     SetSlidersToViewTime();
-    SpeakMessage(KpTapSpokenText(CurrentKp, ViewTime));
+    SpeakMessage(KpTapSpokenText(Forecast.Selection.CurrentKp, ViewTime));
 }

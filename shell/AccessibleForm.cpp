@@ -99,18 +99,17 @@ void TForm1::NameViewElements()
 void TForm1::StepKp(int step)
 {
     TickTimer->stop();
-    CurrentKp = std::clamp(std::round((CurrentKp + step * KpKeyStep) * 3) / 3, 0.0, 9.0);
-    KpIndexChange();
+    ChooseKp(std::clamp(std::round((Forecast.Selection.CurrentKp + step * KpKeyStep) * 3) / 3, 0.0, 9.0));
     UpdateDisplaysNoTimer();
-    SpeakMessage(KpSpokenText(CurrentKp));
+    SpeakMessage(KpSpokenText(Forecast.Selection.CurrentKp));
     FormResize();
 }
 
 void TForm1::StepKpInterval(int step)
 {
-    if (!ForecastValid)
+    if (!Forecast.Valid)
         return;
-    const int from = CurrentKpIndex >= 0 ? CurrentKpIndex : Find3DKpIndexNow();
+    const int from = Forecast.Selection.CurrentKpIndex >= 0 ? Forecast.Selection.CurrentKpIndex : Find3DKpIndexNow();
     const int to = std::clamp(from + step, 0, KpEntryCount - 1);
     TickTimer->stop();
     ChooseKpInterval(to);
@@ -120,14 +119,14 @@ void TForm1::StepKpInterval(int step)
 QList<QPair<QString, QString>> TForm1::KpForecastCells() const
 {
     QList<QPair<QString, QString>> cells;
-    if (!ForecastValid)
+    if (!Forecast.Valid)
         return cells;
     for (int i = 0; i < KpEntryCount; ++i) {
-        const TDateTime start = KpForecast.StartTime[size_t(i)];
+        const TDateTime start = Forecast.Series.StartTime[size_t(i)];
         const QString interval = ToQDateTime(start).toString("ddd d MMM HH:mm") + "–" +
                                  ToQDateTime(start + 3.0 / 24).toString("HH:mm") + " UT";
-        QString value = "Kp " + FormatFixed(KpForecast.Kp[size_t(i)], 3, 2);
-        if (i == CurrentKpIndex)
+        QString value = "Kp " + FormatFixed(Forecast.Series.Kp[size_t(i)], 3, 2);
+        if (i == Forecast.Selection.CurrentKpIndex)
             value += ", chosen";
         cells.append({interval, value});
     }

@@ -68,14 +68,11 @@ void TForm1::ReadSettings(const QString &path)
     const TSettingsRead read = ReadSettingsFile(path);
     const TSettings &s = read.Values;
     ComboBoxSite->setCurrentIndex(SiteBoxIndex(s.SiteIndex, ComboBoxSite->count()));
-    CurrentKp = s.CurrentKp;
-    ForecastIssueTime = s.ForecastIssueTime;
-    KpAhead = s.KpAhead;
+    TakeForecastSettings(s);
     SelectedBody = s.SelectedBody;
     LaserStarHd = s.LaserStarHd;
     LaserTargetKind = s.LaserTargetKind;
     LaserBody = s.LaserBody;
-    DownloadCount = s.DownloadCount;
     if (read.MagEpochRead) {
         MagEpoch = s.MagEpoch;
         SetMagPoles(MagEpoch);
@@ -97,14 +94,11 @@ void TForm1::WriteSettings()
 {
     TSettings s;
     s.SiteIndex = ComboBoxSite->currentIndex();
-    s.CurrentKp = CurrentKp;
-    s.ForecastIssueTime = ForecastIssueTime;
-    s.KpAhead = KpAhead;
+    KeepForecastSettings(s);
     s.SelectedBody = SelectedBody;
     s.LaserStarHd = LaserStarHd;
     s.LaserTargetKind = LaserTargetKind;
     s.LaserBody = LaserBody;
-    s.DownloadCount = DownloadCount;
     KeepWindowPlace(s);
     s.MagEpoch = MagEpoch;
     s.LaserSwitch = LaserOn() ? 0 : 1;
@@ -113,31 +107,6 @@ void TForm1::WriteSettings()
     s.SoundOn = SoundOn();
     s.DeviceToken = DeviceToken;
     NoteWrite(WriteSettingsFile(DataPath(DataFileName::Settings), s));
-}
-
-void TForm1::ReadForecast(const QString &path)
-{
-    const TForecastRead read = ReadForecastFile(path);
-    // A series cut short is no forecast: the freshness check fetches a new one.
-    if (!read.Complete()) {
-        ForecastIssueTime = FailedReadSettings().ForecastIssueTime;
-        return;
-    }
-    for (int i = 0; i < read.Count; ++i) {
-        KpForecast.StartTime[i] = read.Entries[i].StartTime;
-        KpForecast.Kp[i] = read.Entries[i].Kp;
-    }
-}
-
-void TForm1::WriteForecast()
-{
-    if (!ForecastValid)
-        return;
-    std::array<TForecastFileEntry, ForecastFileEntries> entries;
-    for (int i = 0; i < ForecastFileEntries; ++i)
-        entries[i] = {KpForecast.StartTime[i], KpForecast.Kp[i]};
-    NoteWrite(WriteForecastFile(DataPath(DataFileName::Forecast), entries)
-              && WriteMessageFile(DataPath(DataFileName::Message), {DownloadCount, ForecastRationale, MessageNote}));
 }
 
 void TForm1::ReadScores(const QString &path)
@@ -165,8 +134,7 @@ void TForm1::ReadMessage(const QString &path)
     const std::optional<TMessageFile> message = ReadMessageFile(path);
     if (!message)
         return;
-    DownloadCount = message->DownloadCount;
-    ForecastRationale = message->ForecastRationale;
+    TakeForecastMessage(*message);
     MessageNote = message->MessageNote;
 }
 

@@ -233,7 +233,7 @@ void TForm1::TabChange()
         ComputeSunMoonDay();
         break;
     case TTab::Forecast:
-        if (Tabs->isTabEnabled(int(TTab::Forecast)) && ForecastValid)
+        if (Tabs->isTabEnabled(int(TTab::Forecast)) && Forecast.Valid)
             Make3DayKpPlot();
         break;
     case TTab::Help:

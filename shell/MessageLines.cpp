@@ -129,7 +129,7 @@ void TForm1::FloatInfoTextXFinish()
 
 void TForm1::ShowForecastTicker()
 {
-    if (ForecastRationale.isEmpty() && MessageNote.isEmpty())
+    if (Forecast.Rationale.isEmpty() && MessageNote.isEmpty())
         return;
     TickerBar->setVisible(true);
     StormLevelLine->setVisible(false);
@@ -137,9 +137,9 @@ void TForm1::ShowForecastTicker()
     const qreal stripHeight = TickerBar->AbsoluteHeight() / ScaleY;
     TickerText->setY(stripHeight);
     const QString gap = "   ";
-    TickerText->SetText(MessageNote.isEmpty() ? gap + ForecastRationale + gap
-                                          : gap + MessageNote + gap + ForecastRationale + gap);
-    SpeakMessage("Space weather forecast.  " + ForecastRationale);
+    TickerText->SetText(MessageNote.isEmpty() ? gap + Forecast.Rationale + gap
+                                          : gap + MessageNote + gap + Forecast.Rationale + gap);
+    SpeakMessage("Space weather forecast.  " + Forecast.Rationale);
     FloatAnimationTextX->setStartValue(-TickerText->Height());
     FloatAnimationTextX->setEndValue((TickerBar->Width() - TickerText->Height()) / 2 - 2);
     FloatAnimationTextX->start();

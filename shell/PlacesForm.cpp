@@ -1,9 +1,7 @@
 // The window side of places and local time: the site editor and its buttons, the first-start
-// question, the local clock lines, and the age of the forecast wherever Kp is shown.
+// question, the local clock lines, and the lines that show the age of the forecast.
 #include "shell/TForm1.h"
 
-#include "forecast/ForecastAge.h"
-#include "forecast/ForecastDownload.h"
 #include "places/Gazetteer.h"
 #include "places/LocalTime.h"
 #include "places/ZoneGrid.h"
@@ -20,7 +18,6 @@
 #include <QShortcut>
 #include <QSignalBlocker>
 #include <QTimer>
-#include <cmath>
 
 namespace {
 
@@ -60,7 +57,6 @@ const QString UnambiguousDate = QStringLiteral("d MMM yyyy");
 void TForm1::CreatePlaceElements()
 {
     FirstStart = !QFile::exists(DataPath(DataFileName::Settings));
-    ForecastLog = ReadForecastLogFile(DataPath(ForecastLogFileName));
 
     LocalClock3D = AddText(GlobeView, "LocalClock3D", {36, 52, 230, 16}, 11);
     LocalClockSky = AddText(Stage(TTab::Sky), "LocalClockSky", {120, 52, 160, 16}, 11);
@@ -139,57 +135,4 @@ void TForm1::ShowLocalClock()
     const QString line = local.toString(UnambiguousDate) + ' ' + FormatLocalClock(ViewTime, zone);
     LocalClock3D->SetText(line);
     LocalClockSky->SetText(line);
-}
-
-void TForm1::LogForecastDelivery(bool complete, TDateTime issued)
-{
-    const TDateTime now = ReadClock();
-    if (complete) {
-        LogForecastSuccess(ForecastLog, now, issued);
-    } else {
-        // A product whose layout is not understood still names itself; an error page does not.
-        QFile raw(DataPath(RawForecastFileName));
-        const bool product = raw.open(QIODevice::ReadOnly) && raw.read(MaxForecastBodyBytes).contains(":Product:");
-        LogForecastFailure(ForecastLog, now, product,
-                           product ? "The forecast's layout was not understood" : "The download brought no forecast");
-    }
-    WriteForecastLogFile(DataPath(ForecastLogFileName), ForecastLog);
-    StoredForecastRead = false;
-    ShowForecastAge();
-}
-
-void TForm1::LogForecastUndelivered(const QString &failure)
-{
-    // The service's check failed (no network, a refused certificate …): say why.
-    ForecastStatus = QStringLiteral("Forecast not downloaded: ") + failure;
-    ForecastStatusLine->SetText(ForecastStatus);
-    LogForecastFailure(ForecastLog, ReadClock(), false, failure);
-    WriteForecastLogFile(DataPath(ForecastLogFileName), ForecastLog);
-    ShowForecastAge();
-}
-
-void TForm1::ShowForecastAge()
-{
-    if (!StoredForecastRead) {
-        StoredForecast = ReadForecastFile(DataPath(DataFileName::Forecast));
-        StoredForecastRead = true;
-    }
-    const TForecastAge age = ComputeForecastAge(StoredForecast, ForecastLog, ReadClock());
-    const QString assumed = QStringLiteral(": Kp %1 assumed").arg(FormatFixed(CurrentKp, 3, 1));
-    QString line;
-    switch (age.State) {
-    case TForecastAgeState::Current:
-        line = "Forecast issued " + ToQDateTime(*age.Issued).toString("d MMM HH:mm") + " UT, "
-            + FormatInteger(int(std::floor(*age.AgeHours))) + " h ago";
-        break;
-    case TForecastAgeState::Stale: line = "Forecast out of date" + assumed; break;
-    case TForecastAgeState::Refused: line = "Forecast not understood" + assumed; break;
-    case TForecastAgeState::None: line = "No forecast" + assumed; break;
-    }
-    ForecastAge3D->SetText(line);
-    ForecastAgeSky->SetText(line);
-    ForecastAgeFcst->SetText(line);
-    const QColor colour = age.State == TForecastAgeState::Current ? QColor(Qt::white) : QColor(0xFFFFB040);
-    for (TTextItem *text : {ForecastAge3D, ForecastAgeSky, ForecastAgeFcst})
-        text->SetColor(colour);
 }

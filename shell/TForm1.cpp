@@ -102,15 +102,11 @@ void TForm1::FormCreate()
     GestureActive = false;
     StarCatalogLoaded = false;
     HelpLoaded = false;
-    ForecastValid = false;
     LaserTargetKind = -1;
     SelectedBody = -1;
     LaserStarHd = -1;
 
     DeviceToken = "DeviceToken";
-    CurrentKp = 3;
-    KpAhead = {3, 3, 3};
-    ForecastIssueTime = ParseDate("10.12.1966").value_or(0);
 
     CreateQuiz();
     SnapshotFolder = QDir(DataFolder).filePath("Snapshots");
@@ -126,7 +122,6 @@ void TForm1::FormCreate()
     if (SoundOn())
         PlayStartupSound();
 
-    DownloadCount = -1;
     SnapshotCount = 0;
     SetupSkyColorModel();
 

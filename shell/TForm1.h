@@ -10,7 +10,8 @@
 #include "catalog/StarCatalog.h"
 #include "scene/GlobeScene.h"
 #include "scene/SceneGesture.h"
-#include "forecast/KpSeries.h"
+#include "forecast/ForecastState.h"
+#include "forecast/SourceDownloads.h"
 #include "shell/FormOptions.h"
 #include "shell/Tabs.h"
 #include "shell/core/ForecastFile.h"
@@ -18,8 +19,7 @@
 #include "shell/core/SiteFile.h"
 #include "shell/core/SiteFlight.h"
 #include "tonight/Tonight.h"
-#include "spaceweather/LiveSpaceWeather.h"
-#include "spaceweather/ProductDownloads.h"
+#include "spaceweather/SpaceWeatherState.h"
 
 #include <QFuture>
 #include <QMutex>
@@ -208,13 +208,10 @@ public:
     void WriteScoreSettings();
     void ReadSites(const QString &path);
     void ReadSettings(const QString &path);
-    void ReadForecast(const QString &path);
     void ReadScores(const QString &path);
     void ReadMessage(const QString &path);
     void WriteSettings();
     void WriteSites();
-    // The forecast and message files, while ForecastValid.
-    void WriteForecast();
     QString DataPath(const QString &name) const;
     // A failed write tells the user once that nothing can be saved, and why.
     void NoteWrite(bool written);
@@ -232,7 +229,6 @@ public:
 
     QString DataFolder;
     QString DeviceToken;
-    QString ForecastRationale;
     QString MessageNote;
     QStringList SoundFiles;   // 0 the start-up sound, 1 … 14 the effects before a spoken fact
 
@@ -269,16 +265,8 @@ public:
     void ChooseSite(int index);
     QTimeZone TrackPointZone() const;
     void ShowLocalClock();
-    // A delivered download into the forecast log (kept in the data folder).
-    void LogForecastDelivery(bool complete, TDateTime issued);
-    // A download that never reached the service (offline, no answer) into the forecast log.
-    void LogForecastUndelivered(const QString &failure);
-    void ShowForecastAge();
 
     bool FirstStart = false; // the data folder held no settings file when the program started
-    TForecastLog ForecastLog;
-    TForecastRead StoredForecast;
-    bool StoredForecastRead = false;
     QPointer<class TSiteEditor> SiteEditor; // while it is open
     TTextItem *LocalClock3D = nullptr, *LocalClockSky = nullptr;
     TTextItem *SiteButton3D = nullptr, *SiteButtonSky = nullptr;
@@ -354,19 +342,31 @@ public:
     void Download3DayAnonymeousNOAA();
     // Installs a delivered download result (user-interface thread).
     void Download3DayResult(const struct TForecastResult &result);
+    // The endpoint, data folder and authorities of every source download; caError says why the
+    // authorities the user named cannot be used.
+    TProductFetchSettings SourceFetchSettings(QString &caError) const;
 
-    TKpForecast KpForecast;
-    double CurrentKp = 3;
-    int CurrentKpIndex = -1;
-    bool ForecastValid = false;
-    TDateTime ForecastIssueTime = 0;
-    std::array<double, 3> KpAhead{3, 3, 3};
-    double KpForecastMax = 0;
-    double KpForecastMin = 0;
-    int StormIntervalCount = 0;
-    QString ForecastStatus;
-    int DownloadCount = -1;
-    int DownloadRunCount = 0;
+    // The stored series (a series cut short: none, and the issue time of a failed read).
+    void ReadForecast(const QString &path);
+    // The forecast and message files, while Forecast.Valid.
+    void WriteForecast();
+    // The forecast's values of the settings file (the Kp in force, the issue time, the Kp ahead)
+    // and of the message file (the rationale).
+    void TakeForecastSettings(const struct TSettings &s);
+    void KeepForecastSettings(struct TSettings &s) const;
+    void TakeForecastMessage(const struct TMessageFile &message);
+    // The Kp in force from the user (a dial, a key): the indicators follow.
+    void ChooseKp(double kp);
+
+    // A delivered download into the forecast log (kept in the data folder).
+    void LogForecastDelivery(bool complete, TDateTime issued);
+    // A download that never reached the service (offline, no answer) into the forecast log.
+    void LogForecastUndelivered(const QString &failure);
+    // The forecast age lines on the 3D, SKY and FCST tabs.
+    void ShowForecastAge();
+
+    // Written only by the forecast's window code (forecast/*Form.cpp); read by the others.
+    TForecastState Forecast;
 
     TImageItem *KpDial3D = nullptr, *KpNeedle3D = nullptr, *KpDialSky = nullptr, *KpNeedleSky = nullptr;
     TTextItem *KpText3D = nullptr, *KpTextSky = nullptr;
@@ -382,17 +382,6 @@ public:
     void ForecastStatusLineClick(QObject *Sender);
     TImageItem *KpChartImage = nullptr;
 
-    // The download in progress. When the window goes, its destructor stops the request, lets a
-    // pending hand-over through without effect and waits for the worker.
-    struct TForecastDownloadRun {
-        QFuture<void> Future;
-        QObject Receiver;
-        std::stop_source Stop;
-        bool Closing = false;
-        ~TForecastDownloadRun();
-    };
-    TForecastDownloadRun ForecastDownloadRun;
-
     // Live space weather: the kept copies loaded at the first tick, then each product refreshed
     // at its own interval (the forecast's endpoint and authorities); the ages on SpaceWeatherText.
     void RefreshSpaceWeather();
@@ -403,17 +392,15 @@ public:
     void OvalSourceTextClick();
     void ShowNowcastOnGlobe();
     TTextItem *OvalSourceText = nullptr;
-    QImage NowcastLayer; // null until a nowcast arrived
-    bool ShowingNowcast = false;
-    TLiveSpaceWeather LiveSpaceWeather;
-    bool SpaceWeatherLoaded = false;
-    TProductDownloads SpaceWeatherDownloads; // after the products: stops its workers first
+    // Written only by spaceweather/SpaceWeatherForm.cpp; read by the others.
+    TSpaceWeatherState SpaceWeather;
+    // The downloads of the forecast and the live products; after their states, so that it stops
+    // its workers first.
+    TSourceDownloads Downloads;
 
 private:
     // A Kp from a point on the dial Sender; false when the point lies off the ring.
     bool SetKpFromDial(QObject *Sender, double X, double Y);
-    TKpSelection KpSelection() const;
-    void TakeKpSelection(const TKpSelection &selection);
 
 public:
 

@@ -48,11 +48,11 @@ void TForm1::Tick()
     ViewTime = ReadClock();
     SetSlidersToViewTime();
 
-    if (ForecastValid) {
+    if (Forecast.Valid) {
         const int i = Find3DKpIndex(ViewTime);
         if (i >= 0) {
-            CurrentKpIndex = i;
-            CurrentKp = KpForecast.Kp[i];
+            Forecast.Selection.CurrentKpIndex = i;
+            Forecast.Selection.CurrentKp = Forecast.Series.Kp[i];
             KpIndexChange();
         }
     }
@@ -108,7 +108,7 @@ void TForm1::InitializeViews()
     BuildMagFrames();
     RefreshTickCount = 13;
     ForecastTickCount = 3595;
-    DownloadRunCount = 0;
+    Forecast.DownloadRunCount = 0;
     const bool laserOn = LaserOn();
     ShowStarSpheres(laserOn);
     if (laserOn && !StarCatalogLoaded)
@@ -165,8 +165,8 @@ void TForm1::ShowClockTexts()
 
 void TForm1::ShowForecastStatus()
 {
-    if (!ForecastValid)
-        ForecastStatusLine->SetText(ForecastStatus);
+    if (!Forecast.Valid)
+        ForecastStatusLine->SetText(Forecast.Status);
     ShowForecastAge();
 }
 

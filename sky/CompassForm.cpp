@@ -37,7 +37,7 @@ void TForm1::MakeOvalIcon()
     input.SunAzimuth = SunAzimuth;
     input.SunElevation = SunElevation;
     input.ZenithSkyColor = ZenithSkyColor;
-    input.CurrentKp = CurrentKp;
+    input.CurrentKp = Forecast.Selection.CurrentKp;
     input.Ring = TrackPoint.Latitude > 0 ? OvalPointsN() : OvalPointsS();
     input.MoonAzimuth = moon.Azimuth;
     input.MoonElevation = moon.Elevation;

@@ -186,7 +186,7 @@ void TForm1::MakeSkyView()
         input.Latitude = TrackPoint.Latitude;
         input.Longitude = TrackPoint.Longitude;
         input.GmstDeg = GmstDeg;
-        input.CurrentKp = CurrentKp;
+        input.CurrentKp = Forecast.Selection.CurrentKp;
         input.SunAzimuth = SunAzimuth;
         input.SunElevation = SunElevation;
         input.MoonAzimuth = moon.Azimuth;

@@ -5,7 +5,7 @@
 #include "shell/view/ViewItems.h"
 #include "spaceweather/NowcastLayer.h"
 
-#include <QDir>
+#include <QFile>
 
 namespace {
 
@@ -13,14 +13,14 @@ template <class TResult>
 void LoadKept(TLiveProduct<TResult> &product, const QString &folder, const TProductSpec &spec,
               TResult (*read)(const QByteArray &))
 {
-    const QString path = QDir(folder).filePath(spec.FileName);
+    const QString path = KeptProductPath(folder, spec);
     if (QFile::exists(path))
         TakeProductResult(product, ReadProduct(path, spec, read));
     product.Failure.clear(); // a damaged kept copy is no failed refresh
 }
 
 template <class TResult>
-bool Due(const TProductDownloads &downloads, const TLiveProduct<TResult> &product, const TProductSpec &spec,
+bool Due(const TSourceDownloads &downloads, const TLiveProduct<TResult> &product, const TProductSpec &spec,
          TDateTime now)
 {
     return RefreshDue(product.LastAttempt, now, spec) && !downloads.Running(spec);
@@ -30,19 +30,19 @@ bool Due(const TProductDownloads &downloads, const TLiveProduct<TResult> &produc
 
 void TForm1::RefreshSpaceWeather()
 {
-    TLiveSpaceWeather &live = LiveSpaceWeather;
-    if (!SpaceWeatherLoaded) {
+    TLiveSpaceWeather &live = SpaceWeather.Live;
+    if (!SpaceWeather.Loaded) {
         LoadKept(live.Nowcast, DataFolder, OvationProduct, &ReadOvationNowcast);
         LoadKept(live.Mag, DataFolder, SolarWindMagProduct, &ReadSolarWindMag);
         LoadKept(live.Plasma, DataFolder, SolarWindPlasmaProduct, &ReadSolarWindPlasma);
         LoadKept(live.Kp, DataFolder, ObservedKpProduct, &ReadObservedKp);
-        SpaceWeatherLoaded = true;
+        SpaceWeather.Loaded = true;
         if (live.Nowcast.Last.Source.Complete)
-            NowcastLayer = NowcastLayerTexture(live.Nowcast.Last);
+            SpaceWeather.NowcastLayer = NowcastLayerTexture(live.Nowcast.Last);
         ShowNowcastOnGlobe();
     }
     const TDateTime now = ReadClock();
-    TProductDownloads &downloads = SpaceWeatherDownloads;
+    const TSourceDownloads &downloads = Downloads;
     const bool due = Due(downloads, live.Nowcast, OvationProduct, now) || Due(downloads, live.Mag, SolarWindMagProduct, now)
                   || Due(downloads, live.Plasma, SolarWindPlasmaProduct, now) || Due(downloads, live.Kp, ObservedKpProduct, now);
     if (due)
@@ -52,26 +52,19 @@ void TForm1::RefreshSpaceWeather()
 
 void TForm1::StartSpaceWeatherDownloads(TDateTime now)
 {
-    TProductFetchSettings settings;
-    if (!Options.ForecastEndpoint.isEmpty())
-        settings.Endpoint = QUrl(Options.ForecastEndpoint);
-    settings.DataFolder = DataFolder;
-    QString refusal;
-    if (!Options.ForecastCaFile.isEmpty()) {
-        const TCaFile ca = ReadCaFile(Options.ForecastCaFile);
-        refusal = ca.Error.isEmpty() ? QString() : QStringLiteral("not downloaded: --forecast-ca-file ") + ca.Error;
-        settings.ExtraCaCertificates = ca.Certificates;
-    }
+    QString caError;
+    const TProductFetchSettings settings = SourceFetchSettings(caError);
+    const QString refusal = caError.isEmpty() ? QString() : QStringLiteral("not downloaded: --forecast-ca-file ") + caError;
     const auto start = [&](auto &product, const TProductSpec &spec, auto read, std::function<void()> after = {}) {
         using TResult = std::decay_t<decltype(product.Last)>;
-        if (!Due(SpaceWeatherDownloads, product, spec, now))
+        if (!Due(Downloads, product, spec, now))
             return;
         product.LastAttempt = now;
         if (!refusal.isEmpty()) {
             product.Failure = refusal;
             return;
         }
-        SpaceWeatherDownloads.Start<TResult>(settings, spec, read, [this, &product, after](const TResult &result) {
+        Downloads.Start<TResult>(settings, spec, read, [this, &product, after](const TResult &result) {
             TakeProductResult(product, result);
             if (after)
                 after();
@@ -79,33 +72,33 @@ void TForm1::StartSpaceWeatherDownloads(TDateTime now)
         });
     };
     const auto layerOfNewNowcast = [this] {
-        if (LiveSpaceWeather.Nowcast.Failure.isEmpty()) {
-            NowcastLayer = NowcastLayerTexture(LiveSpaceWeather.Nowcast.Last);
+        if (SpaceWeather.Live.Nowcast.Failure.isEmpty()) {
+            SpaceWeather.NowcastLayer = NowcastLayerTexture(SpaceWeather.Live.Nowcast.Last);
             ShowNowcastOnGlobe();
         }
     };
-    start(LiveSpaceWeather.Nowcast, OvationProduct, &ReadOvationNowcast, layerOfNewNowcast);
-    start(LiveSpaceWeather.Mag, SolarWindMagProduct, &ReadSolarWindMag);
-    start(LiveSpaceWeather.Plasma, SolarWindPlasmaProduct, &ReadSolarWindPlasma);
-    start(LiveSpaceWeather.Kp, ObservedKpProduct, &ReadObservedKp);
+    start(SpaceWeather.Live.Nowcast, OvationProduct, &ReadOvationNowcast, layerOfNewNowcast);
+    start(SpaceWeather.Live.Mag, SolarWindMagProduct, &ReadSolarWindMag);
+    start(SpaceWeather.Live.Plasma, SolarWindPlasmaProduct, &ReadSolarWindPlasma);
+    start(SpaceWeather.Live.Kp, ObservedKpProduct, &ReadObservedKp);
 }
 
 void TForm1::ShowSpaceWeatherAges()
 {
-    SpaceWeatherText->SetText(LiveSpaceWeatherLine(LiveSpaceWeather, ReadClock()));
+    SpaceWeatherText->SetText(LiveSpaceWeatherLine(SpaceWeather.Live, ReadClock()));
 }
 
 void TForm1::OvalSourceTextClick()
 {
-    ShowingNowcast = !ShowingNowcast && !NowcastLayer.isNull();
+    SpaceWeather.ShowingNowcast = !SpaceWeather.ShowingNowcast && !SpaceWeather.NowcastLayer.isNull();
     ShowNowcastOnGlobe();
 }
 
 void TForm1::ShowNowcastOnGlobe()
 {
-    SetNowcastLayer(Globe, NowcastLayer, ShowingNowcast);
+    SetNowcastLayer(Globe, SpaceWeather.NowcastLayer, SpaceWeather.ShowingNowcast);
     Repaint3D();
-    const bool nowcast = ShowingNowcast && !NowcastLayer.isNull();
+    const bool nowcast = SpaceWeather.ShowingNowcast && !SpaceWeather.NowcastLayer.isNull();
     OvalSourceText->SetText(nowcast ? QStringLiteral("○ forecast oval ◉ nowcast")
                                     : QStringLiteral("◉ forecast oval ○ nowcast"));
 }

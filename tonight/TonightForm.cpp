@@ -164,12 +164,12 @@ void TForm1::ShowTonight()
     const QString inputs = QStringLiteral("%1 %2 %3 %4 %5 %6")
                                .arg(site.latitude)
                                .arg(site.longitude)
-                               .arg(ForecastValid)
-                               .arg(ForecastIssueTime, 0, 'f', 6)
+                               .arg(Forecast.Valid)
+                               .arg(Forecast.IssueTime, 0, 'f', 6)
                                .arg(MagEpoch)
                                .arg(std::floor(now * 288));
     if (inputs != TonightInputs || !TonightShown) {
-        TTonightInput input{site, now, ForecastFromSeries(KpForecast, ForecastValid, ForecastIssueTime, now)};
+        TTonightInput input{site, now, ForecastFromSeries(Forecast.Series, Forecast.Valid, Forecast.IssueTime, now)};
         input.Oval = {OvalCoefficients, MagPoles(), MagFrames};
         // Until the stored forecast has been checked at start there is none to judge by: the
         // first verdict from a forecast is shown, not spoken as a change.

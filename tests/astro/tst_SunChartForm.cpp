@@ -104,12 +104,12 @@ private Q_SLOTS:
         QTRY_COMPARE(Chart()->Image().size(), (Chart()->Size() * form.devicePixelRatioF()).toSize());
         const TSunMoonDay &day = form.SunMoonDay;
         const int floor = ElevationFloor(day.DayMinElevation);
-        form.KpForecast = {};
+        form.Forecast.Series = {};
         for (int j = 0; j < KpEntryCount; ++j) {
-            form.KpForecast.StartTime[j] = DatePart(form.ViewTime) + j * 3.0 / 24;
-            form.KpForecast.Kp[j] = j;
+            form.Forecast.Series.StartTime[j] = DatePart(form.ViewTime) + j * 3.0 / 24;
+            form.Forecast.Series.Kp[j] = j;
         }
-        form.ForecastValid = true;
+        form.Forecast.Valid = true;
         form.TickTimer->start();
         m_fx.Voice->said.clear();
 
@@ -119,8 +119,8 @@ private Q_SLOTS:
         QVERIFY(!form.TickTimer->isActive());
         QCOMPARE(form.SunMoonDay.CurrentHourIndex, 15);
         QCOMPARE(form.ViewTime, day.DaySamples[15].Time);
-        QCOMPARE(form.CurrentKpIndex, 5);
-        QCOMPARE(form.CurrentKp, 5.0);
+        QCOMPARE(form.Forecast.Selection.CurrentKpIndex, 5);
+        QCOMPARE(form.Forecast.Selection.CurrentKp, 5.0);
         QCOMPARE(form.Element<TTextItem>("Text5")->Text(), QString("Kp = 5.0"));
         QCOMPARE(form.findChild<QSlider *>("TimeOfDay1")->value(), 15 * 3600);
         QCOMPARE(form.findChild<QSlider *>("TimeOfDay2")->value(), 15 * 3600);

@@ -73,11 +73,11 @@ private Q_SLOTS:
     {
         TForm1 &form = Form();
         form.Tick();
-        form.CurrentKp = 1;
+        form.Forecast.Selection.CurrentKp = 1;
         form.UpdateDisplaysNoTimer();
         const TOvalPoint quietN = form.OvalPointsN()[Midnight];
         const TOvalPoint quietS = form.OvalPointsS()[Midnight];
-        form.CurrentKp = 5;
+        form.Forecast.Selection.CurrentKp = 5;
         form.UpdateDisplaysNoTimer();
         QVERIFY(form.OvalPointsN()[Midnight].latitude < quietN.latitude - 2);
         QVERIFY(form.OvalPointsS()[Midnight].latitude > quietS.latitude + 2);

@@ -2,6 +2,7 @@
 // answer, a redirect loop, invalid UTF-8, an HTML page with status 200 and a self-signed
 // certificate. The download fails, the stored forecast stays, and the window's event loop
 // keeps running all the while.
+#include "forecast/ForecastDownload.h"
 #include "shell/core/DataFolder.h"
 #include "support/EventLoopStall.h"
 #include "support/FormFixture.h"
@@ -129,11 +130,11 @@ class DownloadFaultsFormTest : public QObject {
         const QString stored = m_fx.Data->filePath(DataFileName::Forecast);
         const QByteArray before = FileBytes(stored);
         form.GetKp3DayButtonClick(nullptr);
-        const int stall = LongestStallInTicks([&form] { return form.ForecastDownloadRun.Future.isFinished(); });
+        const int stall = LongestStallInTicks([&form] { return !form.Downloads.Running(ForecastProduct); });
         qInfo("longest stall of the event loop: %d ticks of 10 ms", stall);
         QVERIFY2(stall <= 10, qPrintable(QString("event loop held up for %1 ticks of 10 ms").arg(stall)));
         QCoreApplication::processEvents();
-        QVERIFY(!form.ForecastValid);
+        QVERIFY(!form.Forecast.Valid);
         QCOMPARE(FileBytes(stored), before);
     }
 
@@ -195,8 +196,8 @@ private Q_SLOTS:
         DownloadFails(form);
         serverThread.quit();
         serverThread.wait();
-        QVERIFY2(form.ForecastStatus.contains("certificate"),
-                 qPrintable(form.windowTitle() + " / " + form.ForecastStatus));
+        QVERIFY2(form.Forecast.Status.contains("certificate"),
+                 qPrintable(form.windowTitle() + " / " + form.Forecast.Status));
     }
 };
 

@@ -1,5 +1,6 @@
 // The forecast's age lines after real downloads from a local server: a good product, a product
 // whose layout is not understood, an error page; kept across a restart in the forecast log.
+#include "forecast/ForecastDownload.h"
 #include "shell/core/ForecastLogFile.h"
 #include "support/ForecastFixtures.h"
 #include "support/FormFixture.h"
@@ -56,7 +57,7 @@ private Q_SLOTS:
         TForm1 &form = m_fx.Open(options);
         form.TickTimer->stop();
         form.GetKp3DayButtonClick(nullptr);
-        QTRY_VERIFY_WITH_TIMEOUT(form.ForecastDownloadRun.Future.isFinished(), 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(!form.Downloads.Running(ForecastProduct), 10000);
         QCoreApplication::processEvents();
         form.Tick();
         for (const char *name : {"ForecastAge3D", "ForecastAgeSky", "ForecastAgeFcst"})

@@ -1,4 +1,5 @@
 #include "forecast/ForecastDownload.h"
+#include "forecast/SourceDownloads.h"
 #include "support/ForecastFixtures.h"
 #include "support/TestHttpServer.h"
 
@@ -64,7 +65,9 @@ private Q_SLOTS:
     void stopAbortsAStalledDownload();
 
 private:
-    TForecastDownloadSettings Settings(const QUrl &endpoint) const;
+    TProductFetchSettings Settings(const QUrl &endpoint) const;
+    // The forecast's product with a response time-out of the test's own.
+    static TProductSpec Spec(int responseTimeoutMs = 1500);
 
     QTemporaryDir m_certFolder;
     QTemporaryDir m_dataFolder;
@@ -77,15 +80,21 @@ void ForecastDownloadTest::initTestCase()
     QVERIFY2(MakeTestCertificates(m_certFolder.path(), m_certs), "openssl could not make the test certificates");
 }
 
-TForecastDownloadSettings ForecastDownloadTest::Settings(const QUrl &endpoint) const
+TProductFetchSettings ForecastDownloadTest::Settings(const QUrl &endpoint) const
 {
-    TForecastDownloadSettings settings;
+    TProductFetchSettings settings;
     settings.Endpoint = endpoint;
     settings.DataFolder = m_dataFolder.path() + "/Velkarion";
     settings.ExtraCaCertificates = {m_certs.authority};
     settings.ConnectTimeoutMs = 2000;
-    settings.ResponseTimeoutMs = 1500;
     return settings;
+}
+
+TProductSpec ForecastDownloadTest::Spec(int responseTimeoutMs)
+{
+    TProductSpec spec = ForecastProduct;
+    spec.ResponseTimeoutMs = responseTimeoutMs;
+    return spec;
 }
 
 void ForecastDownloadTest::answers_data()
@@ -139,19 +148,31 @@ void ForecastDownloadTest::answers()
     TestHttpServer server(m_certs.server, m_certs.serverKey);
     server.answer("HEAD", "/", head);
     server.answer("GET", ProductPath, get);
-    const TForecastDownloadSettings settings = Settings(server.url());
+    const TProductFetchSettings settings = Settings(server.url());
 
-    const TForecastDownload download = RunForecastDownload(settings);
+    const TForecastDownload download = RunForecastDownload(settings, Spec());
     QVERIFY(download.Delivered);
-    QCOMPARE(download.Result.ThreeDayHappy, happy);
+    QCOMPARE(download.Product.Forecast.ThreeDayHappy, happy);
+    QCOMPARE(download.Product.Source.Complete, happy && failure.isEmpty());
+    if (!failure.isEmpty())
+        QCOMPARE(download.Product.Source.Status, download.Failure);
+    if (happy)
+        QCOMPARE(download.Product.Source.Time, download.Product.Forecast.fDatetime);
     QVERIFY2(failure.isEmpty() ? download.Failure.isEmpty() : download.Failure.contains(failure),
              qPrintable(download.Failure));
     const QString rawPath = settings.DataFolder + "/" + RawForecastFileName;
     QCOMPARE(QFile::exists(rawPath), raw != "absent");
-    if (raw != "absent")
+    if (raw != "absent") {
         QCOMPARE(ReadFile(rawPath), raw);
+        // The kept copy reads back through the seam as the download read it.
+        const TForecastProduct kept = ReadProduct(KeptProductPath(settings.DataFolder, ForecastProduct),
+                                                  ForecastProduct, &ReadForecastProduct);
+        QCOMPARE(kept.Source.Complete, happy);
+        QCOMPARE(kept.Forecast.Kp3dx, download.Product.Forecast.Kp3dx);
+        QCOMPARE(kept.Source.Time, download.Product.Forecast.fDatetime);
+    }
     if (happy)
-        QCOMPARE(download.Result.Kp3dx, ParseThreeDayForecast(QString::fromLatin1(raw)).Kp3dx);
+        QCOMPARE(download.Product.Forecast.Kp3dx, ParseThreeDayForecast(QString::fromLatin1(raw)).Kp3dx);
 }
 
 void ForecastDownloadTest::requests()
@@ -159,7 +180,7 @@ void ForecastDownloadTest::requests()
     TestHttpServer server(m_certs.server, m_certs.serverKey);
     server.answer("HEAD", "/", {TTestAnswer::Complete, 200, {}});
     server.answer("GET", ProductPath, {TTestAnswer::Complete, 200, Fixture("2026-09-28-0030.txt")});
-    QVERIFY(RunForecastDownload(Settings(server.url())).Result.ThreeDayHappy);
+    QVERIFY(RunForecastDownload(Settings(server.url()), Spec()).Product.Forecast.ThreeDayHappy);
 
     QCOMPARE(server.requests().size(), 2);
     QCOMPARE(server.requests()[0].method, QByteArray("HEAD"));
@@ -172,7 +193,7 @@ void ForecastDownloadTest::requests()
     // No GET after a refused HEAD.
     TestHttpServer refusing(m_certs.server, m_certs.serverKey);
     refusing.answer("HEAD", "/", {TTestAnswer::Complete, 404, {}});
-    RunForecastDownload(Settings(refusing.url()));
+    RunForecastDownload(Settings(refusing.url()), Spec());
     QCOMPARE(refusing.requests().size(), 1);
 }
 
@@ -193,9 +214,8 @@ void ForecastDownloadTest::headFailures()
     TestHttpServer plain;
     plain.answer("HEAD", "/", {TTestAnswer::Silent});
 
-    TForecastDownloadSettings settings = Settings(tls.url());
+    TProductFetchSettings settings = Settings(tls.url());
     settings.ConnectTimeoutMs = 300;
-    settings.ResponseTimeoutMs = 300;
     if (kind == "untrusted")
         settings.ExtraCaCertificates.clear();
     QUrl silent = plain.url();
@@ -217,7 +237,7 @@ void ForecastDownloadTest::headFailures()
     stale.write("stale");
     stale.close();
 
-    const TForecastDownload download = RunForecastDownload(settings);
+    const TForecastDownload download = RunForecastDownload(settings, Spec(300));
     QVERIFY(!download.Delivered);
     QVERIFY(!download.Failure.isEmpty());
     QVERIFY(!QFile::exists(rawPath));
@@ -231,28 +251,36 @@ void ForecastDownloadTest::handOver()
     TestHttpServer server(m_certs.server, m_certs.serverKey);
     server.answer("HEAD", "/", {TTestAnswer::Complete, 200, {}});
     server.answer("GET", ProductPath, {TTestAnswer::Complete, 200, Fixture("2024-05-14-1230.txt")});
+    const auto fetch = [](const TProductFetchSettings &s) { return RunForecastDownload(s, Spec()); };
 
-    QObject receiver;
+    TSourceDownloads downloads;
     QThread *handlerThread = nullptr;
-    TForecastResult delivered;
-    QFuture<void> future = StartForecastDownload(Settings(server.url()), &receiver,
-                                                 [&](const TForecastResult &result) {
-                                                     handlerThread = QThread::currentThread();
-                                                     delivered = result;
-                                                 });
-    QTRY_VERIFY_WITH_TIMEOUT(future.isFinished(), 10000);
+    std::optional<TForecastDownload> delivered;
+    QVERIFY(downloads.Start<TForecastDownload>(ForecastProduct, Settings(server.url()), fetch,
+                                               [&](const TForecastDownload &download) {
+                                                   handlerThread = QThread::currentThread();
+                                                   delivered = download;
+                                               }));
+    QVERIFY(!downloads.Start<TForecastDownload>(ForecastProduct, Settings(server.url()), fetch,
+                                                [](const TForecastDownload &) {}));
+    QTRY_VERIFY_WITH_TIMEOUT(!downloads.Running(ForecastProduct), 10000);
+    // The product counts as running until its handler has returned.
+    QVERIFY(delivered.has_value());
     QCOMPARE(handlerThread, QThread::currentThread());
-    QVERIFY(delivered.ThreeDayHappy);
-    QCOMPARE(delivered.Kp3dx[8], 5.00);
+    QVERIFY(delivered->Delivered);
+    QVERIFY(delivered->Product.Forecast.ThreeDayHappy);
+    QCOMPARE(delivered->Product.Forecast.Kp3dx[8], 5.00);
+    QCOMPARE(server.requests().size(), 2);
 
-    // A failed HEAD hands nothing over.
-    bool called = false;
-    TForecastDownloadSettings refused = Settings(server.url());
+    // A failed HEAD is handed over as undelivered.
+    TProductFetchSettings refused = Settings(server.url());
     refused.ExtraCaCertificates.clear();
-    future = StartForecastDownload(refused, &receiver, [&](const TForecastResult &) { called = true; });
-    QTRY_VERIFY_WITH_TIMEOUT(future.isFinished(), 10000);
-    QCoreApplication::processEvents();
-    QVERIFY(!called);
+    delivered.reset();
+    QVERIFY(downloads.Start<TForecastDownload>(ForecastProduct, refused, fetch,
+                                               [&](const TForecastDownload &download) { delivered = download; }));
+    QTRY_VERIFY_WITH_TIMEOUT(delivered.has_value(), 10000);
+    QVERIFY(!delivered->Delivered);
+    QVERIFY(!delivered->Product.Source.Complete);
 }
 
 void ForecastDownloadTest::mirrorKeepsItsPath_data()
@@ -271,9 +299,9 @@ void ForecastDownloadTest::mirrorKeepsItsPath()
     QUrl endpoint = server.url();
     endpoint.setPath(endpointPath);
 
-    const TForecastDownload download = RunForecastDownload(Settings(endpoint));
+    const TForecastDownload download = RunForecastDownload(Settings(endpoint), Spec());
     QVERIFY2(download.Failure.isEmpty(), qPrintable(download.Failure));
-    QVERIFY(download.Result.ThreeDayHappy);
+    QVERIFY(download.Product.Forecast.ThreeDayHappy);
     QCOMPARE(server.requests().size(), 2);
     QCOMPARE(server.requests()[0].path, QByteArray("/mirror/swpc/"));
     QCOMPARE(server.requests()[1].path, "/mirror/swpc" + ProductPath);
@@ -289,13 +317,12 @@ void ForecastDownloadTest::hugeChunkedBodyStopsAtTheCap()
     QThread serverThread;
     server.moveToThread(&serverThread);
     serverThread.start();
-    TForecastDownloadSettings settings = Settings(server.url());
-    settings.ResponseTimeoutMs = 120000;
+    const TProductFetchSettings settings = Settings(server.url());
 
     QVERIFY(ResetPeakResident());
     const qint64 baseline = StatusBytes("VmRSS");
     // On a worker thread, as the window runs it.
-    const TForecastDownload download = QtConcurrent::run([&] { return RunForecastDownload(settings); }).result();
+    const TForecastDownload download = QtConcurrent::run([&] { return RunForecastDownload(settings, Spec(120000)); }).result();
     const qint64 peak = StatusBytes("VmHWM");
     const qint64 sent = server.bodyBytesSent();
     serverThread.quit();
@@ -315,29 +342,29 @@ void ForecastDownloadTest::stopAbortsAStalledDownload()
     TestHttpServer server(m_certs.server, m_certs.serverKey);
     server.answer("HEAD", "/", {TTestAnswer::Complete, 200, {}});
     server.answer("GET", ProductPath, {TTestAnswer::Silent});
-    TForecastDownloadSettings settings = Settings(server.url());
-    settings.ResponseTimeoutMs = 120000;
+    TProductFetchSettings settings = Settings(server.url());
     std::stop_source stop;
     settings.Stop = stop.get_token();
 
-    QObject receiver;
-    bool called = false;
-    QFuture<void> future = StartForecastDownload(settings, &receiver, [&](const TForecastResult &) { called = true; });
+    // On a worker thread, as the window runs it.
+    QFuture<TForecastDownload> future = QtConcurrent::run([settings] { return RunForecastDownload(settings, Spec(120000)); });
     QTRY_COMPARE_WITH_TIMEOUT(server.requests().size(), 2, 10000);
     QTest::qWait(100);
     QVERIFY(!future.isFinished());
     stop.request_stop();
     // Far sooner than any time-out.
     QTRY_VERIFY_WITH_TIMEOUT(future.isFinished(), 2000);
-    QCoreApplication::processEvents();
-    QVERIFY(called); // the HEAD was answered: the failed GET is handed over like any failure
+    // The HEAD was answered: the failed GET is delivered like any failure.
+    QVERIFY(future.result().Delivered);
+    QVERIFY2(future.result().Failure.contains("stopped"), qPrintable(future.result().Failure));
 
     // A stop requested before the start sends nothing.
     TestHttpServer idle(m_certs.server, m_certs.serverKey);
     settings.Endpoint = idle.url();
-    const TForecastDownload download = RunForecastDownload(settings);
+    const TForecastDownload download = RunForecastDownload(settings, Spec());
     QVERIFY(!download.Delivered);
     QVERIFY2(download.Failure.contains("stopped"), qPrintable(download.Failure));
+    QCOMPARE(idle.requests().size(), 0);
 }
 
 QTEST_GUILESS_MAIN(ForecastDownloadTest)

@@ -2,6 +2,7 @@
 // driven as a user and the update cycle do, against a local HTTP(S) server.
 #include "astro/SunMoonChart.h"
 #include "forecast/ForecastParser.h"
+#include "forecast/ForecastDownload.h"
 #include "shell/core/ForecastFile.h"
 #include "shell/core/MessageFile.h"
 #include "shell/view/Stage.h"
@@ -79,14 +80,14 @@ private Q_SLOTS:
     void indicatorsShowTheKp()
     {
         TForm1 &form = Form();
-        form.CurrentKp = 3.67;
+        form.Forecast.Selection.CurrentKp = 3.67;
         form.KpIndexChange();
         QCOMPARE(m_fx.Text("Text5"), QString("Kp = 3.7"));
         QCOMPARE(m_fx.Text("Text4"), QString("Kp = 3.7"));
         QCOMPARE(m_fx.Text("Text10"), QString());
         QVERIFY(qFuzzyCompare(m_fx.Item("Image8")->rotation(), 3.67 * 20 - 90));
         QVERIFY(qFuzzyCompare(m_fx.Item("Image11")->rotation(), 3.67 * 20 - 90));
-        form.CurrentKp = 8.5;
+        form.Forecast.Selection.CurrentKp = 8.5;
         form.ForecastChange();
         QCOMPARE(m_fx.Text("Text10"), QString("(G4) Severe geomagnetic storm "));
         QVERIFY(m_fx.Item("Image7")->isVisible() && m_fx.Item("Image9")->isVisible());
@@ -120,7 +121,7 @@ private Q_SLOTS:
         form.Tick();
         ClickTab(form, tab);
         QCOMPARE(form.ShownTab(), tab);
-        form.CurrentKp = 3;
+        form.Forecast.Selection.CurrentKp = 3;
         form.KpIndexChange();
         QVERIFY(form.TickTimer->isActive());
         QSignalSpy rebuilt(&form, &TForm1::OvalGeometryChanged);
@@ -131,9 +132,9 @@ private Q_SLOTS:
         QVERIFY(!form.TickTimer->isActive()); // frozen, on the ring or not
         const double shown = kp < 0 ? 3 : kp;
         // Pointer positions are whole pixels of the view: the Kp is exact to about 0.03.
-        QVERIFY(std::abs(form.CurrentKp - shown) < 0.03);
+        QVERIFY(std::abs(form.Forecast.Selection.CurrentKp - shown) < 0.03);
         for (const char *needle : {"Image8", "Image11"})
-            QVERIFY(std::abs(m_fx.Item(needle)->rotation() - (form.CurrentKp * 20 - 90)) < 1e-9);
+            QVERIFY(std::abs(m_fx.Item(needle)->rotation() - (form.Forecast.Selection.CurrentKp * 20 - 90)) < 1e-9);
         const QString text = "Kp = " + QString::number(shown, 'f', 1);
         QCOMPARE(m_fx.Text("Text5"), text);
         QCOMPARE(m_fx.Text("Text4"), text);
@@ -152,18 +153,18 @@ private Q_SLOTS:
 
         QTest::mousePress(viewport, Qt::LeftButton, {}, ViewPoint(dial, {2, 50}));
         QTest::mouseMove(viewport, ViewPoint(dial, {50, 10}));
-        QVERIFY(std::abs(form.CurrentKp - 4.5) < 0.03);
+        QVERIFY(std::abs(form.Forecast.Selection.CurrentKp - 4.5) < 0.03);
         QVERIFY(!form.TickTimer->isActive());
         QCOMPARE(rebuilt.count(), 0); // a drag shows the Kp; the release recomputes
         QTest::mouseRelease(viewport, Qt::LeftButton, {}, ViewPoint(dial, {98, 50}));
-        QVERIFY(std::abs(form.CurrentKp - 9) < 0.03);
+        QVERIFY(std::abs(form.Forecast.Selection.CurrentKp - 9) < 0.03);
         QCOMPARE(rebuilt.count(), 1);
         QCOMPARE(form.ViewTime, frozen);
 
         // A move with no button held changes nothing.
-        const double released = form.CurrentKp;
+        const double released = form.Forecast.Selection.CurrentKp;
         QTest::mouseMove(viewport, ViewPoint(dial, {50, 10}));
-        QCOMPARE(form.CurrentKp, released);
+        QCOMPARE(form.Forecast.Selection.CurrentKp, released);
 
         Click(m_fx.Item("Image29")); // "Now"
         QVERIFY(form.TickTimer->isActive());
@@ -193,44 +194,44 @@ private Q_SLOTS:
         TForm1 &form = Form();
         form.Tick();
         form.TickTimer->stop();
-        const TKpForecast stored = form.KpForecast;
-        const TDateTime storedIssue = form.ForecastIssueTime;
+        const TKpForecast stored = form.Forecast.Series;
+        const TDateTime storedIssue = form.Forecast.IssueTime;
         const QString forecastFile = m_fx.Data->filePath("VLKRFCST.txt");
         const QByteArray storedFile = ReadBytes(forecastFile);
         const TForecastResult result = ParseThreeDayForecast(QString::fromLatin1(product));
 
         form.Download3DayResult(result);
 
-        QCOMPARE(form.DownloadRunCount, 1);
-        QCOMPARE(form.ForecastValid, complete);
+        QCOMPARE(form.Forecast.DownloadRunCount, 1);
+        QCOMPARE(form.Forecast.Valid, complete);
         QCOMPARE(form.Tabs->isTabEnabled(int(TTab::Forecast)), coversPresent);
         QCOMPARE(form.TickTimer->isActive(), complete); // "Now" runs after a complete forecast
         if (!complete) {
-            QCOMPARE(form.KpForecast.Kp, stored.Kp);
-            QCOMPARE(form.KpForecast.StartTime, stored.StartTime);
+            QCOMPARE(form.Forecast.Series.Kp, stored.Kp);
+            QCOMPARE(form.Forecast.Series.StartTime, stored.StartTime);
             QCOMPARE(m_fx.Text("Text17"), QString("No valid forcast"));
             QCOMPARE(form.windowTitle(), QString("Failed"));
             QCOMPARE(ReadBytes(forecastFile), storedFile);
             return;
         }
-        QCOMPARE(form.KpForecast.Kp, result.Kp3dx);
-        QCOMPARE(form.KpForecast.StartTime, result.Tidx);
-        QCOMPARE(form.DownloadCount, 0);
-        QVERIFY(form.ForecastRationale.startsWith("No G1 (Minor) or greater geomagnetic storms"));
+        QCOMPARE(form.Forecast.Series.Kp, result.Kp3dx);
+        QCOMPARE(form.Forecast.Series.StartTime, result.Tidx);
+        QCOMPARE(form.Forecast.DownloadCount, 0);
+        QVERIFY(form.Forecast.Rationale.startsWith("No G1 (Minor) or greater geomagnetic storms"));
         const TForecastRead written = ReadForecastFile(forecastFile);
         QCOMPARE(written.Count, 24);
         QVERIFY(std::abs(written.Entries[23].StartTime - result.Tidx[23]) < 1e-6);
-        QCOMPARE(ReadMessageFile(m_fx.Data->filePath("Message.txt"))->ForecastRationale, form.ForecastRationale);
+        QCOMPARE(ReadMessageFile(m_fx.Data->filePath("Message.txt"))->ForecastRationale, form.Forecast.Rationale);
         if (!coversPresent) {
-            QCOMPARE(form.ForecastIssueTime, storedIssue);
+            QCOMPARE(form.Forecast.IssueTime, storedIssue);
             QCOMPARE(m_fx.Text("Text17"), QString());
             return;
         }
-        QCOMPARE(form.ForecastIssueTime, result.fDatetime);
+        QCOMPARE(form.Forecast.IssueTime, result.fDatetime);
         QCOMPARE(m_fx.Text("Text17"), QString("Forecast data valid #1"));
-        QCOMPARE(form.CurrentKpIndex, 3);
-        QCOMPARE(form.CurrentKp, 1.67);
-        QCOMPARE(form.KpAhead, (std::array<double, 3>{1.67, 1.67, 0.67}));
+        QCOMPARE(form.Forecast.Selection.CurrentKpIndex, 3);
+        QCOMPARE(form.Forecast.Selection.CurrentKp, 1.67);
+        QCOMPARE(form.Forecast.Selection.KpAhead, (std::array<double, 3>{1.67, 1.67, 0.67}));
         QCOMPARE(m_fx.Text("Text5"), QString("Kp = 1.7"));
         form.Download3DayResult(result);
         QCOMPARE(m_fx.Text("Text17"), QString("Forecast data valid #2"));
@@ -252,8 +253,8 @@ private Q_SLOTS:
             const QPointF pixel(SunChartX(hour + 0.3), SunChartY(form.SunMoonDay.DaySamples[hour].SunElevation, floor) + 3);
             Click(chart, LocalOfPixel(chart, pixel, {SunChartWidth, SunChartHeight}));
             QCOMPARE(form.SunMoonDay.CurrentHourIndex, hour);
-            QCOMPARE(form.CurrentKpIndex, hour / 3);
-            QCOMPARE(form.CurrentKp, result.Kp3dx[hour / 3]);
+            QCOMPARE(form.Forecast.Selection.CurrentKpIndex, hour / 3);
+            QCOMPARE(form.Forecast.Selection.CurrentKp, result.Kp3dx[hour / 3]);
         }
     }
 
@@ -275,9 +276,9 @@ private Q_SLOTS:
         disk.Fill();
         for (int tick = 0; tick < 6; ++tick)
             form.Tick();
-        QTRY_VERIFY_WITH_TIMEOUT(form.ForecastValid, 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(form.Forecast.Valid, 10000);
         QCOMPARE(m_fx.Text("Text17"), QString("Forecast data valid #1"));
-        QCOMPARE(form.CurrentKpIndex, 3);
+        QCOMPARE(form.Forecast.Selection.CurrentKpIndex, 3);
         QVERIFY(!QFileInfo::exists(options.DataFolder + "/3day_orginal.txt"));
         QVERIFY2(form.SaveProblem.contains("is full"), qPrintable(form.SaveProblem));
         QVERIFY(m_fx.Text("Text7").startsWith("Nothing can be saved: "));
@@ -309,25 +310,25 @@ private Q_SLOTS:
         server->answer("GET", ProductPath, {TTestAnswer::Complete, 200, ForecastFixture(Product).toLatin1()});
         m_fx.Clock->Set(now);
         TForm1 &form = Form(server->url().toString(), tls ? m_certs.authorityPemPath : QString());
-        form.ForecastIssueTime = FromQDateTime(issued);
+        form.Forecast.IssueTime = FromQDateTime(issued);
         for (int tick = 0; tick < 5; ++tick)
             form.Tick();
         QCOMPARE(form.ForecastTickCount, 3600);
         form.Tick();
 
         if (outcome == "download") {
-            QTRY_VERIFY_WITH_TIMEOUT(form.ForecastValid, 10000);
+            QTRY_VERIFY_WITH_TIMEOUT(form.Forecast.Valid, 10000);
             QCOMPARE(ForecastRequests(*server).size(), 2);
             QCOMPARE(ForecastRequests(*server)[1].path, ProductPath);
             QCOMPARE(m_fx.Text("Text17"), QString("Forecast data valid #1"));
-            QCOMPARE(form.ForecastIssueTime, EncodeDateTime(2026, 9, 28, 0, 30));
+            QCOMPARE(form.Forecast.IssueTime, EncodeDateTime(2026, 9, 28, 0, 30));
             QVERIFY(form.Tabs->isTabEnabled(int(TTab::Forecast)));
             QVERIFY(QFile::exists(m_fx.Data->filePath("3day_orginal.txt")));
             return;
         }
-        QVERIFY(form.ForecastDownloadRun.Future.isFinished());
+        QVERIFY(!form.Downloads.Running(ForecastProduct));
         QVERIFY(ForecastRequests(*server).isEmpty());
-        QCOMPARE(form.ForecastValid, outcome == "up to date");
+        QCOMPARE(form.Forecast.Valid, outcome == "up to date");
         QCOMPARE(form.Tabs->isTabEnabled(int(TTab::Forecast)), outcome == "up to date");
         QCOMPARE(m_fx.Text("Text17"), outcome == "up to date" ? QString("3-day forecast is up to date") : QString());
     }
@@ -358,18 +359,18 @@ private Q_SLOTS:
             server.reset(); // nobody listens on the port any more
         TForm1 &form = Form(endpoint.toString());
         form.Tick();
-        const TKpForecast stored = form.KpForecast;
+        const TKpForecast stored = form.Forecast.Series;
         const QString title = form.windowTitle();
 
         form.GetKp3DayButtonClick(nullptr);
-        QTRY_VERIFY_WITH_TIMEOUT(form.ForecastDownloadRun.Future.isFinished(), 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(!form.Downloads.Running(ForecastProduct), 10000);
         QCoreApplication::processEvents();
 
-        QVERIFY(!form.ForecastValid);
-        QCOMPARE(form.KpForecast.Kp, stored.Kp);
-        QCOMPARE(form.KpForecast.StartTime, stored.StartTime);
+        QVERIFY(!form.Forecast.Valid);
+        QCOMPARE(form.Forecast.Series.Kp, stored.Kp);
+        QCOMPARE(form.Forecast.Series.StartTime, stored.StartTime);
         QVERIFY(!form.Tabs->isTabEnabled(int(TTab::Forecast)));
-        QCOMPARE(form.DownloadRunCount, delivered ? 1 : 0);
+        QCOMPARE(form.Forecast.DownloadRunCount, delivered ? 1 : 0);
         if (delivered)
             QCOMPARE(m_fx.Text("Text17"), QString("No valid forcast"));
         else // the service's check failed: the status line says why
@@ -435,10 +436,10 @@ private Q_SLOTS:
         form.GetKp3DayButtonClick(nullptr);
         QTest::qWait(300);
 
-        QVERIFY(form.ForecastDownloadRun.Future.isFinished());
+        QVERIFY(!form.Downloads.Running(ForecastProduct));
         QVERIFY(server.requests().isEmpty());
         QVERIFY2(m_fx.Text("Text17").contains("cannot read " + missing), qPrintable(m_fx.Text("Text17")));
-        QVERIFY(!form.ForecastValid);
+        QVERIFY(!form.Forecast.Valid);
     }
 };
 

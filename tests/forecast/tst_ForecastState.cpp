@@ -74,14 +74,14 @@ void ForecastStateTest::completeDeliveries()
         QVERIFY(delivery.Complete);
         QVERIFY(delivery.CoversPresent);
     }
-    QCOMPARE(state.ForecastStatus, QStringLiteral("Forecast data valid #3"));
+    QCOMPARE(state.Status, QStringLiteral("Forecast data valid #3"));
     QCOMPARE(state.DownloadRunCount, 3);
     QCOMPARE(state.DownloadCount, 2);
-    QVERIFY(state.ForecastValid);
-    QCOMPARE(state.ForecastIssueTime, result.fDatetime);
-    QCOMPARE(state.ForecastRationale, result.Rationale);
-    QCOMPARE(state.KpForecast.Kp, result.Kp3dx);
-    QCOMPARE(state.KpForecast.StartTime, result.Tidx);
+    QVERIFY(state.Valid);
+    QCOMPARE(state.IssueTime, result.fDatetime);
+    QCOMPARE(state.Rationale, result.Rationale);
+    QCOMPARE(state.Series.Kp, result.Kp3dx);
+    QCOMPARE(state.Series.StartTime, result.Tidx);
     QCOMPARE(state.Selection.CurrentKpIndex, 4);
     QCOMPARE(state.Selection.CurrentKp, 1.67);
 }
@@ -89,35 +89,35 @@ void ForecastStateTest::completeDeliveries()
 void ForecastStateTest::incompleteDelivery()
 {
     TForecastState state;
-    state.ForecastValid = true;
+    state.Valid = true;
     state.DownloadCount = 7;
-    state.ForecastRationale = QStringLiteral("kept");
-    const TKpForecast before = state.KpForecast;
+    state.Rationale = QStringLiteral("kept");
+    const TKpForecast before = state.Series;
     const TForecastDelivery delivery = ApplyForecastResult(TForecastResult{}, InsideQuiet(), state);
     QVERIFY(!delivery.Complete);
     QVERIFY(!delivery.CoversPresent);
-    QCOMPARE(state.ForecastStatus, QStringLiteral("No valid forcast"));
-    QVERIFY(!state.ForecastValid);
+    QCOMPARE(state.Status, QStringLiteral("No valid forcast"));
+    QVERIFY(!state.Valid);
     QCOMPARE(state.DownloadRunCount, 1);
     QCOMPARE(state.DownloadCount, 7);
-    QCOMPARE(state.ForecastRationale, QStringLiteral("kept"));
-    QCOMPARE(state.KpForecast.StartTime, before.StartTime);
+    QCOMPARE(state.Rationale, QStringLiteral("kept"));
+    QCOMPARE(state.Series.StartTime, before.StartTime);
 }
 
 void ForecastStateTest::completeButNotCoveringThePresent()
 {
     TForecastState state;
-    state.ForecastStatus = QStringLiteral("Forecast data valid #1");
-    const TDateTime issuedBefore = state.ForecastIssueTime;
+    state.Status = QStringLiteral("Forecast data valid #1");
+    const TDateTime issuedBefore = state.IssueTime;
     const TForecastResult result = Quiet();
     // Entry 22 of the product: the series is installed and valid, nothing else moves.
     const TForecastDelivery delivery = ApplyForecastResult(result, result.Tidx[22] + 30 * Minute, state);
     QVERIFY(delivery.Complete);
     QVERIFY(!delivery.CoversPresent);
-    QVERIFY(state.ForecastValid);
-    QCOMPARE(state.KpForecast.Kp, result.Kp3dx);
-    QCOMPARE(state.ForecastIssueTime, issuedBefore);
-    QCOMPARE(state.ForecastStatus, QStringLiteral("Forecast data valid #1"));
+    QVERIFY(state.Valid);
+    QCOMPARE(state.Series.Kp, result.Kp3dx);
+    QCOMPARE(state.IssueTime, issuedBefore);
+    QCOMPARE(state.Status, QStringLiteral("Forecast data valid #1"));
     QCOMPARE(state.DownloadCount, 0);
     QCOMPARE(state.Selection.CurrentKpIndex, -1);
 }

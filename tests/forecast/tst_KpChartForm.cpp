@@ -31,11 +31,11 @@ private:
 
         const TDateTime day1 = DatePart(FromQDateTime(Now));
         for (int j = 0; j < KpEntryCount; ++j) {
-            form.KpForecast.StartTime[j] = day1 + j * 3.0 / 24 + 0.01 / 86400;
-            form.KpForecast.Kp[j] = 1 + (j % 8);
+            form.Forecast.Series.StartTime[j] = day1 + j * 3.0 / 24 + 0.01 / 86400;
+            form.Forecast.Series.Kp[j] = 1 + (j % 8);
         }
-        form.ForecastValid = true;
-        form.CurrentKpIndex = 3;
+        form.Forecast.Valid = true;
+        form.Forecast.Selection.CurrentKpIndex = 3;
         form.Tabs->setTabEnabled(int(TTab::Forecast), true);
         ClickTab(form, TTab::Forecast);
         if (form.ShownTab() != TTab::Forecast)
@@ -98,9 +98,9 @@ private Q_SLOTS:
         TapChart(KpBarRect(13, 0).center().x(), 250); // entry 13: Tuesday 15-18 UT, Kp 6
 
         QVERIFY(!form.TickTimer->isActive());
-        QCOMPARE(form.CurrentKpIndex, 13);
-        QCOMPARE(form.ViewTime, form.KpForecast.StartTime[13]);
-        QCOMPARE(form.CurrentKp, 6.0);
+        QCOMPARE(form.Forecast.Selection.CurrentKpIndex, 13);
+        QCOMPARE(form.ViewTime, form.Forecast.Series.StartTime[13]);
+        QCOMPARE(form.Forecast.Selection.CurrentKp, 6.0);
         QCOMPARE(form.Element<TTextItem>("Text5")->Text(), QString("Kp = 6.0"));
         QCOMPARE(form.findChild<QSlider *>("TimeOfDay1")->value(), 15 * 3600);
         QCOMPARE(Chart()->Tag(), 1);
@@ -118,8 +118,8 @@ private Q_SLOTS:
     {
         QFETCH(bool, valid);
         TForm1 &form = OpenForecastTab();
-        form.ForecastValid = valid;
-        form.ForecastRationale = "Quiet conditions are expected.";
+        form.Forecast.Valid = valid;
+        form.Forecast.Rationale = "Quiet conditions are expected.";
         m_fx.Voice->said.clear();
         auto *ticker = form.findChild<QAbstractAnimation *>("FloatAnimationTextX");
         QCOMPARE(ticker->state(), QAbstractAnimation::Stopped);
@@ -136,7 +136,7 @@ private Q_SLOTS:
         TapChart(KpBarRect(13, 0).center().x(), 330);
         QVERIFY(form.TickTimer->isActive());
         QCOMPARE(form.ViewTime, before);
-        QCOMPARE(form.CurrentKpIndex, 3);
+        QCOMPARE(form.Forecast.Selection.CurrentKpIndex, 3);
         QCOMPARE(Chart()->Tag(), 0);
     }
 };

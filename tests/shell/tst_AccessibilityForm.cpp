@@ -75,11 +75,11 @@ private:
         form.TickTimer->stop();
         form.Tick();
         for (int j = 0; j < KpEntryCount; ++j) {
-            form.KpForecast.StartTime[j] = DatePart(FromQDateTime(Now)) + j * 3.0 / 24;
-            form.KpForecast.Kp[j] = 1 + (j % 8) / 3.0;
+            form.Forecast.Series.StartTime[j] = DatePart(FromQDateTime(Now)) + j * 3.0 / 24;
+            form.Forecast.Series.Kp[j] = 1 + (j % 8) / 3.0;
         }
-        form.ForecastValid = true;
-        form.CurrentKpIndex = 3;
+        form.Forecast.Valid = true;
+        form.Forecast.Selection.CurrentKpIndex = 3;
         form.Tabs->setTabEnabled(int(TTab::Forecast), true);
         return form;
     }
@@ -119,7 +119,7 @@ private Q_SLOTS:
         form.GoHome1(nullptr);
         form.ShowTab(tab);
         form.Tick();
-        form.CurrentKp = 6; // a storm, so that the storm line has a text
+        form.Forecast.Selection.CurrentKp = 6; // a storm, so that the storm line has a text
         form.KpIndexChange();
         QList<TNode> shown;
         for (const TNode &node : Named(Tree(form), name))
@@ -149,7 +149,7 @@ private Q_SLOTS:
         QCOMPARE(table->child(23)->text(QAccessible::Name), QString("Wed 15 May 21:00–00:00 UT"));
 
         // Without a forecast the table is empty, not stale.
-        form.ForecastValid = false;
+        form.Forecast.Valid = false;
         form.Make3DayKpPlot();
         QCOMPARE(table->childCount(), 0);
     }

@@ -89,7 +89,7 @@ private Q_SLOTS:
         QCOMPARE(form.SiteViewAltitude, -25.0);
         QCOMPARE(form.LaserStarHd, 12533);
         QCOMPARE(form.DeviceToken, QString("DeviceToken"));
-        QCOMPARE(form.KpForecast.StartTime[0], 44131.0);
+        QCOMPARE(form.Forecast.Series.StartTime[0], 44131.0);
         QVERIFY(form.SoundOn());
 
         form.show();
@@ -102,7 +102,7 @@ private Q_SLOTS:
         QVERIFY(files.contains("ICON64x64.png"));
         QVERIFY(!files.contains("Message.txt"));
 
-        form.CurrentKp = 4.567;
+        form.Forecast.Selection.CurrentKp = 4.567;
         form.QuizScore[2] = 7;
         form.QuizDone[2] = 1;
         form.SetCameraZ(-12.5);
@@ -113,7 +113,7 @@ private Q_SLOTS:
         QVERIFY(FileBytes(file("VLKRLOCA.txt")).startsWith("My Location\r\n78.000000 \r\n15.000000 \r\n0.0 \r\n-12.5 \r\n"));
 
         TForm1 &again = Start(false);
-        QCOMPARE(again.CurrentKp, 4.57);
+        QCOMPARE(again.Forecast.Selection.CurrentKp, 4.57);
         QCOMPARE(again.QuizScore[2], 7);
     }
 
@@ -126,7 +126,7 @@ private Q_SLOTS:
         TForm1 &form = Start();
         QCOMPARE(form.ComboBoxSite->currentIndex(), 1);
         QCOMPARE(form.HomeSite.Name, QString("Magnetic NP"));
-        QCOMPARE(form.CurrentKp, 3.0);
+        QCOMPARE(form.Forecast.Selection.CurrentKp, 3.0);
         QVERIFY(!form.LaserOn());
         QVERIFY(form.SoundOn());
         QCOMPARE(form.CameraZ(), -10.0);

@@ -80,7 +80,7 @@ private Q_SLOTS:
         QCOMPARE(form.HomeSite.Name, QString("My Location"));
         QCOMPARE(form.size(), QSize(320, 542));
         QCOMPARE(form.LaserStarHd, 12533);
-        QCOMPARE(form.KpForecast.StartTime[0], 44131.0);
+        QCOMPARE(form.Forecast.Series.StartTime[0], 44131.0);
         QVERIFY(m_fx.Sound->played.contains("0_SFX_96k.mp3"));
         // Told once: the first tick shows it in the info line instead of the hint.
         FirstTick();
@@ -145,7 +145,7 @@ private Q_SLOTS:
         Install();
         SetLine(file("VLKRINIE.txt"), line, value);
         TForm1 &form = Start();
-        QCOMPARE(form.CurrentKp, 3.0);
+        QCOMPARE(form.Forecast.Selection.CurrentKp, 3.0);
         QCOMPARE(m_fx.Text("Text5"), QString("Kp = 3.0"));
         QCOMPARE(form.ComboBoxSite->currentIndex(), 1);
         QCOMPARE(form.size(), QSize(320, 529));
@@ -211,8 +211,8 @@ private Q_SLOTS:
         form.TickTimer->stop();
         QCOMPARE(m_fx.Text("Text17") == "3-day forecast is up to date", upToDate);
         QCOMPARE(form.Tabs->isTabEnabled(int(TTab::Forecast)), upToDate);
-        QCOMPARE(form.ForecastValid, upToDate);
-        QVERIFY(form.CurrentKp <= 9);
+        QCOMPARE(form.Forecast.Valid, upToDate);
+        QVERIFY(form.Forecast.Selection.CurrentKp <= 9);
     }
 };
 

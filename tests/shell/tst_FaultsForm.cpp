@@ -209,7 +209,7 @@ private Q_SLOTS:
         QVERIFY(QStorageInfo(mountPoint).bytesAvailable() < block.size());
 
         TForm1 &form = Start(data);
-        form.CurrentKp = 7.33;
+        form.Forecast.Selection.CurrentKp = 7.33;
         SaveStaysResponsive(form);
         Quit();
         QCOMPARE(SavedBytes(data), before);
@@ -227,7 +227,7 @@ private Q_SLOTS:
             QSKIP("a read-only bind mount needs the right to mount");
         TForm1 &form = Start(data);
         QCOMPARE(form.Sites.size(), std::size_t(3));
-        form.CurrentKp = 7.33;
+        form.Forecast.Selection.CurrentKp = 7.33;
         SaveStaysResponsive(form);
         Quit();
         QCOMPARE(SavedBytes(data), before);

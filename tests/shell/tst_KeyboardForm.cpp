@@ -75,10 +75,10 @@ private:
         if (!QTest::qWaitForWindowActive(&form))
             qFatal("window not active");
         for (int j = 0; j < KpEntryCount; ++j) {
-            form.KpForecast.StartTime[j] = DatePart(FromQDateTime(Now)) + j * 3.0 / 24;
-            form.KpForecast.Kp[j] = 1 + (j % 8);
+            form.Forecast.Series.StartTime[j] = DatePart(FromQDateTime(Now)) + j * 3.0 / 24;
+            form.Forecast.Series.Kp[j] = 1 + (j % 8);
         }
-        form.ForecastValid = true;
+        form.Forecast.Valid = true;
         form.Tabs->setTabEnabled(int(TTab::Forecast), true);
         return form;
     }
@@ -189,15 +189,15 @@ private Q_SLOTS:
         QCOMPARE(form.TimeSliderSky->value(), value + form.TimeSliderSky->singleStep());
 
         form.ShowTab(TTab::Globe);
-        form.CurrentKp = 3;
+        form.Forecast.Selection.CurrentKp = 3;
         form.KpIndexChange();
         TabTo(form, "Image7");
         PressKey(Qt::Key_Right);
-        QCOMPARE(form.CurrentKp, 3 + 1.0 / 3);
+        QCOMPARE(form.Forecast.Selection.CurrentKp, 3 + 1.0 / 3);
         QCOMPARE(m_fx.Text("Text5"), m_fx.Text("Text4"));
         PressKey(Qt::Key_Left);
         PressKey(Qt::Key_Left);
-        QCOMPARE(form.CurrentKp, 3 - 1.0 / 3);
+        QCOMPARE(form.Forecast.Selection.CurrentKp, 3 - 1.0 / 3);
 
         form.ShowTab(TTab::Sky);
         TabTo(form, "ArcDial1");
@@ -205,11 +205,11 @@ private Q_SLOTS:
         QCOMPARE(m_fx.Item("Image6")->rotation(), 15.0);
 
         form.ShowTab(TTab::Forecast);
-        form.CurrentKpIndex = 3;
+        form.Forecast.Selection.CurrentKpIndex = 3;
         TabTo(form, "Image58");
         PressKey(Qt::Key_Right);
-        QCOMPARE(form.CurrentKpIndex, 4);
-        QCOMPARE(form.CurrentKp, form.KpForecast.Kp[4]);
+        QCOMPARE(form.Forecast.Selection.CurrentKpIndex, 4);
+        QCOMPARE(form.Forecast.Selection.CurrentKp, form.Forecast.Series.Kp[4]);
     }
 
     void roundButtonsNameThemselvesAndTheirKeys_data()

@@ -104,7 +104,7 @@ private Q_SLOTS:
         TFormOptions options = fx.Options();
         options.ForecastEndpoint = server.Url();
         TForm1 &form = fx.Open(options);
-        QTRY_VERIFY_WITH_TIMEOUT(form.ForecastValid, 30000);
+        QTRY_VERIFY_WITH_TIMEOUT(form.Forecast.Valid, 30000);
         QVERIFY(form.Tabs->isTabEnabled(int(TTab::Forecast)));
         fx.ClickTab(TTab::Forecast);
         QTest::qWait(1500);

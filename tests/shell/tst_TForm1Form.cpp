@@ -308,7 +308,7 @@ private Q_SLOTS:
         QFETCH(TTab, tab);
         QFETCH(QString, chart);
         TForm1 &form = Form();
-        form.ForecastValid = true; // the built-in forecast, to have a chart on the FCST tab
+        form.Forecast.Valid = true; // the built-in forecast, to have a chart on the FCST tab
         form.Tabs->setTabEnabled(int(TTab::Forecast), true);
         form.Tick();
         m_fx.ClickTab(tab);
@@ -502,7 +502,7 @@ private Q_SLOTS:
         QVERIFY(!m_fx.Item("Rectangle3")->isVisible());
 
         form.MessageNote = "News";
-        form.ForecastRationale = "Quiet.";
+        form.Forecast.Rationale = "Quiet.";
         Click(m_fx.Item("Image45"));
         QVERIFY(m_fx.Item("Rectangle3")->isVisible());
         QVERIFY(!m_fx.Item("Text10")->isVisible());

@@ -2,7 +2,7 @@
 // hangs, error answers; the kept copy is replaced only by a complete product.
 #include "spaceweather/ObservedKp.h"
 #include "spaceweather/OvationNowcast.h"
-#include "spaceweather/ProductDownloads.h"
+#include "forecast/SourceDownloads.h"
 #include "spaceweather/SolarWind.h"
 #include "support/SpaceWeatherFixtures.h"
 #include "support/TestHttpServer.h"
@@ -108,7 +108,7 @@ private Q_SLOTS:
         TProductSpec hanging = ObservedKpProduct;
         hanging.ResponseTimeoutMs = 120000;
 
-        auto downloads = std::make_unique<TProductDownloads>();
+        auto downloads = std::make_unique<TSourceDownloads>();
         int kpResults = 0;
         QVERIFY(downloads->Start<TObservedKp>(settings, hanging, &ReadObservedKp, [&](const TObservedKp &) { ++kpResults; }));
         QVERIFY(!downloads->Start<TObservedKp>(settings, hanging, &ReadObservedKp, [&](const TObservedKp &) { ++kpResults; }));

@@ -70,9 +70,9 @@ private Q_SLOTS:
         QCOMPARE(m_fx.Text("SpaceWeatherText"), QString("Nowcast – · Wind – · Kp 4 h"));
         QTRY_COMPARE_WITH_TIMEOUT(m_fx.Text("SpaceWeatherText"), QString("Nowcast 30 min · Wind 8 min · Kp 4 h ⚠"), 10000);
         QVERIFY(m_fx.Item<TTextItem>("SpaceWeatherText")->isVisible());
-        QCOMPARE(NowcastProbabilityAt(form.LiveSpaceWeather.Nowcast.Last, 70, 19), 23.0);
-        QVERIFY(form.LiveSpaceWeather.Kp.Failure.contains("HTTP 404"));
-        QCOMPARE(form.LiveSpaceWeather.Kp.Last.Values.back().Kp, 3.67);
+        QCOMPARE(NowcastProbabilityAt(form.SpaceWeather.Live.Nowcast.Last, 70, 19), 23.0);
+        QVERIFY(form.SpaceWeather.Live.Kp.Failure.contains("HTTP 404"));
+        QCOMPARE(form.SpaceWeather.Live.Kp.Last.Values.back().Kp, 3.67);
         for (const TProductSpec *spec : {&OvationProduct, &SolarWindMagProduct, &SolarWindPlasmaProduct})
             QVERIFY2(QFile::exists(QDir(m_fx.Data->path()).filePath(spec->FileName)), qPrintable(spec->FileName));
 

@@ -1,0 +1,65 @@
+// The window side of the forecast's age: the forecast log kept in the data folder, and the age
+// lines on the 3D, SKY and FCST tabs.
+#include "shell/TForm1.h"
+
+#include "forecast/ForecastAge.h"
+#include "forecast/ForecastDownload.h"
+#include "shell/core/DataFolder.h"
+#include "shell/core/ProgramFormat.h"
+#include "shell/view/ViewItems.h"
+
+#include <QDateTime>
+#include <cmath>
+
+void TForm1::LogForecastDelivery(bool complete, TDateTime issued)
+{
+    const TDateTime now = ReadClock();
+    if (complete) {
+        LogForecastSuccess(Forecast.Log, now, issued);
+    } else {
+        // A product whose layout is not understood still names itself; an error page does not.
+        const TProductBytes raw = ReadProductFile(KeptProductPath(DataFolder, ForecastProduct), ForecastProduct);
+        const bool product = raw.Bytes.contains(":Product:");
+        LogForecastFailure(Forecast.Log, now, product,
+                           product ? "The forecast's layout was not understood" : "The download brought no forecast");
+    }
+    WriteForecastLogFile(DataPath(ForecastLogFileName), Forecast.Log);
+    Forecast.StoredRead = false;
+    ShowForecastAge();
+}
+
+void TForm1::LogForecastUndelivered(const QString &failure)
+{
+    // The service's check failed (no network, a refused certificate …): say why.
+    Forecast.Status = QStringLiteral("Forecast not downloaded: ") + failure;
+    ForecastStatusLine->SetText(Forecast.Status);
+    LogForecastFailure(Forecast.Log, ReadClock(), false, failure);
+    WriteForecastLogFile(DataPath(ForecastLogFileName), Forecast.Log);
+    ShowForecastAge();
+}
+
+void TForm1::ShowForecastAge()
+{
+    if (!Forecast.StoredRead) {
+        Forecast.Stored = ReadForecastFile(DataPath(DataFileName::Forecast));
+        Forecast.StoredRead = true;
+    }
+    const TForecastAge age = ComputeForecastAge(Forecast.Stored, Forecast.Log, ReadClock());
+    const QString assumed = QStringLiteral(": Kp %1 assumed").arg(FormatFixed(Forecast.Selection.CurrentKp, 3, 1));
+    QString line;
+    switch (age.State) {
+    case TForecastAgeState::Current:
+        line = "Forecast issued " + ToQDateTime(*age.Issued).toString("d MMM HH:mm") + " UT, "
+            + FormatInteger(int(std::floor(*age.AgeHours))) + " h ago";
+        break;
+    case TForecastAgeState::Stale: line = "Forecast out of date" + assumed; break;
+    case TForecastAgeState::Refused: line = "Forecast not understood" + assumed; break;
+    case TForecastAgeState::None: line = "No forecast" + assumed; break;
+    }
+    ForecastAge3D->SetText(line);
+    ForecastAgeSky->SetText(line);
+    ForecastAgeFcst->SetText(line);
+    const QColor colour = age.State == TForecastAgeState::Current ? QColor(Qt::white) : QColor(0xFFFFB040);
+    for (TTextItem *text : {ForecastAge3D, ForecastAgeSky, ForecastAgeFcst})
+        text->SetColor(colour);
+}
