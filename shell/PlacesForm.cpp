@@ -2,6 +2,8 @@
 // question, the local clock lines, and the age of the forecast wherever Kp is shown.
 #include "shell/TForm1.h"
 
+#include "core/DataFolder.h"
+#include "core/ProgramFormat.h"
 #include "forecast/ForecastAge.h"
 #include "forecast/ForecastDownload.h"
 #include "places/Gazetteer.h"
@@ -9,8 +11,6 @@
 #include "places/ZoneGrid.h"
 #include "shell/SiteEditor.h"
 #include "shell/StageText.h"
-#include "shell/core/DataFolder.h"
-#include "shell/core/ProgramFormat.h"
 #include "shell/view/Stage.h"
 #include "shell/view/ViewItems.h"
 

@@ -1,6 +1,6 @@
-#include "shell/core/ForecastLogFile.h"
+#include "core/ForecastLogFile.h"
 
-#include "shell/core/DataFileIO.h"
+#include "core/DataFileIO.h"
 
 static std::optional<TDateTime> ReadTime(TDataFileReader &in)
 {

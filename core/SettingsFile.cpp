@@ -1,9 +1,9 @@
-#include "shell/core/SettingsFile.h"
+#include "core/SettingsFile.h"
 
 #include "astro/Ephemeris.h"
-#include "shell/core/DataFileIO.h"
-#include "shell/core/ProgramFormat.h"
-#include "shell/core/ValueRanges.h"
+#include "core/DataFileIO.h"
+#include "core/ProgramFormat.h"
+#include "core/ValueRanges.h"
 
 #include <climits>
 #include <tuple>

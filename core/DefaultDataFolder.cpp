@@ -1,4 +1,4 @@
-#include "shell/core/DataFolder.h"
+#include "core/DataFolder.h"
 
 #include <QDir>
 #include <QStandardPaths>

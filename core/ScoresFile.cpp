@@ -1,7 +1,7 @@
-#include "shell/core/ScoresFile.h"
+#include "core/ScoresFile.h"
 
-#include "shell/core/DataFileIO.h"
-#include "shell/core/ProgramFormat.h"
+#include "core/DataFileIO.h"
+#include "core/ProgramFormat.h"
 
 TScoresRead ReadScoresFile(TDataFileReader &in)
 {

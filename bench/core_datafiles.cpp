@@ -1,5 +1,5 @@
 // The start-up path over an installed data folder: install check of every file, then all reads.
-#include "shell/core/DataFolder.h"
+#include "core/DataFolder.h"
 
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>

@@ -1,4 +1,4 @@
-#include "shell/core/SiteFlight.h"
+#include "core/SiteFlight.h"
 
 #include "astro/TimeAngle.h"
 

@@ -1,6 +1,6 @@
-#include "shell/core/DataFileIO.h"
+#include "core/DataFileIO.h"
 
-#include "shell/core/ProgramFormat.h"
+#include "core/ProgramFormat.h"
 
 #include <QDir>
 #include <QFileInfo>

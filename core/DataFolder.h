@@ -1,10 +1,10 @@
 #pragma once
 // The data folder and its files: installing the built-in copies and reading everything at start.
-#include "shell/core/ForecastFile.h"
-#include "shell/core/MessageFile.h"
-#include "shell/core/ScoresFile.h"
-#include "shell/core/SettingsFile.h"
-#include "shell/core/SiteFile.h"
+#include "core/ForecastFile.h"
+#include "core/MessageFile.h"
+#include "core/ScoresFile.h"
+#include "core/SettingsFile.h"
+#include "core/SiteFile.h"
 #include <QString>
 #include <QStringList>
 

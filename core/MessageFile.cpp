@@ -1,7 +1,7 @@
-#include "shell/core/MessageFile.h"
+#include "core/MessageFile.h"
 
-#include "shell/core/DataFileIO.h"
-#include "shell/core/ProgramFormat.h"
+#include "core/DataFileIO.h"
+#include "core/ProgramFormat.h"
 
 std::optional<TMessageFile> ReadMessageFile(TDataFileReader &in)
 {

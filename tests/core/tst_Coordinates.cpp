@@ -1,7 +1,7 @@
 // Position texts, the flight to a site and the window kept on a screen.
-#include "shell/core/DegMinSec.h"
-#include "shell/core/SiteFlight.h"
-#include "shell/core/WindowPlacement.h"
+#include "core/DegMinSec.h"
+#include "core/SiteFlight.h"
+#include "core/WindowPlacement.h"
 
 #include <QtTest>
 

@@ -1,6 +1,6 @@
-#include "shell/core/DataFolder.h"
+#include "core/DataFolder.h"
 
-#include "shell/core/DataFileIO.h"
+#include "core/DataFileIO.h"
 
 #include <QDir>
 #include <QFileInfo>

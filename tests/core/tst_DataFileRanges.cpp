@@ -1,5 +1,5 @@
 // Values outside their sensible range in the data files count as broken lines.
-#include "shell/core/DataFolder.h"
+#include "core/DataFolder.h"
 #include "support/DataFileBytes.h"
 
 #include <QFile>

@@ -1,4 +1,4 @@
-#include "shell/core/DegMinSec.h"
+#include "core/DegMinSec.h"
 
 #include <cmath>
 

@@ -1,6 +1,6 @@
 // Installing the data folder, and reading and writing its files.
-#include "shell/core/DataFileIO.h"
-#include "shell/core/DataFolder.h"
+#include "core/DataFileIO.h"
+#include "core/DataFolder.h"
 #include "support/DataFileBytes.h"
 
 #include <QDir>

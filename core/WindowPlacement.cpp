@@ -1,4 +1,4 @@
-#include "shell/core/WindowPlacement.h"
+#include "core/WindowPlacement.h"
 
 #include <algorithm>
 

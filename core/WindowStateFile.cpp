@@ -1,6 +1,6 @@
-#include "shell/core/WindowStateFile.h"
+#include "core/WindowStateFile.h"
 
-#include "shell/core/DataFileIO.h"
+#include "core/DataFileIO.h"
 
 #include <array>
 #include <utility>

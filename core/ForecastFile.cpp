@@ -1,8 +1,8 @@
-#include "shell/core/ForecastFile.h"
+#include "core/ForecastFile.h"
 
-#include "shell/core/DataFileIO.h"
-#include "shell/core/ProgramFormat.h"
-#include "shell/core/ValueRanges.h"
+#include "core/DataFileIO.h"
+#include "core/ProgramFormat.h"
+#include "core/ValueRanges.h"
 
 TForecastRead ReadForecastFile(TDataFileReader &in)
 {

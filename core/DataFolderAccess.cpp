@@ -1,4 +1,4 @@
-#include "shell/core/DataFolderAccess.h"
+#include "core/DataFolderAccess.h"
 
 #include <QDir>
 #include <QFileInfo>

@@ -1,6 +1,6 @@
-#include "shell/core/WebLinks.h"
+#include "core/WebLinks.h"
 
-#include "shell/core/ProgramFormat.h"
+#include "core/ProgramFormat.h"
 
 #include <QDir>
 #include <QUrl>

@@ -1,4 +1,4 @@
-#include "shell/core/ProgramFormat.h"
+#include "core/ProgramFormat.h"
 
 #include <QLocale>
 #include <QTest>
