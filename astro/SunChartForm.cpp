@@ -3,8 +3,8 @@
 
 #include "astro/EphemerisSeen.h"
 #include "astro/SunMoonChart.h"
+#include "core/ProgramFormat.h"
 #include "places/LocalTime.h"
-#include "shell/core/ProgramFormat.h"
 #include "shell/view/Stage.h"
 #include "shell/view/ViewItems.h"
 

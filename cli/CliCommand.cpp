@@ -1,6 +1,6 @@
 #include "cli/CliCommand.h"
 #include "cli/CliRegistry.h"
-#include "shell/core/ProgramFormat.h"
+#include "core/ProgramFormat.h"
 
 std::map<QString, CliEntry> &CliRegistry()
 {

@@ -1,6 +1,6 @@
 #include "cli/CliFetchOptions.h"
+#include "core/DataFolder.h"
 #include "forecast/HttpsFetch.h"
-#include "shell/core/DataFolder.h"
 #include "spaceweather/ProductSource.h"
 
 QUrl EndpointOption(const CliArgs &args, const QUrl &fallback)

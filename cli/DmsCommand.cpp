@@ -1,5 +1,5 @@
 #include "cli/CliCommand.h"
-#include "shell/core/DegMinSec.h"
+#include "core/DegMinSec.h"
 
 #include "cli/CliJson.h"
 #include <cmath>

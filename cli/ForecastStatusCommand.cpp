@@ -1,7 +1,7 @@
 #include "cli/ForecastStatusCommand.h"
 
+#include "core/DataFolder.h"
 #include "forecast/ForecastAge.h"
-#include "shell/core/DataFolder.h"
 
 CliJson ForecastStatus(const CliArgs &args, const QStringList &words)
 {

@@ -1,7 +1,7 @@
 #include "cli/CliCommand.h"
 #include "cli/CliForecastFile.h"
 #include "cli/CliJson.h"
-#include "shell/core/DataFolder.h"
+#include "core/DataFolder.h"
 #include "tonight/Tonight.h"
 
 #include "cli/CliJson.h"

@@ -1,7 +1,7 @@
 #pragma once
 // How far the stored forecast can be trusted now: current, stale, none or refused.
-#include "shell/core/ForecastFile.h"
-#include "shell/core/ForecastLogFile.h"
+#include "core/ForecastFile.h"
+#include "core/ForecastLogFile.h"
 #include <QString>
 #include <optional>
 

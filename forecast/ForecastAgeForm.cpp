@@ -4,8 +4,8 @@
 
 #include "forecast/ForecastAge.h"
 #include "forecast/ForecastDownload.h"
-#include "shell/core/DataFolder.h"
-#include "shell/core/ProgramFormat.h"
+#include "core/DataFolder.h"
+#include "core/ProgramFormat.h"
 #include "shell/view/ViewItems.h"
 
 #include <QDateTime>

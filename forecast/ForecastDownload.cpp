@@ -1,5 +1,5 @@
 #include "forecast/ForecastDownload.h"
-#include "shell/core/DataFileIO.h"
+#include "core/DataFileIO.h"
 
 #include <QDir>
 #include <QFile>

@@ -2,9 +2,9 @@
 // settings file and the rationale of the message file.
 #include "shell/TForm1.h"
 
-#include "shell/core/DataFolder.h"
-#include "shell/core/MessageFile.h"
-#include "shell/core/SettingsFile.h"
+#include "core/DataFolder.h"
+#include "core/MessageFile.h"
+#include "core/SettingsFile.h"
 
 void TForm1::ReadForecast(const QString &path)
 {

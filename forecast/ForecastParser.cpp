@@ -1,7 +1,7 @@
 #include "forecast/ForecastParser.h"
 
-#include "shell/core/ProgramFormat.h"
-#include "shell/core/ValueRanges.h"
+#include "core/ProgramFormat.h"
+#include "core/ValueRanges.h"
 
 #include <QDate>
 #include <QRegularExpression>

@@ -2,8 +2,8 @@
 // The forecast state of the program and how a delivered download result changes it.
 #include "forecast/ForecastParser.h"
 #include "forecast/KpSeries.h"
-#include "shell/core/ForecastFile.h"
-#include "shell/core/ForecastLogFile.h"
+#include "core/ForecastFile.h"
+#include "core/ForecastLogFile.h"
 #include <QString>
 
 struct TForecastState {

@@ -1,5 +1,5 @@
 #include "forecast/HttpsFetch.h"
-#include "shell/core/WebLinks.h"
+#include "core/WebLinks.h"
 
 #include <QEventLoop>
 #include <QFile>

@@ -3,8 +3,8 @@
 #include "astro/ChartCanvas.h"
 #include "astro/RotatedText.h"
 #include "astro/TimeAngle.h"
+#include "core/ProgramFormat.h"
 #include "forecast/KpScale.h"
-#include "shell/core/ProgramFormat.h"
 
 #include <QLocale>
 #include <QPainter>

@@ -1,6 +1,6 @@
 // The stored-forecast reader on arbitrary file contents.
-#include "shell/core/DataFileIO.h"
-#include "shell/core/ForecastFile.h"
+#include "core/DataFileIO.h"
+#include "core/ForecastFile.h"
 
 #include <cstdint>
 #include <cstdlib>

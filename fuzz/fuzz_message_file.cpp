@@ -1,6 +1,6 @@
 // The message file reader on arbitrary file contents.
-#include "shell/core/DataFileIO.h"
-#include "shell/core/MessageFile.h"
+#include "core/DataFileIO.h"
+#include "core/MessageFile.h"
 
 #include <cstdint>
 #include <cstdlib>

@@ -1,6 +1,6 @@
 // The quiz score reader on arbitrary file contents.
-#include "shell/core/DataFileIO.h"
-#include "shell/core/ScoresFile.h"
+#include "core/DataFileIO.h"
+#include "core/ScoresFile.h"
 
 #include <cstdint>
 #include <cstdlib>

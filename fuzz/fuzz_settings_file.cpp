@@ -1,6 +1,6 @@
 // The settings reader on arbitrary file contents.
-#include "shell/core/DataFileIO.h"
-#include "shell/core/SettingsFile.h"
+#include "core/DataFileIO.h"
+#include "core/SettingsFile.h"
 
 #include <cstdint>
 #include <cstdlib>

@@ -1,6 +1,6 @@
 // The site reader on arbitrary file contents.
-#include "shell/core/DataFileIO.h"
-#include "shell/core/SiteFile.h"
+#include "core/DataFileIO.h"
+#include "core/SiteFile.h"
 
 #include <cstdint>
 #include <cstdlib>

@@ -1,7 +1,7 @@
 // The QUIZ tab: choosing a quiz, running it question by question, and the kept scores.
+#include "core/ProgramFormat.h"
 #include "quiz/QuizEngine.h"
 #include "shell/TForm1.h"
-#include "shell/core/ProgramFormat.h"
 #include "shell/view/Stage.h"
 #include "shell/view/ViewItems.h"
 

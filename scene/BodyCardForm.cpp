@@ -6,7 +6,7 @@
 #include "scene/BodyCard.h"
 #include "astro/TimeAngle.h"
 #include "shell/LaserTarget.h"
-#include "shell/core/ProgramFormat.h"
+#include "core/ProgramFormat.h"
 #include "shell/view/Stage.h"
 #include "shell/view/ViewItems.h"
 

@@ -2,8 +2,8 @@
 // the track point under the camera, the flight to a site and the picking of bodies.
 #include "shell/TForm1.h"
 
+#include "core/DegMinSec.h"
 #include "scene/ViewportInput.h"
-#include "shell/core/DegMinSec.h"
 #include "shell/view/Stage.h"
 #include "shell/view/ViewItems.h"
 

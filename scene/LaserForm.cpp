@@ -5,7 +5,7 @@
 #include "scene/LaserShot.h"
 #include "astro/TimeAngle.h"
 #include "catalog/StarNames.h"
-#include "shell/core/ProgramFormat.h"
+#include "core/ProgramFormat.h"
 #include "shell/view/Stage.h"
 #include "shell/view/ViewItems.h"
 

@@ -3,9 +3,9 @@
 #include "shell/TForm1.h"
 
 #include "astro/DateTime.h"
+#include "core/ProgramFormat.h"
 #include "forecast/KpDial.h"
 #include "forecast/KpSeries.h"
-#include "shell/core/ProgramFormat.h"
 #include "shell/view/Stage.h"
 #include "shell/view/ViewItems.h"
 

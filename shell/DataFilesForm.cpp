@@ -2,10 +2,10 @@
 // writes them back at the moments the program saves.
 #include "shell/TForm1.h"
 
+#include "core/DataFolder.h"
+#include "core/DataFolderAccess.h"
+#include "core/WindowPlacement.h"
 #include "scene/GlobeScene.h"
-#include "shell/core/DataFolder.h"
-#include "shell/core/DataFolderAccess.h"
-#include "shell/core/WindowPlacement.h"
 #include "shell/view/ViewItems.h"
 #include "speech/QtSoundPlayer.h"
 

@@ -1,6 +1,6 @@
 #include "shell/FormOptions.h"
 
-#include "shell/core/ProgramFormat.h"
+#include "core/ProgramFormat.h"
 
 #include <QCommandLineParser>
 #include <QDir>

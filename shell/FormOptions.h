@@ -1,7 +1,7 @@
 #pragma once
 // What the window is built with: the data folder and the platform adapters. Tests fill it with
 // fakes; an empty slot means the real component.
-#include "shell/core/DataFolder.h"
+#include "core/DataFolder.h"
 
 #include <QString>
 #include <QStringList>

@@ -1,8 +1,8 @@
 // The "?" tab: the help page written into the data folder and shown in a text browser; the
 // adapters and wiring of the link buttons and the track marker.
+#include "core/DataFolder.h"
 #include "shell/LinkPorts.h"
 #include "shell/TForm1.h"
-#include "shell/core/DataFolder.h"
 #include "shell/view/Stage.h"
 #include "shell/view/ViewItems.h"
 

@@ -2,8 +2,8 @@
 
 #include "astro/TimeAngle.h"
 #include "aurora/Globe.h"
+#include "core/ProgramFormat.h"
 #include "shell/TForm1.h"
-#include "shell/core/ProgramFormat.h"
 #include "shell/view/ViewItems.h"
 
 QString MagnitudeText(double mv) { return (mv > 0 ? "+" : "") + FormatFixed(mv, 3, 1); }

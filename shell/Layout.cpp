@@ -4,8 +4,8 @@
 #include "shell/TForm1.h"
 
 #include "astro/SunMoonChart.h"
+#include "core/ProgramFormat.h"
 #include "forecast/KpChart.h"
-#include "shell/core/ProgramFormat.h"
 #include "shell/view/Stage.h"
 #include "shell/view/ViewItems.h"
 

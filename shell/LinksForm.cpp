@@ -1,7 +1,7 @@
 // The link buttons: a reachability check on a background thread, then the system's browser.
 #include "shell/LinkPorts.h"
 #include "shell/TForm1.h"
-#include "shell/core/WebLinks.h"
+#include "core/WebLinks.h"
 #include "scene/CameraRig.h"
 #include "shell/view/ViewItems.h"
 

@@ -7,8 +7,6 @@
 #include "places/ZoneGrid.h"
 #include "shell/SiteEditor.h"
 #include "shell/StageText.h"
-#include "shell/core/DataFolder.h"
-#include "shell/core/ProgramFormat.h"
 #include "shell/view/Stage.h"
 #include "shell/view/ViewItems.h"
 

@@ -1,11 +1,11 @@
 #include "shell/SiteEditor.h"
 
+#include "core/DataFileIO.h"
+#include "core/DegMinSec.h"
 #include "places/PlaceName.h"
 #include "places/PlaceSearch.h"
 #include "places/TypedCoordinates.h"
 #include "places/ZoneGrid.h"
-#include "shell/core/DataFileIO.h"
-#include "shell/core/DegMinSec.h"
 
 #include <QDialogButtonBox>
 #include <QFormLayout>

@@ -1,7 +1,7 @@
 #pragma once
 // The site editor: find a town by name as you type, or type its coordinates; name the point;
 // add, rename, delete and choose the observing sites.
-#include "shell/core/SiteFile.h"
+#include "core/SiteFile.h"
 
 #include <QDialog>
 #include <optional>

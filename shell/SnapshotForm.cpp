@@ -2,7 +2,7 @@
 #include "shell/LinkPorts.h"
 #include "shell/Layout.h"
 #include "shell/TForm1.h"
-#include "shell/core/WebLinks.h"
+#include "core/WebLinks.h"
 #include "shell/view/ViewItems.h"
 
 #include <QDir>

@@ -1,8 +1,8 @@
 #include "shell/TForm1.h"
 
+#include "core/ProgramFormat.h"
 #include "shell/Clock.h"
 #include "shell/Layout.h"
-#include "shell/core/ProgramFormat.h"
 #include "shell/view/Stage.h"
 #include "shell/view/ViewItems.h"
 

@@ -2,9 +2,9 @@
 #include "shell/TForm1.h"
 
 #include "astro/TimeAngle.h"
-#include "shell/core/DataFolderAccess.h"
+#include "core/DataFolderAccess.h"
 #include "shell/HeldKeys.h"
-#include "shell/core/ProgramFormat.h"
+#include "core/ProgramFormat.h"
 #include "shell/view/ViewItems.h"
 
 #include <QSlider>

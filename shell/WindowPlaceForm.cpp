@@ -2,9 +2,9 @@
 // comfortable size on a first start, the maximised or full-screen state; and its title.
 #include "shell/TForm1.h"
 
-#include "shell/core/SettingsFile.h"
-#include "shell/core/WindowPlacement.h"
-#include "shell/core/WindowStateFile.h"
+#include "core/SettingsFile.h"
+#include "core/WindowPlacement.h"
+#include "core/WindowStateFile.h"
 
 #include <QGuiApplication>
 #include <QScreen>

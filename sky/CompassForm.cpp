@@ -4,7 +4,7 @@
 
 #include "astro/EphemerisSeen.h"
 #include "astro/TimeAngle.h"
-#include "shell/core/ProgramFormat.h"
+#include "core/ProgramFormat.h"
 #include "shell/view/ViewItems.h"
 #include "sky/Compass.h"
 #include "sky/OvalIcon.h"

@@ -7,7 +7,7 @@
 #include "astro/EphemerisSeen.h"
 #include "astro/TimeAngle.h"
 #include "catalog/StarNames.h"
-#include "shell/core/ProgramFormat.h"
+#include "core/ProgramFormat.h"
 #include "shell/view/Stage.h"
 #include "shell/view/ViewItems.h"
 #include "sky/SkyColor.h"

@@ -1,6 +1,6 @@
 #include "tonight/AlertSettingsFile.h"
-#include "shell/core/DataFileIO.h"
-#include "shell/core/ProgramFormat.h"
+#include "core/DataFileIO.h"
+#include "core/ProgramFormat.h"
 
 namespace {
 

@@ -1,9 +1,9 @@
 #pragma once
 // The Kp forecast as tonight's verdict reads it: its 3-hour intervals and how fresh it is.
 #include "astro/DateTime.h"
+#include "core/ForecastFile.h"
 #include "forecast/ForecastParser.h"
 #include "forecast/KpSeries.h"
-#include "shell/core/ForecastFile.h"
 #include <QString>
 #include <optional>
 #include <vector>

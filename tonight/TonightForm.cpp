@@ -2,7 +2,7 @@
 // spoken verdict and the alerts of the selected site.
 #include "shell/TForm1.h"
 
-#include "shell/core/ProgramFormat.h"
+#include "core/ProgramFormat.h"
 #include "shell/view/Stage.h"
 #include "shell/view/ViewItems.h"
 #include "tonight/AlertNotifier.h"

@@ -4,7 +4,7 @@
 // an offset), null for what is absent, booleans for flags, colours "#RRGGBB", trimmed texts.
 #include "forecast/ForecastDownload.h"
 #include "support/StoredForecast.h"
-#include "shell/core/ForecastFile.h"
+#include "core/ForecastFile.h"
 #include "support/TestHttpServer.h"
 
 #include <QDir>

@@ -2,8 +2,8 @@
 // answer, a redirect loop, invalid UTF-8, an HTML page with status 200 and a self-signed
 // certificate. The download fails, the stored forecast stays, and the window's event loop
 // keeps running all the while.
+#include "core/DataFolder.h"
 #include "forecast/ForecastDownload.h"
-#include "shell/core/DataFolder.h"
 #include "support/EventLoopStall.h"
 #include "support/FormFixture.h"
 #include "support/DataFileBytes.h"

@@ -1,7 +1,7 @@
 // The forecast's age lines after real downloads from a local server: a good product, a product
 // whose layout is not understood, an error page; kept across a restart in the forecast log.
+#include "core/ForecastLogFile.h"
 #include "forecast/ForecastDownload.h"
-#include "shell/core/ForecastLogFile.h"
 #include "support/ForecastFixtures.h"
 #include "support/FormFixture.h"
 #include "support/TestHttpServer.h"

@@ -1,10 +1,10 @@
 // The window's Kp indicators, dial drags, forecast hand-over and the hourly freshness check,
 // driven as a user and the update cycle do, against a local HTTP(S) server.
 #include "astro/SunMoonChart.h"
+#include "core/ForecastFile.h"
+#include "core/MessageFile.h"
 #include "forecast/ForecastParser.h"
 #include "forecast/ForecastDownload.h"
-#include "shell/core/ForecastFile.h"
-#include "shell/core/MessageFile.h"
 #include "shell/view/Stage.h"
 #include "support/ForecastFixtures.h"
 #include "support/FormFixture.h"

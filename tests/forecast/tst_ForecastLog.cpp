@@ -1,5 +1,5 @@
 // The forecast log file keeps the last download and the last failure across restarts.
-#include "shell/core/ForecastLogFile.h"
+#include "core/ForecastLogFile.h"
 #include <QTemporaryDir>
 #include <QTest>
 

@@ -1,5 +1,5 @@
+#include "core/ProgramFormat.h"
 #include "forecast/KpSeries.h"
-#include "shell/core/ProgramFormat.h"
 
 #include <QTest>
 

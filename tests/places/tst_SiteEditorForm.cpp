@@ -2,8 +2,8 @@
 // typing, typed coordinates, bad input, add / rename / delete / choose; then the local clock of
 // the chosen site, the first-start question, and the forecast age lines.
 #include "astro/SunMoonChart.h"
+#include "core/DataFolder.h"
 #include "shell/SiteEditor.h"
-#include "shell/core/DataFolder.h"
 #include "support/FormFixture.h"
 
 #include <QComboBox>

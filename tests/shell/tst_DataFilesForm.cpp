@@ -1,6 +1,6 @@
 // The window with its data folder: first and second start, repairs, saving at close, the site
 // box, the flight home and the speech it gives.
-#include "shell/core/DataFolder.h"
+#include "core/DataFolder.h"
 #include "shell/view/Stage.h"
 #include "speech/SpeechFacts.h"
 #include "support/FormFixture.h"

@@ -1,6 +1,6 @@
 // The window with a data folder that cannot take files, and with data files that hold values
 // outside their ranges: what the user sees and what the files hold afterwards.
-#include "shell/core/DataFolder.h"
+#include "core/DataFolder.h"
 #include "support/DataFileBytes.h"
 #include "support/FormFixture.h"
 #include "support/ScratchDisk.h"

@@ -1,8 +1,8 @@
 // The program under faults of its surroundings: quit signals, kill -9 during the save at close,
 // a full file system, a read-only or uncreatable data folder, FIFOs and devices in place of data
 // files, and a sites file beyond the read limit.
-#include "shell/core/DataFileIO.h"
-#include "shell/core/DataFolder.h"
+#include "core/DataFileIO.h"
+#include "core/DataFolder.h"
 #include "support/EventLoopStall.h"
 #include "support/FormFixture.h"
 #include "support/DataFileBytes.h"

@@ -1,8 +1,8 @@
 // The "?" tab's help page, the link buttons against a local server, screenshots and the
 // globe texture of the user's choice.
+#include "core/WebLinks.h"
 #include "scene/SceneView.h"
 #include "shell/LinkPorts.h"
-#include "shell/core/WebLinks.h"
 #include "shell/view/Stage.h"
 #include "support/FormFixture.h"
 

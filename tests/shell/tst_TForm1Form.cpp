@@ -2,9 +2,9 @@
 // time sliders, the "Now" buttons, layout, tabs, message lines, sound switch and shutdown.
 #include "astro/SunMoonChart.h"
 #include "astro/TimeAngle.h"
+#include "core/ProgramFormat.h"
 #include "forecast/KpChart.h"
 #include "shell/LaserTarget.h"
-#include "shell/core/ProgramFormat.h"
 #include "shell/view/Stage.h"
 #include "support/FormFixture.h"
 

@@ -1,10 +1,10 @@
 // Where the window opens: a first start at a comfortable portrait size centred on the screen,
 // a stored size and place restored, the maximised and full-screen state kept in its own file
 // across a restart (with the size to go back to in the settings), the minimum size held.
-#include "shell/core/DataFileIO.h"
-#include "shell/core/DataFolder.h"
-#include "shell/core/SettingsFile.h"
-#include "shell/core/WindowStateFile.h"
+#include "core/DataFileIO.h"
+#include "core/DataFolder.h"
+#include "core/SettingsFile.h"
+#include "core/WindowStateFile.h"
 #include "support/FormFixture.h"
 
 #include <QFile>

@@ -1,8 +1,8 @@
 #pragma once
 // A data folder's stored forecast as the program keeps it after a download: the series of a
 // product file in the forecast file and its issue time in the settings.
+#include "core/DataFolder.h"
 #include "forecast/ForecastParser.h"
-#include "shell/core/DataFolder.h"
 
 #include <QFile>
 

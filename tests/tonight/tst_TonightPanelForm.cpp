@@ -3,7 +3,7 @@
 // "sky cover", and the verdict spoken once when it changes.
 #include "support/FormFixture.h"
 #include "support/StoredForecast.h"
-#include "shell/core/DataFolder.h"
+#include "core/DataFolder.h"
 #include "shell/view/Stage.h"
 #include "tonight/AlertSettingsFile.h"
 
