@@ -14,20 +14,17 @@ void TForm1::SetEncyclopediaLinks() { ::SetEncyclopediaLinks(OrbitalTable, Encyc
 void TForm1::ComputeEphemerisStep()
 {
     Obliquity = ComputeEphemeris(ViewTime, OrbitalTable);
-    SunRaDeg = OrbitalTable[BodySun].RA;
-    SunDecDeg = OrbitalTable[BodySun].DEC;
 }
 
-void TForm1::MoonPhaseNameStep()
+// The SUN tab's day and chart are made when the tab appears; taps on the chart redraw it.
+TRefreshLayer SunChartLayer(TForm1 &form)
 {
-    const TMoonPhaseName phase = MoonPhaseName(ViewTime);
-    MoonPhaseText = phase.Name;
-    MoonWaxing = phase.Waxing;
+    return {"SunChart", {}, {TTab::Sun}, {}, [&form](const TViewContext &) { form.ComputeSunMoonDay(); }};
 }
 
 void TForm1::ComputeSunMoonDay()
 {
-    if (!::ComputeSunMoonDay(ViewTime, TrackPoint.Latitude, TrackPoint.Longitude, SunMoonDay)) {
+    if (!::ComputeSunMoonDay(View.Time, View.TrackPoint.Latitude, View.TrackPoint.Longitude, SunMoonDay)) {
         StatusLine3D->SetText(SunMoonDayFailureText);
         return;
     }

@@ -74,8 +74,7 @@ void TForm1::MakeSunMoonElevationplot()
     const QTimeZone zone = TrackPointZone();
     input.Zone = zone;
     const TDateTime dayStart = DatePart(t);
-    if (const auto *moonSymbol = Element<TImageItem>("Image5"))
-        input.MoonPicture = moonSymbol->Image();
+    input.MoonPicture = View.MoonSymbol;
     input.Table = {
         {"Period", DayPhaseName(sun.Elevation, t, day.DaySamples)},
         {"Time", FormatLocalClock(t, zone) + " (" + FormatHourMinute(t) + " UT)"},

@@ -46,6 +46,6 @@ void TForm1::MagEpochChange(QObject *)
 void TForm1::RebuildOvals()
 {
     const TOvalBoundaries boundaries = ComputeOvalBoundaries(OvalCoefficients, Forecast.Selection.CurrentKp);
-    OvalGeometry = ComputeOvalGeometry(boundaries, MagPoles(), MagFrames, SunRaDeg, GmstDeg);
+    OvalGeometry = ComputeOvalGeometry(boundaries, MagPoles(), MagFrames, View.SunRaDeg, View.GmstDeg);
     Q_EMIT OvalGeometryChanged();
 }

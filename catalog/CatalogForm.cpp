@@ -5,6 +5,7 @@ void TForm1::LoadStarCatalog()
 {
     if (const std::optional<QString> status = ::LoadStarCatalog(StarList, AsterismList)) {
         StarCatalogLoaded = true;
+        Refresh.Mark(TChange::Catalog);
         ShowStatus(*status);
     }
 }

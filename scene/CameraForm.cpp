@@ -206,7 +206,8 @@ void TForm1::Viewport3DMouseMove(QObject *, Qt::MouseButtons Shift, double X, do
 void TForm1::Viewport3DMouseUp(QObject *, Qt::MouseButton, double X, double Y)
 {
     VMouseDown = false;
-    MakeOvalIcon();
+    Refresh.Mark(TChange::Site);
+    RedrawStale();
     KeepBodyCardClear();
     if (QPointF(X, Y) == MDown)
         ShootWithLaser(MDown.x(), MDown.y());
@@ -257,7 +258,7 @@ void TForm1::ViewPortGesture(QObject *, const TSceneGesture &EventInfo, bool &Ha
 void TForm1::UpdateTrackPointFromCamera()
 {
     const TGeoPoint g = TrackPointFromCamera(CameraRig);
-    TrackPoint = {g.latitude, g.longitude};
+    MoveTrackPoint({g.latitude, g.longitude});
 }
 
 void TForm1::EnableBodyPicking()

@@ -65,8 +65,8 @@ void TForm1::LaserButtonClick(QObject *)
     ShowStarSpheres(true);
     if (!StarCatalogLoaded)
         LoadStarCatalog();
-    if (StarCatalogLoaded)
-        MakeSkyView();
+    Refresh.Mark(TChange::Selection);
+    RedrawStale();
     SpeakMessage("Laser on");
     RefreshTickCount = 15;
 }
@@ -76,7 +76,7 @@ std::optional<TLidar> TForm1::StarTarget(int hd) const
     const Stars_rec *star = FindStar(StarList, hd);
     if (!star)
         return std::nullopt;
-    return Lidar(StarSpherePoint(star->Info, GmstDeg, Globe.state[Globe.ids.aster].scale.x() / 2),
+    return Lidar(StarSpherePoint(star->Info, View.GmstDeg, Globe.state[Globe.ids.aster].scale.x() / 2),
                  StarCaption(star->Info));
 }
 
@@ -85,7 +85,7 @@ void TForm1::ShootWithLaser(double X, double Y)
     // The globe and the bodies stand in front of the stars.
     if (!StarCatalogLoaded || !LaserOn() || PickSceneNode(X, Y) >= 0)
         return;
-    const std::optional<TStarHit> hit = PickStar(StarList, CameraView(), QPointF(X, Y), GmstDeg,
+    const std::optional<TStarHit> hit = PickStar(StarList, CameraView(), QPointF(X, Y), View.GmstDeg,
                                                  Globe.state[Globe.ids.aster].scale.x() / 2);
     if (!hit)
         return;
@@ -127,7 +127,7 @@ std::vector<TMarkerLine> TForm1::LaserLineList() const
     in.origin = LaserOrigin;
     if (in.target == TLaserTarget::Star)
         in.figure = SelectedAsterismData;
-    in.gmstDeg = GmstDeg;
+    in.gmstDeg = View.GmstDeg;
     in.figureRadius = Globe.state[Globe.ids.aster].scale.x() / 2 - 1;
     in.sceneToGlobe = Globe.state.WorldMatrix(Globe.ids.sphereEarth).inverted();
     return LaserLines(in);

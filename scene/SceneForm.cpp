@@ -29,9 +29,9 @@ TGlobeMarkerInput MarkerInput(const TForm1 &form)
     in.homeSite = {form.HomeSite.latitude, form.HomeSite.Longitude};
     in.magNorthPole = form.MagNorthPole;
     in.magSouthPole = form.MagSouthPole;
-    in.sunRaDeg = form.SunRaDeg;
-    in.sunDecDeg = form.SunDecDeg;
-    in.gmstDeg = form.GmstDeg;
+    in.sunRaDeg = form.View.SunRaDeg;
+    in.sunDecDeg = form.View.SunDecDeg;
+    in.gmstDeg = form.View.GmstDeg;
     in.trackPoint = Geo(form.TrackPoint);
     in.clickedPlace = Geo(form.ClickedPlace);
     in.cameraZ = form.CameraRig.z;
@@ -123,7 +123,7 @@ void TForm1::PrepareScene()
 void TForm1::PlaceBodies()
 {
     const TScenePlacement placement =
-        ::PlaceBodies(OrbitalTable, GmstDeg, SunRaDeg, SunDecDeg, ViewTime);
+        ::PlaceBodies(OrbitalTable, View.GmstDeg, View.SunRaDeg, View.SunDecDeg, View.Time);
     ApplyPlacement(Globe, placement);
     StorePlacement(placement, OrbitalTable);
     Repaint3D();

@@ -28,7 +28,7 @@ void TForm1::ShowLaserTargetLine()
         }
     } else if (LaserTargetKind == 2 && LaserBody >= 0 && LaserBody < int(OrbitalTable.size())) {
         const TOrbital_Elements &body = OrbitalTable[LaserBody];
-        const TSpherePoint p = PlaceOnSphere(body.DEC, Rev(body.RA - GmstDeg, 360), body.sR);
+        const TSpherePoint p = PlaceOnSphere(body.DEC, Rev(body.RA - View.GmstDeg, 360), body.sR);
         LIDAR2.X = float(p.x);
         LIDAR2.Y = float(p.y);
         LIDAR2.Z = float(p.z);

@@ -211,41 +211,23 @@ void TForm1::TabChange()
     LinkButtonSky->setOpacity(0.5);
     WeatherMapButton->setOpacity(1);
     ForecastCentreButton->setOpacity(1);
+    GestureActive = false;
 
-    switch (ShownTab()) {
-    case TTab::Globe:
+    const TTab tab = TTab(ShownTab());
+    if (tab == TTab::Globe) {
         RebuildOvals();
-        MakeOvalIcon();
         GlobeView->viewport()->update();
-        break;
-    case TTab::Settings:
-    case TTab::Sky:
-        if (!StarCatalogLoaded) {
-            ShowStatus("Installs BSC5 data ...please wait");
-            LoadStarCatalog();
-        }
-        if (StarCatalogLoaded)
-            MakeSkyView();
-        MakeOvalSkyImage();
-        MakePerezAllskyImage();
-        break;
-    case TTab::Sun:
-        ComputeSunMoonDay();
-        break;
-    case TTab::Forecast:
-        if (Tabs->isTabEnabled(int(TTab::Forecast)) && Forecast.Valid)
-            Make3DayKpPlot();
-        break;
-    case TTab::Help:
-        if (!HelpLoaded)
-            LoadHELP();
-        break;
-    default:
-        break;
     }
+    if ((tab == TTab::Settings || tab == TTab::Sky) && !StarCatalogLoaded) {
+        ShowStatus("Installs BSC5 data ...please wait");
+        LoadStarCatalog();
+    }
+    if (tab == TTab::Help && !HelpLoaded)
+        LoadHELP();
+    Refresh.MarkTab(tab);
+    RedrawStale();
 
     HintText->setVisible(false);
-    GestureActive = false;
     QuizBadge->setVisible(false);
     FocusTimeSlider();
     if (ShownTab() == TTab::Settings)

@@ -175,8 +175,8 @@ bool TForm1::ApplicationEventHandler(TApplicationEvent event)
         break;
     case TApplicationEvent::BecameActive:
         ShowStatus("Application active");
-        if (StarCatalogLoaded && ShowingTab(TTab::Sky))
-            MakeSkyView();
+        Refresh.Mark(TChange::Time);
+        RedrawStale();
         break;
     case TApplicationEvent::WillBecomeInactive:
         ShowStatus("Lost focus");

@@ -76,21 +76,23 @@ void TForm1::GotoButtonClick(QObject *)
     if (Speaker)
         SpeakMessage(Speaker->Pick(HomePhrases));
     const TSpherePoint p = PlaceOnSphere(HomeSite.latitude, HomeSite.Longitude, 1);
-    TrackPoint = {HomeSite.latitude, HomeSite.Longitude};
+    MoveTrackPoint({HomeSite.latitude, HomeSite.Longitude});
     const TLatLonString position = Convert2DegMinSec(TrackPoint.Latitude, TrackPoint.Longitude);
     const QString text = position.latitude + ' ' + position.Longitude;
     PlaceLine3D->SetText(text);
     if (auto *skyLine = Element<TTextItem>("RecText1"))
         skyLine->SetText(text);
-    MakeOvalIcon();
-    if (StarCatalogLoaded && ShowingTab(TTab::Sky) && !GestureActive) {
-        MakeOvalSkyImage();
-        MakeSkyView();
-        MakePerezAllskyImage();
-    }
+    Refresh.Mark(TChange::Site);
+    RedrawStale();
     HintText->hide();
     HintText->SetText("");
     FlyToSite(SiteFlightTarget(HomeSite.latitude, p.x, p.z, SiteViewAltitude));
+}
+
+void TForm1::MoveTrackPoint(TLatLon point)
+{
+    TrackPoint = point;
+    PlaceViewContext(View, point, OrbitalTable);
 }
 
 void TForm1::GoHome1(QObject *)

@@ -43,6 +43,7 @@ TForm1::TForm1(TFormOptions options, QWidget *parent)
     InstallHoverFeedback();
     InstallButtonKeys();
     NameViewElements();
+    RegisterRefreshLayers();
 
     // The desktop's way to quit runs the same orderly shutdown as the close button.
     auto *quit = new QShortcut(QKeySequence::Quit, this);
@@ -113,9 +114,8 @@ void TForm1::FormCreate()
 
     ViewTime = ReadClock();
     SetEncyclopediaLinks();
-    ComputeEphemerisStep();
     SetSlidersToViewTime();
-    ComputeViewTimeValues();
+    UpdateViewContext();
 
     StatusLine3D->SetText("Read settings ...");
     InstallAndReadDataFiles();
@@ -148,7 +148,7 @@ void TForm1::FormActivate()
             item->setVisible(true);
 
     MakeCompass();
-    MakeCompassHorizon();
+    MakeCompassHorizon(View);
     FormResize();
     FocusTimeSlider();
     TickTimer->start();

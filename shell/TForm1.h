@@ -17,7 +17,9 @@
 #include "core/ForecastLogFile.h"
 #include "core/SiteFile.h"
 #include "core/SiteFlight.h"
+#include "shell/RefreshRegistry.h"
 #include "shell/Tabs.h"
+#include "shell/ViewContext.h"
 #include "tonight/Tonight.h"
 #include "spaceweather/SpaceWeatherState.h"
 
@@ -44,12 +46,6 @@ class TRectItem;
 class TStage;
 class TTextItem;
 class TViewItem;
-
-// A point on the globe in degrees: latitude, east longitude.
-struct TLatLon {
-    double Latitude = 0;
-    double Longitude = 0;
-};
 
 // A laser target point in scene units and its caption.
 struct TLidar {
@@ -90,14 +86,18 @@ public:
     // The present moment of the window's clock as a day count; UtcOffsetHours alongside.
     TDateTime ReadClock();
     void SetSlidersToViewTime();
-    // ViewJulianDay, GmstDeg and AstDeg from ViewTime, SunRaDeg and the track point.
-    void ComputeViewTimeValues();
+    // The ephemeris for ViewTime, then View for ViewTime at TrackPoint.
+    void UpdateViewContext();
     void ShowClockTexts();
     void ShowForecastStatus();
-    void RedrawSkyViewIfShowing();
     bool ShowingTab(TTab tab) const;
     TTab ShownTab() const;
     void ShowTab(TTab tab);
+    // The pictures and layers with what they depend on; RedrawStale draws those of the shown tab
+    // that a change made stale.
+    TRefreshRegistry Refresh;
+    void RegisterRefreshLayers();
+    void RedrawStale();
     // The laser target point and its caption on StatusLine3D (LIDAR for a star, LIDAR2 for a body).
     void ShowLaserTargetLine();
 
@@ -105,11 +105,7 @@ public:
     int StartPhase = -1;
     TDateTime ViewTime = 0;
     int UtcOffsetHours = 0;
-    double ViewJulianDay = 0;
-    double GmstDeg = 0;
-    double SunRaDeg = 0;
-    double SunDecDeg = 0;
-    double AstDeg = 0;
+    TViewContext View; // what the pictures of ViewTime are drawn from
     QString ClockText;
     int RefreshTickCount = 0;
     int ForecastTickCount = 0;
@@ -253,6 +249,8 @@ public:
     double SiteViewAltitude = -25;   // camera z of the next flight to the site
     class QComboBox *ComboBoxSite = nullptr;
     TLatLon TrackPoint;    // ground point under the globe's camera
+    // The track point moves: View follows it.
+    void MoveTrackPoint(TLatLon point);
 
     // ===================================================================== places & local time
     // The site editor's buttons on the 3D and SKY tabs and its key (Ctrl+L), the local clock
@@ -276,17 +274,13 @@ public:
     void CreateSunElements();
     void SetEncyclopediaLinks();
     QString EncyclopediaBase() const;
-    // ComputeEphemeris for ViewTime; SunRaDeg and SunDecDeg from the Sun's entry.
+    // ComputeEphemeris for ViewTime into OrbitalTable.
     void ComputeEphemerisStep();
-    // MoonPhaseName for ViewTime into MoonPhaseText and MoonWaxing.
-    void MoonPhaseNameStep();
     void ComputeSunMoonDay();
 
     TOrbitalTable OrbitalTable;
     double Obliquity = 0;
     TSunMoonDay SunMoonDay;        // the day of ViewTime at TrackPoint, filled on the SUN tab
-    QString MoonPhaseText;
-    int MoonWaxing = 1;            // 1 waxing, 2 waning
 
     // SUN chart
     // Draws the day's chart into SunChartImage; a pending tap marks and speaks the nearer body.
@@ -407,21 +401,16 @@ public:
     // ===================================================================== sky view
     void CreateSkyElements();
     void SetupSkyColorModel();
-    void MakeSkyView();
-    void MakeOvalIcon();
-    void MakeOvalSkyImage();
-    // DaylightDisc for ViewTime at TrackPoint, drawn on a worker thread while the
-    // SKY tab shows.
-    void MakePerezAllskyImage();
+    void MakeSkyView(const TViewContext &view);
+    void MakeOvalIcon(const TViewContext &view);
+    void MakeOvalSkyImage(const TViewContext &view);
+    // The daylight disc DaylightDisc for the moment and track point of view, drawn on a worker thread.
+    void MakePerezAllskyImage(const TViewContext &view);
     void MakeCompass();
-    void MakeCompassHorizon();
+    void MakeCompassHorizon(const TViewContext &view);
     void SkyResetButtonClick(QObject *Sender);
 
     // sky view and compasses
-    // The Moon phase symbol of ViewTime into MoonPhaseSymbol.
-    void MakeMoonSymbol();
-    // Where body (OrbitalTable index) stands seen from TrackPoint at ViewTime.
-    THorizontal SeenFromTrackPoint(int body) const;
     // Moves the label box SkyLabelBox to X, Y of SkyViewImage with the text Txt; neither shows nor hides it.
     void ShowInfo(float X, float Y, const QString &Txt);
     // Pointer input of SkyViewImage, in its own (turned and scaled) units.
@@ -443,7 +432,6 @@ public:
     // Turns SkyViewImage, the compass rose and the sky layers to angle degrees clockwise.
     void TurnSkyView(double angle);
 
-    std::uint32_t ZenithSkyColor = 0;     // ARGB of the zenith for the compasses
     TAsterismData SelectedAsterismData;   // the figure holding the star last picked
     bool FMouseDown = false;
     float SkyGrabAngle = 0;               // pointer angle at the press, clockwise from up
@@ -469,16 +457,12 @@ public:
     void MakePerezAllsky();
     // Gives a sky layer SkyViewImage's size, place, scale and rotation.
     void FollowSkyView(TViewItem *layer) const;
-    // SunAzimuth and SunElevation for ViewTime at TrackPoint, from the Sun's record.
-    void ComputeSunPosition();
     TImageItem *DaylightDisc = nullptr;
     TImageItem *OvalSkyLayer = nullptr;
     QPropertyAnimation *FloatAnimationPerez = nullptr;
     quint64 DaylightDiscRequests = 0; // worker pictures asked for; only the latest is shown
     quint64 DaylightBandRequests = 0;
-    double SunAzimuth = 0;       // the Sun at TrackPoint and ViewTime, degrees
-    double SunElevation = 0;
-    double OvalSkyOpacity = 0.1; // opacity of OvalSkyLayer for SunElevation
+    double OvalSkyOpacity = 0.1; // opacity of OvalSkyLayer for the Sun's elevation
 
     // ===================================================================== catalog
     void LoadStarCatalog();

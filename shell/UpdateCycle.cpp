@@ -26,6 +26,12 @@ void TForm1::ShowTab(TTab tab)
     Tabs->setCurrentIndex(int(tab));
 }
 
+// One tick, in this order: the present moment and both sliders; the Kp of its forecast
+// interval; the ephemeris and the view context; on a refresh step (every 15 ticks) the bodies
+// and the laser target line; the clock texts and the forecast status; the live space weather;
+// the hourly forecast check; the refresh step's forecast, ovals and pictures; then every
+// stale picture of the shown tab at once (the sky view every tick, the aurora compass and both
+// all-sky pictures after a refresh step or the check); the rocket's first call.
 void TForm1::Tick()
 {
     if ((ShowingTab(TTab::Globe) && TimeSlider3D->isSliderDown()) || (ShowingTab(TTab::Sky) && TimeSliderSky->isSliderDown()))
@@ -57,9 +63,7 @@ void TForm1::Tick()
         }
     }
 
-    ComputeEphemerisStep();
-    MoonPhaseNameStep();
-    ComputeViewTimeValues();
+    UpdateViewContext();
 
     const bool refresh = RefreshTickCount > 14;
     if (refresh) {
@@ -74,9 +78,7 @@ void TForm1::Tick()
 
     if (ForecastTickCount >= 3600) {
         GetKp3DayButtonClick(nullptr);
-        MakeOvalIcon();
-        MakeOvalSkyImage();
-        MakePerezAllskyImage();
+        Refresh.Mark(TChange::Refresh | TChange::Kp);
         ForecastTickCount = 0;
     }
     ++ForecastTickCount;
@@ -85,13 +87,11 @@ void TForm1::Tick()
         if (GetCurrentKp3Day())
             ForecastChange();
         RebuildOvals();
-        MakeOvalIcon();
-        MakeOvalSkyImage();
-        MakePerezAllskyImage();
+        Refresh.Mark(TChange::Refresh);
         RefreshTickCount = 0;
     }
 
-    RedrawSkyViewIfShowing();
+    RedrawStale();
     ++RefreshTickCount;
 
     if (RocketButton3D->isVisible() && RocketButton3D->Tag() == 0) {
@@ -114,35 +114,33 @@ void TForm1::InitializeViews()
     if (laserOn && !StarCatalogLoaded)
         LoadStarCatalog();
     RebuildOvals();
-    MakeOvalIcon();
-    MakeOvalSkyImage();
-    MakePerezAllskyImage();
+    Refresh.Mark(TChange::Refresh);
+    RedrawStale();
     ForecastChange();
 }
 
 void TForm1::UpdateDisplaysNoTimer()
 {
-    ComputeEphemerisStep();
-    MoonPhaseNameStep();
-    ComputeViewTimeValues();
+    UpdateViewContext();
     ShowClockTexts();
     PlaceBodies();
     if (ShowingTab(TTab::Globe))
         ShowLaserTargetLine();
     ShowForecastStatus();
     RebuildOvals();
-    MakeOvalIcon();
-    MakeOvalSkyImage();
-    MakePerezAllskyImage();
-    RedrawSkyViewIfShowing();
+    Refresh.Mark(TChange::Refresh | TChange::Kp);
+    RedrawStale();
 }
 
-void TForm1::ComputeViewTimeValues()
+void TForm1::UpdateViewContext()
 {
-    ViewJulianDay = JulianDay(ViewTime);
-    GmstDeg = SiderealTime(ViewJulianDay) * RadToDeg;
-    AstDeg = ApparentSolarTime(GmstDeg, TrackPoint.Longitude, SunRaDeg);
+    ComputeEphemerisStep();
+    View = MakeViewContext(ViewTime, TrackPoint, OrbitalTable);
+    MoonPhaseSymbol->SetImage(View.MoonSymbol);
+    Refresh.Mark(TChange::Time);
 }
+
+void TForm1::RedrawStale() { Refresh.RedrawStale(TTab(ShownTab()), View); }
 
 void TForm1::SetSlidersToViewTime()
 {
@@ -155,7 +153,7 @@ void TForm1::SetSlidersToViewTime()
 void TForm1::ShowClockTexts()
 {
     ClockText = FormatDateTime(ViewTime) + " UT";
-    const QString clock = ClockText + "\n" + FormatHMS(AstDeg) + " apparent solar time";
+    const QString clock = ClockText + "\n" + FormatHMS(View.AstDeg) + " apparent solar time";
     ClockLine3D->SetText(clock);
     ClockLineSky->SetText(clock);
     ChosenTime3D->SetText(FormatHourMinute(ViewTime));
@@ -168,12 +166,6 @@ void TForm1::ShowForecastStatus()
     if (!Forecast.Valid)
         ForecastStatusLine->SetText(Forecast.Status);
     ShowForecastAge();
-}
-
-void TForm1::RedrawSkyViewIfShowing()
-{
-    if (StarCatalogLoaded && ShowingTab(TTab::Sky) && !GestureActive)
-        MakeSkyView();
 }
 
 void TForm1::TimeSlider3DClick(QObject *Sender)

@@ -88,7 +88,7 @@ void TForm1::MakePerezAllsky()
     cleared.fill(Qt::transparent);
     SunChartSky->SetImage(cleared);
     const TDateTime dayStart = SunMoonDay.DaySamples[0].Time;
-    const TLatLon site = TrackPoint;
+    const TLatLon site = View.TrackPoint;
     const int floor = ElevationFloor(SunMoonDay.DayMinElevation);
     DrawOnWorker(
         this, DaylightBandRequests,
@@ -102,13 +102,23 @@ void TForm1::MakePerezAllsky()
         });
 }
 
-void TForm1::MakePerezAllskyImage()
+// The daylight disc and the oval layer follow the Sun with the ovals' refresh, not every tick.
+TRefreshLayer DaylightDiscLayer(TForm1 &form)
 {
-    // Seen only on the SKY tab, which makes it again when it is shown.
-    if (!ShowingTab(TTab::Settings) && !ShowingTab(TTab::Sky))
-        return;
-    const TDateTime t = ViewTime;
-    const TLatLon site = TrackPoint;
+    return {"DaylightDisc", TChange::Refresh | TChange::Site, {TTab::Settings, TTab::Sky}, {},
+            [&form](const TViewContext &view) { form.MakePerezAllskyImage(view); }};
+}
+
+TRefreshLayer OvalSkyPictureLayer(TForm1 &form)
+{
+    return {"OvalSky", TChange::Refresh | TChange::Site | TChange::Oval, {TTab::Settings, TTab::Sky}, {},
+            [&form](const TViewContext &view) { form.MakeOvalSkyImage(view); }};
+}
+
+void TForm1::MakePerezAllskyImage(const TViewContext &view)
+{
+    const TDateTime t = view.Time;
+    const TLatLon site = view.TrackPoint;
     DrawOnWorker(
         this, DaylightDiscRequests,
         [=] {
@@ -123,18 +133,11 @@ void TForm1::MakePerezAllskyImage()
         });
 }
 
-void TForm1::ComputeSunPosition()
+void TForm1::MakeOvalSkyImage(const TViewContext &view)
 {
-    const THorizontal sun = SeenFromTrackPoint(BodySun);
-    SunAzimuth = sun.Azimuth;
-    SunElevation = sun.Elevation;
-}
-
-void TForm1::MakeOvalSkyImage()
-{
-    ComputeSunPosition();
-    OvalSkyOpacity = OvalOpacityForSun(SunElevation);
-    const QImage picture = DrawOvalSky({TrackPoint.Latitude, TrackPoint.Longitude, OvalPointsN(), OvalPointsS()});
+    OvalSkyOpacity = OvalOpacityForSun(view.Sun.Elevation);
+    const QImage picture =
+        DrawOvalSky({view.TrackPoint.Latitude, view.TrackPoint.Longitude, OvalPointsN(), OvalPointsS()});
     if (picture.isNull())
         return;
     OvalSkyLayer->SetImage(picture);

@@ -2,47 +2,36 @@
 // the artificial horizon of the SKY tab, and the Moon symbol both use.
 #include "shell/TForm1.h"
 
-#include "astro/EphemerisSeen.h"
 #include "astro/TimeAngle.h"
 #include "core/ProgramFormat.h"
 #include "shell/view/ViewItems.h"
 #include "sky/Compass.h"
 #include "sky/OvalIcon.h"
-#include "sky/SkyColor.h"
 
 #include <QTabWidget>
 #include <cmath>
 
-void TForm1::MakeMoonSymbol()
+// The aurora compass of the 3D tab follows the Sun with the ovals' refresh, not every tick.
+TRefreshLayer OvalIconLayer(TForm1 &form)
 {
-    // Drawn lit on the right while waxing; the pictures turn it to face the Sun.
-    MoonPhaseSymbol->SetImage(MakeMoonSymbolImage({OrbitalTable[BodyMoon].Phase, MoonWaxing, false}));
+    return {"OvalIcon", TChange::Refresh | TChange::Site | TChange::Kp | TChange::Oval, {TTab::Globe}, {},
+            [&form](const TViewContext &view) { form.MakeOvalIcon(view); }};
 }
 
-THorizontal TForm1::SeenFromTrackPoint(int body) const
+void TForm1::MakeOvalIcon(const TViewContext &view)
 {
-    return TopocentricHorizontal(OrbitalTable[body], TrackPoint.Latitude, TrackPoint.Longitude, ViewTime);
-}
-
-void TForm1::MakeOvalIcon()
-{
-    ComputeSunPosition();
-    ZenithSkyColor = SkyColor({SunElevation, SunAzimuth, 90, 0});
-    const THorizontal moon = SeenFromTrackPoint(BodyMoon);
-    MakeMoonSymbol();
-
     TOvalIconInput input;
-    input.Latitude = TrackPoint.Latitude;
-    input.Longitude = TrackPoint.Longitude;
-    input.SunAzimuth = SunAzimuth;
-    input.SunElevation = SunElevation;
-    input.ZenithSkyColor = ZenithSkyColor;
+    input.Latitude = view.TrackPoint.Latitude;
+    input.Longitude = view.TrackPoint.Longitude;
+    input.SunAzimuth = view.Sun.Azimuth;
+    input.SunElevation = view.Sun.Elevation;
+    input.ZenithSkyColor = view.ZenithSkyColor;
     input.CurrentKp = Forecast.Selection.CurrentKp;
-    input.Ring = TrackPoint.Latitude > 0 ? OvalPointsN() : OvalPointsS();
-    input.MoonAzimuth = moon.Azimuth;
-    input.MoonElevation = moon.Elevation;
-    input.MoonSymbol = MoonPhaseSymbol->Image();
-    input.MoonLitOnTheRight = MoonWaxing == 1;
+    input.Ring = view.TrackPoint.Latitude > 0 ? OvalPointsN() : OvalPointsS();
+    input.MoonAzimuth = view.Moon.Azimuth;
+    input.MoonElevation = view.Moon.Elevation;
+    input.MoonSymbol = view.MoonSymbol;
+    input.MoonLitOnTheRight = view.MoonWaxing == 1;
     const TOvalIcon icon = MakeOvalIconImage(input);
     if (icon.Image.isNull())
         return;
@@ -55,15 +44,14 @@ void TForm1::MakeCompass()
     CompassRose->SetImage(MakeCompassImage());
 }
 
-void TForm1::MakeCompassHorizon()
+void TForm1::MakeCompassHorizon(const TViewContext &view)
 {
-    ZenithSkyColor = SkyColor({SunElevation, SunAzimuth, 90, 0});
     const double roll = (SensorRoll - ReferenceRoll) * DegToRad;
     const double pitch = -(SensorPitch - ReferencePitch) * DegToRad;
-    const std::array<double, 3> shown{double(ZenithSkyColor), roll, pitch};
+    const std::array<double, 3> shown{double(view.ZenithSkyColor), roll, pitch};
     if (HorizonShown == shown)
         return;
-    ArtificialHorizon->SetImage(MakeCompassHorizonImage({ZenithSkyColor, roll, pitch}));
+    ArtificialHorizon->SetImage(MakeCompassHorizonImage({view.ZenithSkyColor, roll, pitch}));
     HorizonShown = shown;
 }
 

@@ -171,28 +171,30 @@ void TForm1::ShowInfo(float X, float Y, const QString &Txt)
     SkyLabelBox->setPos(SkyViewImage->mapToScene(X, Y + 8));
 }
 
-void TForm1::MakeSkyView()
+// Drawn on every tick while the SKY tab shows, the catalog is in memory and no gesture runs.
+TRefreshLayer SkyViewLayer(TForm1 &form)
 {
-    ComputeSunPosition();
-    ZenithSkyColor = SkyColor({SunElevation, SunAzimuth, 90, 0});
-    MakeCompassHorizon();
+    return {"SkyView", TChange::Time | TChange::Site | TChange::Kp | TChange::Catalog | TChange::Selection,
+            {TTab::Sky}, [&form] { return form.StarCatalogLoaded && !form.GestureActive; },
+            [&form](const TViewContext &view) { form.MakeSkyView(view); }};
+}
+
+void TForm1::MakeSkyView(const TViewContext &view)
+{
+    MakeCompassHorizon(view);
 
     try {
-        const THorizontal moon = SeenFromTrackPoint(BodyMoon);
-        MoonPhaseNameStep();
-        MakeMoonSymbol();
-
         TSkyViewInput input;
-        input.Latitude = TrackPoint.Latitude;
-        input.Longitude = TrackPoint.Longitude;
-        input.GmstDeg = GmstDeg;
+        input.Latitude = view.TrackPoint.Latitude;
+        input.Longitude = view.TrackPoint.Longitude;
+        input.GmstDeg = view.GmstDeg;
         input.CurrentKp = Forecast.Selection.CurrentKp;
-        input.SunAzimuth = SunAzimuth;
-        input.SunElevation = SunElevation;
-        input.MoonAzimuth = moon.Azimuth;
-        input.MoonElevation = moon.Elevation;
-        input.MoonSymbol = MoonPhaseSymbol->Image();
-        input.MoonLitOnTheRight = MoonWaxing == 1;
+        input.SunAzimuth = view.Sun.Azimuth;
+        input.SunElevation = view.Sun.Elevation;
+        input.MoonAzimuth = view.Moon.Azimuth;
+        input.MoonElevation = view.Moon.Elevation;
+        input.MoonSymbol = view.MoonSymbol;
+        input.MoonLitOnTheRight = view.MoonWaxing == 1;
         input.Stars = StarList;
         input.Asterisms = AsterismList;
         input.Bodies = &OrbitalTable;
@@ -250,10 +252,10 @@ void TForm1::MakeSkyView()
             LIDAR2.Z = float(body.Z1);
         }
 
-        const QString conditions = QString(ApparentElevation(SunElevation) >= 0 ? "Sun up" : "Sun down") + " - " +
-                                   TwilightName(SunElevation) + " - " +
-                                   (ApparentElevation(moon.Elevation) >= 0 ? "Moon up" : "Moon down") +
-                                   " - " + MoonPhaseText;
+        const QString conditions = QString(ApparentElevation(view.Sun.Elevation) >= 0 ? "Sun up" : "Sun down") +
+                                   " - " + TwilightName(view.Sun.Elevation) + " - " +
+                                   (ApparentElevation(view.Moon.Elevation) >= 0 ? "Moon up" : "Moon down") +
+                                   " - " + view.MoonPhaseText;
         if (conditions != SkyConditionsText->Text()) {
             SkyConditionsText->SetText(conditions);
             if (Stage(TTab::Sky)->isVisible())
@@ -316,8 +318,8 @@ void TForm1::PickSkyViewObject(QPointF at)
             RocketButtonSky->setVisible(true);
         }
     }
-    if (StarCatalogLoaded)
-        MakeSkyView();
+    Refresh.Mark(TChange::Selection);
+    RedrawStale();
 }
 
 void TForm1::SkyViewMouseMove(QPointF at)
@@ -435,10 +437,8 @@ void TForm1::ConstellationLinesButtonClick(QObject *Sender)
     if (laserOn) {
         if (!StarCatalogLoaded)
             LoadStarCatalog();
-        if (StarCatalogLoaded)
-            MakeSkyView();
         RefreshTickCount = 15;
     }
-    if (StarCatalogLoaded)
-        MakeSkyView();
+    Refresh.Mark(TChange::Selection);
+    RedrawStale();
 }

@@ -31,14 +31,14 @@ private Q_SLOTS:
         TOrbitalTable expected;
         ComputeEphemeris(FromQDateTime(utc), expected);
         QCOMPARE(form.ViewTime, FromQDateTime(utc));
-        QCOMPARE(form.SunRaDeg, expected[BodySun].RA);
-        QCOMPARE(form.SunDecDeg, expected[BodySun].DEC);
+        QCOMPARE(form.View.SunRaDeg, expected[BodySun].RA);
+        QCOMPARE(form.View.SunDecDeg, expected[BodySun].DEC);
         QCOMPARE(form.OrbitalTable[BodyMoon].RA, expected[BodyMoon].RA);
-        QCOMPARE(form.AstDeg,
-                 ApparentSolarTime(form.GmstDeg, form.TrackPoint.Longitude, expected[BodySun].RA));
+        QCOMPARE(form.View.AstDeg,
+                 ApparentSolarTime(form.View.GmstDeg, form.TrackPoint.Longitude, expected[BodySun].RA));
         const TMoonPhaseName phase = MoonPhaseName(form.ViewTime);
-        QCOMPARE(form.MoonPhaseText, phase.Name);
-        QCOMPARE(form.MoonWaxing, phase.Waxing);
+        QCOMPARE(form.View.MoonPhaseText, phase.Name);
+        QCOMPARE(form.View.MoonWaxing, phase.Waxing);
     }
 
     void encyclopediaBaseIsASetting()
@@ -55,7 +55,7 @@ private Q_SLOTS:
         form.TickTimer->stop();
         form.Tick();
         form.TickTimer->stop();
-        form.TrackPoint = {69.65, 18.96};
+        form.MoveTrackPoint({69.65, 18.96});
         ClickTab(form, TTab::Sun);
         TSunMoonDay expected;
         QVERIFY(ComputeSunMoonDay(form.ViewTime, 69.65, 18.96, expected));

@@ -26,7 +26,7 @@ private:
         form.TickTimer->stop();
         form.Tick();
         form.SetSoundOn(true);
-        form.TrackPoint = trackPoint;
+        form.MoveTrackPoint(trackPoint);
         ClickTab(form, TTab::Sun);
         return form;
     }

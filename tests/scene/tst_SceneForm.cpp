@@ -189,7 +189,7 @@ private Q_SLOTS:
         form.Repaint3D();
         QTRY_COMPARE(renders, 1);
         // A marker's source moved: the next frame renders the scene.
-        form.TrackPoint.Latitude += 1;
+        form.MoveTrackPoint({form.TrackPoint.Latitude + 1, form.TrackPoint.Longitude});
         viewport->update();
         QTRY_COMPARE(renders, 2);
     }

@@ -245,7 +245,7 @@ private Q_SLOTS:
     {
         THeadServer server(200);
         TForm1 &form = Start(server.url());
-        form.TrackPoint = {69.5, 19};
+        form.MoveTrackPoint({69.5, 19});
         m_fx.ClickTab(TTab::Sun);
         Click(form.WeatherMapButton);
         QTRY_COMPARE(m_opener->opened.size(), 1);
@@ -260,7 +260,7 @@ private Q_SLOTS:
     void clickedPlace()
     {
         TForm1 &form = Start("https://geo.example");
-        form.TrackPoint = {-33.8688, 151.2093};
+        form.MoveTrackPoint({-33.8688, 151.2093});
         const QString before = form.EncyclopediaLink;
         form.SetCameraZ(-20);
         form.Ball2Click(nullptr);

@@ -114,8 +114,8 @@ private Q_SLOTS:
         form.Tick();
         QCOMPARE(form.ViewTime, EncodeDateTime(2025, 12, 25, 17, 47, 3));
         QCOMPARE(form.ClockText, QString("25.12.25 17:47:03 UT"));
-        QCOMPARE(form.ViewJulianDay, JulianDay(form.ViewTime));
-        const QString clock = "25.12.25 17:47:03 UT\n" + FormatHMS(form.AstDeg) + " apparent solar time";
+        QCOMPARE(form.View.JulianDay, JulianDay(form.ViewTime));
+        const QString clock = "25.12.25 17:47:03 UT\n" + FormatHMS(form.View.AstDeg) + " apparent solar time";
         QCOMPARE(m_fx.Text("Text3"), clock);
         QCOMPARE(m_fx.Text("RecText2"), clock);
         QCOMPARE(m_fx.Text("Text15"), QString("17:47"));

@@ -61,14 +61,14 @@ private Q_SLOTS:
         ComputeEphemeris(form.ViewTime, table);
         const THorizontal sun = TopocentricHorizontal(table[BodySun], form.TrackPoint.Latitude, form.TrackPoint.Longitude,
                                                       form.ViewTime);
-        QVERIFY(std::abs(form.SunElevation - sun.Elevation) < 1e-6);
-        QVERIFY(std::abs(form.SunAzimuth - sun.Azimuth) < 1e-6);
-        QCOMPARE(form.OvalSkyOpacity, OvalOpacityForSun(form.SunElevation));
+        QVERIFY(std::abs(form.View.Sun.Elevation - sun.Elevation) < 1e-6);
+        QVERIFY(std::abs(form.View.Sun.Azimuth - sun.Azimuth) < 1e-6);
+        QCOMPARE(form.OvalSkyOpacity, OvalOpacityForSun(form.View.Sun.Elevation));
         QCOMPARE(oval->opacity(), form.OvalSkyOpacity);
 
         // The disc's zenith comes to have the model's zenith colour for this Sun (pictures asked
         // for earlier in the start may arrive first).
-        const QRgb expected = SkyColor({form.SunElevation, form.SunAzimuth, 90, 0});
+        const QRgb expected = SkyColor({form.View.Sun.Elevation, form.View.Sun.Azimuth, 90, 0});
         const auto zenithMatches = [&] {
             const QRgb zenith = disc->Image().pixel(320, 320);
             return std::abs(qBlue(zenith) - qBlue(expected)) <= 1 && std::abs(qRed(zenith) - qRed(expected)) <= 1;
@@ -107,14 +107,14 @@ private Q_SLOTS:
         QFETCH(bool, ovalSeen);
         TForm1 &form = Form();
         RunToRefresh(form);
-        form.TrackPoint = {latitude, 25};
-        form.MakeOvalSkyImage();
+        form.MoveTrackPoint({latitude, 25});
+        form.MakeOvalSkyImage(form.View);
         const QImage picture = form.Element<TImageItem>("Image65")->Image();
         QCOMPARE(CountPixels(picture, 0xFF008000) > 1000, ovalSeen);
         if (!ovalSeen)
             QCOMPARE(CountPixels(picture, 0), 640 * 640);
-        QCOMPARE(form.OvalSkyOpacity, OvalOpacityForSun(form.SunElevation));
-        QVERIFY(form.SunElevation < -6); // winter evening at 25° E
+        QCOMPARE(form.OvalSkyOpacity, OvalOpacityForSun(form.View.Sun.Elevation));
+        QVERIFY(form.View.Sun.Elevation < -6); // winter evening at 25° E
         QCOMPARE(form.OvalSkyOpacity, 0.4);
     }
 
@@ -140,7 +140,7 @@ private Q_SLOTS:
         TForm1 &form = Form();
         RunToRefresh(form);
         for (int i = 0; i < 4; ++i) {
-            form.MakePerezAllskyImage();
+            form.MakePerezAllskyImage(form.View);
             form.MakePerezAllsky();
         }
         m_fx.Form.reset();

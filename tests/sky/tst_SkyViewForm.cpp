@@ -37,7 +37,7 @@ private:
         form.TickTimer->stop();
         form.Tick();
         form.TickTimer->stop();
-        form.TrackPoint = {69.65, 18.96};
+        form.MoveTrackPoint({69.65, 18.96});
         form.ShowTab(TTab::Sky);
         QCoreApplication::processEvents();
         return form;
@@ -58,7 +58,7 @@ private Q_SLOTS:
         QCOMPARE(form.SkyViewImage->Image().size(), QSize(640, 640));
         QVERIFY(form.SkyConditionsText->Text().startsWith("Sun down - "));
         QVERIFY(form.SkyConditionsText->Text().contains(" - Moon "));
-        QVERIFY(form.ZenithSkyColor != 0);
+        QVERIFY(form.View.ZenithSkyColor != 0);
         QVERIFY(!form.ArtificialHorizon->Image().isNull());
         QVERIFY(!form.CompassRose->Image().isNull());
 
@@ -246,7 +246,7 @@ private Q_SLOTS:
     {
         TForm1 &form = SkyForm();
         form.ShowTab(TTab::Globe);
-        form.MakeOvalIcon();
+        form.MakeOvalIcon(form.View);
         form.StatusLineSky->SetText("");
         QCOMPARE(form.AuroraCompass->Image().size(), QSize(250, 250));
         QVERIFY(form.SkyCoverText->Text().endsWith("%"));

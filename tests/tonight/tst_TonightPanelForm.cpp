@@ -53,7 +53,7 @@ private Q_SLOTS:
         QVERIFY(form.GlobeView->sceneRect().contains(panel));
         QVERIFY(panel.bottom() <= fixture.Item("Text15")->sceneBoundingRect().top());
 
-        form.MakeOvalIcon();
+        form.MakeOvalIcon(form.View);
         QVERIFY2(form.SkyCoverText->Text().startsWith("sky cover "), qPrintable(form.SkyCoverText->Text()));
 
         // The user switches the alert on: it is kept in its own file.
