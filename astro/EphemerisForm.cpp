@@ -1,5 +1,5 @@
-// The window's ephemeris steps: the shared table for ViewTime, the Moon's phase name, and the
-// Sun and Moon day of the SUN tab.
+// The window's ephemeris steps: the shared table for Cycle.ViewTime, and the Sun and Moon day and
+// chart of the SUN tab.
 #include "shell/TForm1.h"
 #include "shell/view/ViewItems.h"
 
@@ -9,11 +9,11 @@ QString TForm1::EncyclopediaBase() const
                                               : Options.EncyclopediaBase;
 }
 
-void TForm1::SetEncyclopediaLinks() { ::SetEncyclopediaLinks(OrbitalTable, EncyclopediaBase()); }
+void TForm1::SetEncyclopediaLinks() { ::SetEncyclopediaLinks(Ephemeris.OrbitalTable, EncyclopediaBase()); }
 
 void TForm1::ComputeEphemerisStep()
 {
-    Obliquity = ComputeEphemeris(ViewTime, OrbitalTable);
+    Ephemeris.Obliquity = ComputeEphemeris(Cycle.ViewTime, Ephemeris.OrbitalTable);
 }
 
 // The SUN tab's day and chart are made when the tab appears; taps on the chart redraw it.
@@ -24,7 +24,7 @@ TRefreshLayer SunChartLayer(TForm1 &form)
 
 void TForm1::ComputeSunMoonDay()
 {
-    if (!::ComputeSunMoonDay(View.Time, View.TrackPoint.Latitude, View.TrackPoint.Longitude, SunMoonDay)) {
+    if (!::ComputeSunMoonDay(View.Time, View.TrackPoint.Latitude, View.TrackPoint.Longitude, Ephemeris.SunMoonDay)) {
         StatusLine3D->SetText(SunMoonDayFailureText);
         return;
     }

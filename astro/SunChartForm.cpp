@@ -53,17 +53,17 @@ void TForm1::CreateSunElements()
 
 void TForm1::MakeSunMoonElevationplot()
 {
-    const TSunMoonDay &day = SunMoonDay;
+    const TSunMoonDay &day = Ephemeris.SunMoonDay;
     if (day.DayMaxElevation == day.DayMinElevation)
         return;
     const int c = day.CurrentHourIndex;
     const TDateTime t = day.DaySamples[c].Time;
 
     // Positions seen from the present track point at the selected hour, on a table of their own.
-    TOrbitalTable table = OrbitalTable;
+    TOrbitalTable table = Ephemeris.OrbitalTable;
     ComputeSunAndMoon(t, table);
-    const THorizontal sun = TopocentricHorizontal(table[BodySun], TrackPoint.Latitude, TrackPoint.Longitude, t);
-    const THorizontal moon = TopocentricHorizontal(table[BodyMoon], TrackPoint.Latitude, TrackPoint.Longitude, t);
+    const THorizontal sun = TopocentricHorizontal(table[BodySun], Place.TrackPoint.Latitude, Place.TrackPoint.Longitude, t);
+    const THorizontal moon = TopocentricHorizontal(table[BodyMoon], Place.TrackPoint.Latitude, Place.TrackPoint.Longitude, t);
     const double moonPhase = table[BodyMoon].Phase;
 
     TSunMoonChartInput input;
@@ -115,9 +115,9 @@ void TForm1::SunChartImageMouseDown(double X, double Y)
         return;
     TickTimer->stop();
     if (tap.Hour) {
-        SunMoonDay.CurrentHourIndex = *tap.Hour;
-        ViewTime = SunMoonDay.DaySamples[*tap.Hour].Time;
-        SelectKpIntervalAt(ViewTime);
+        Ephemeris.SunMoonDay.CurrentHourIndex = *tap.Hour;
+        ChooseViewTime(Ephemeris.SunMoonDay.DaySamples[*tap.Hour].Time);
+        SelectKpIntervalAt(Cycle.ViewTime);
         UpdateDisplaysNoTimer();
         KpIndexChange();
         SetSlidersToViewTime();

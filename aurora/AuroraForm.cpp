@@ -6,46 +6,45 @@
 
 void TForm1::InitOvalCoefficients()
 {
-    OvalCoefficients = ::InitOvalCoefficients();
+    Magnetic.OvalCoefficients = ::InitOvalCoefficients();
 }
 
 void TForm1::BuildMagFrames()
 {
-    MagFrames = ::BuildMagFrames(MagPoles());
-}
-
-TMagPoles TForm1::MagPoles() const
-{
-    return {MagNorthPole, MagSouthPole};
+    Magnetic.Frames = ::BuildMagFrames(Magnetic.Poles);
 }
 
 void TForm1::SetMagPoles(int epoch)
 {
-    const TMagPoles poles = ::SetMagPoles(epoch, MagPoles());
-    MagNorthPole = poles.north;
-    MagSouthPole = poles.south;
+    Magnetic.Poles = ::SetMagPoles(epoch, Magnetic.Poles);
+}
+
+void TForm1::TakeMagEpoch(int epoch)
+{
+    Magnetic.Epoch = epoch;
+    SetMagPoles(epoch);
 }
 
 void TForm1::MagEpochChange(QObject *)
 {
-    TMagPoles poles = MagPoles();
-    if (!::MagEpochChange(StartPhase, MagEpoch, poles, MagFrames))
+    if (!::MagEpochChange(Cycle.StartPhase, Magnetic.Epoch, Magnetic.Poles, Magnetic.Frames))
         return;
-    MagNorthPole = poles.north;
-    MagSouthPole = poles.south;
-    for (Station_rec &site : Sites)
-        if (const std::optional<TGeoPoint> pole = PoleSiteCoordinates(site.Index, poles)) {
-            site.latitude = pole->latitude;
-            site.Longitude = pole->longitude;
-        }
+    MovePoleSites(Magnetic.Poles);
     ComboSiteBoxChange(nullptr);
-    RefreshTickCount = 15;
+    RequestRefreshStep();
     GlobeView->viewport()->update();
+}
+
+void TForm1::ChooseMagEpoch(int epoch)
+{
+    Magnetic.Epoch = epoch;
+    MagEpochChange(nullptr);
 }
 
 void TForm1::RebuildOvals()
 {
-    const TOvalBoundaries boundaries = ComputeOvalBoundaries(OvalCoefficients, Forecast.Selection.CurrentKp);
-    OvalGeometry = ComputeOvalGeometry(boundaries, MagPoles(), MagFrames, View.SunRaDeg, View.GmstDeg);
+    const TOvalBoundaries boundaries = ComputeOvalBoundaries(Magnetic.OvalCoefficients, Forecast.Selection.CurrentKp);
+    Magnetic.Ovals =
+        ComputeOvalGeometry(boundaries, Magnetic.Poles, Magnetic.Frames, View.SunRaDeg, View.GmstDeg);
     Q_EMIT OvalGeometryChanged();
 }

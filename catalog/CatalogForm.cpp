@@ -3,13 +3,13 @@
 
 void TForm1::LoadStarCatalog()
 {
-    if (const std::optional<QString> status = ::LoadStarCatalog(StarList, AsterismList)) {
-        StarCatalogLoaded = true;
+    if (const std::optional<QString> status = ::LoadStarCatalog(Catalog.Stars, Catalog.Asterisms)) {
+        Catalog.Loaded = true;
         Refresh.Mark(TChange::Catalog);
         ShowStatus(*status);
     }
 }
 
-void TForm1::FreeStarList() { ::FreeStarList(StarList); }
+void TForm1::FreeStarList() { ::FreeStarList(Catalog.Stars); }
 
-void TForm1::FreeAsterisms() { ::FreeAsterisms(AsterismList); }
+void TForm1::FreeAsterisms() { ::FreeAsterisms(Catalog.Asterisms); }

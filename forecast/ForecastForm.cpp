@@ -145,6 +145,16 @@ void TForm1::SelectKpIntervalAt(TDateTime t)
         Forecast.Selection.CurrentKp = Forecast.Series.Kp[Forecast.Selection.CurrentKpIndex];
 }
 
+void TForm1::FollowKpIntervalAt(TDateTime t)
+{
+    const int i = Forecast.Valid ? Find3DKpIndex(t) : -1;
+    if (i < 0)
+        return;
+    Forecast.Selection.CurrentKpIndex = i;
+    Forecast.Selection.CurrentKp = Forecast.Series.Kp[i];
+    KpIndexChange();
+}
+
 int TForm1::Find3DKpIndexNow()
 {
     return ::Find3DKpIndexNow(Forecast.Series, ReadClock());

@@ -74,12 +74,12 @@ void TForm1::KpChartImageMouseDown(QObject *, Qt::MouseButton, double X, double 
 void TForm1::ChooseKpInterval(int i)
 {
     Forecast.Selection.CurrentKpIndex = i;
-    ViewTime = Forecast.Series.StartTime[i];
+    ChooseViewTime(Forecast.Series.StartTime[i]);
     Forecast.Selection.CurrentKp = Forecast.Series.Kp[i];
     KpIndexChange();
     KpChartImage->SetTag(1);
     UpdateDisplaysNoTimer();
     ForecastCentreButton->setOpacity(1);
     SetSlidersToViewTime();
-    SpeakMessage(KpTapSpokenText(Forecast.Selection.CurrentKp, ViewTime));
+    SpeakMessage(KpTapSpokenText(Forecast.Selection.CurrentKp, Cycle.ViewTime));
 }

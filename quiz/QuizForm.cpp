@@ -52,10 +52,10 @@ TTextItem *AddLabel(const QString &name, QRectF place, qreal fontPixels, QGraphi
 // The title, progress bar and result line of quiz i of the list, from its kept score.
 void ShowQuizResult(TForm1 &form, int i)
 {
-    if (i < 0 || i >= int(form.QuizScore.size()))
+    if (i < 0 || i >= int(form.Quiz.Score.size()))
         return;
     const QString name = form.QuizesListbox->itemText(i);
-    const int score = form.QuizScore[size_t(i)];
+    const int score = form.Quiz.Score[size_t(i)];
     form.Quiztitle->SetText("Checklist " + name + " mission");
     form.QuizProgressBar->setValue(score);
     form.Resultpanel->SetText(score == 10 ? name + " mission complete!"
@@ -63,6 +63,12 @@ void ShowQuizResult(TForm1 &form, int i)
 }
 
 } // namespace
+
+void TForm1::TakeQuizScores(const std::array<int, 11> &score, const std::array<int, 11> &done)
+{
+    Quiz.Score = score;
+    Quiz.Done = done;
+}
 
 void TForm1::CreateQuizElements()
 {
@@ -132,8 +138,8 @@ void TForm1::CreateQuiz()
         QuizesListbox->clear();
         QuizesListbox->addItems(names);
     }
-    QuizScore.fill(0);
-    QuizDone.fill(0);
+    Quiz.Score.fill(0);
+    Quiz.Done.fill(0);
     QuizProgressBar->setMaximum(10);
 }
 
@@ -155,7 +161,7 @@ void TForm1::QuizesListBoxChange()
 void TForm1::StartQuizButtonClick(QObject *)
 {
     // A run restarted during the answer pause would lose a drawn question to the pause's end.
-    if (!UsedQuizManager || QuizAnswerPending)
+    if (!UsedQuizManager || Quiz.AnswerPending)
         return;
     const QString name = QuizesListbox->currentText();
     QuizGame->Initialize(UsedQuizManager, name, UsedQuizManager->GetNumberOfQuestions(name));
@@ -184,15 +190,15 @@ void TForm1::ShowNextQuestion()
 void TForm1::AltButtonClick(QObject *Sender)
 {
     // One answer per question: presses during the pause are not answers.
-    if (QuizAnswerPending || !QuizGame)
+    if (Quiz.AnswerPending || !QuizGame)
         return;
-    QuizAnswerPending = true;
+    Quiz.AnswerPending = true;
     int correct = 0;
     QuizGame->Respond(Sender->property("tag").toInt(), correct);
     for (TRectItem *lamp : {LED1, LED2, LED3, LED4})
         lamp->SetFill(lamp->Tag() == correct ? LampRight : LampWrong);
-    QTimer::singleShot(QuizAnswerPauseMs, this, [this] {
-        QuizAnswerPending = false;
+    QTimer::singleShot(Quiz.AnswerPauseMs, this, [this] {
+        Quiz.AnswerPending = false;
         if (QuizGame->Done()) {
             QuizPanel->setVisible(false);
             QuestionLabel->setVisible(false);
@@ -208,16 +214,16 @@ void TForm1::FinishQuiz()
     // The score belongs to the quiz that was run, even if the list moved on meanwhile.
     const QString name = QuizGame->Name();
     const int i = QuizesListbox->findText(name, Qt::MatchFixedString);
-    if (i < 0 || i >= int(QuizScore.size()))
+    if (i < 0 || i >= int(Quiz.Score.size()))
         return;
     const int c = QuizGame->NumberOfCorrectAnswers();
     Quiztitle->SetText("Checklist " + name + " mission");
-    QuizScore[i] = c;
-    QuizDone[i] = 1;
+    Quiz.Score[i] = c;
+    Quiz.Done[i] = 1;
     QuizProgressBar->setValue(c);
-    const int s = std::accumulate(QuizScore.begin(), QuizScore.end(), 0);
-    const int d = std::accumulate(QuizDone.begin(), QuizDone.end(), 0);
-    const int all = int(QuizDone.size());
+    const int s = std::accumulate(Quiz.Score.begin(), Quiz.Score.end(), 0);
+    const int d = std::accumulate(Quiz.Done.begin(), Quiz.Done.end(), 0);
+    const int all = int(Quiz.Done.size());
     if (d == all && s == 10 * all)
         Resultpanel->SetText("You are now a true Skyfarer");
     else if (d == all)

@@ -80,7 +80,7 @@ void TForm1::KeepBodyCardClear()
 void TForm1::RefreshBodyCard()
 {
     if (BodyCard && BodyCard->isVisible() && BodyCardBody >= 0 && BodyCardBody < BodyCount)
-        ShowBodyCardPicture(CardPicture(OrbitalTable[size_t(BodyCardBody)], BodyCardBody,
+        ShowBodyCardPicture(CardPicture(Ephemeris.OrbitalTable[size_t(BodyCardBody)], BodyCardBody,
                                         GlobeView->devicePixelRatioF()));
 }
 
@@ -113,20 +113,20 @@ void TForm1::BodyMouseDown(int body)
 {
     if (body < 0 || body >= BodyCount)
         return;
-    const TOrbital_Elements &b = OrbitalTable[size_t(body)];
+    const TOrbital_Elements &b = Ephemeris.OrbitalTable[size_t(body)];
     HideHint();
-    LaserBody = body;
+    Selection.LaserBody = body;
     StatusLine3D->SetText(BodyTargetCaption(b, body));
-    SelectedBody = LaserBody;
-    const QVector3D target = Globe.state.WorldPosition(CameraTarget);
-    LaserOrigin = {target.x(), target.y(), target.z()};
+    Selection.SelectedBody = Selection.LaserBody;
+    const QVector3D target = Globe.state.WorldPosition(Camera.Target);
+    Camera.LaserOrigin = {target.x(), target.y(), target.z()};
     const QVector3D sphere = Globe.state.WorldPosition(Globe.ids.bodies[size_t(body)]);
-    LIDAR2.X = sphere.x();
-    LIDAR2.Y = sphere.y();
-    LIDAR2.Z = sphere.z();
+    Selection.LIDAR2.X = sphere.x();
+    Selection.LIDAR2.Y = sphere.y();
+    Selection.LIDAR2.Z = sphere.z();
     LinkButton3D->setOpacity(1);
-    EncyclopediaLink = b.www;
-    LaserTargetKind = 2;
+    PointEncyclopediaAt(b.www);
+    Selection.LaserTargetKind = 2;
     RocketButton3D->show();
     RocketButtonSky->show();
     BodyCardBody = body;

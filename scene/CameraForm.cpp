@@ -59,7 +59,7 @@ bool HandleViewportEvent(TForm1 &form, QEvent *event)
     }
     case QEvent::MouseButtonRelease: {
         auto *e = static_cast<QMouseEvent *>(event);
-        if (form.VMouseDown)
+        if (form.Camera.VMouseDown)
             form.Viewport3DMouseUp(stage, e->button(), e->position().x(), e->position().y());
         return false;
     }
@@ -105,7 +105,7 @@ bool HandleViewportEvent(TForm1 &form, QEvent *event)
 void ShowTrackPointText(TForm1 &form)
 {
     const TLatLonString position =
-        Convert2DegMinSec(form.TrackPoint.Latitude, form.TrackPoint.Longitude);
+        Convert2DegMinSec(form.Place.TrackPoint.Latitude, form.Place.TrackPoint.Longitude);
     const QString text = position.latitude + ' ' + position.Longitude;
     form.PlaceLine3D->SetText(text);
     if (auto *skyLine = form.Element<TTextItem>("RecText1"))
@@ -115,8 +115,8 @@ void ShowTrackPointText(TForm1 &form)
 // PlaceLine3D names the body the camera was flown to.
 void ShowTargetBodyName(TForm1 &form)
 {
-    if (form.SelectedBody >= 0 && form.SelectedBody < BodyCount)
-        form.PlaceLine3D->SetText(form.OrbitalTable[size_t(form.SelectedBody)].Name);
+    if (form.Selection.SelectedBody >= 0 && form.Selection.SelectedBody < BodyCount)
+        form.PlaceLine3D->SetText(form.Ephemeris.OrbitalTable[size_t(form.Selection.SelectedBody)].Name);
 }
 
 QVariantAnimation *FloatAnimation(TForm1 *form, const QString &name,
@@ -157,19 +157,19 @@ void TForm1::CreateCameraControls()
     new TViewportInput(viewport, [this](QEvent *event) { return HandleViewportEvent(*this, event); });
 
     FloatAnimationX = FloatAnimation(this, "FloatAnimationX",
-                                     [this](double v) { CameraRig.dummyXAngle = v; },
+                                     [this](double v) { Camera.Rig.dummyXAngle = v; },
                                      &TForm1::FloatAnimationXFinish);
     FloatAnimationY = FloatAnimation(this, "FloatAnimationY",
-                                     [this](double v) { CameraRig.dummyYAngle = v; },
+                                     [this](double v) { Camera.Rig.dummyYAngle = v; },
                                      &TForm1::FloatAnimationYFinish);
-    FloatAnimationZ = FloatAnimation(this, "FloatAnimationZ", [this](double v) { CameraRig.z = v; },
+    FloatAnimationZ = FloatAnimation(this, "FloatAnimationZ", [this](double v) { Camera.Rig.z = v; },
                                      &TForm1::FloatAnimationZFinish);
 }
 
 SceneView TForm1::CameraView() const
 {
-    TCameraRig rig = CameraRig;
-    const QVector3D target = Globe.state.WorldPosition(CameraTarget);
+    TCameraRig rig = Camera.Rig;
+    const QVector3D target = Globe.state.WorldPosition(Camera.Target);
     rig.target = {target.x(), target.y(), target.z()};
     return MakeGlobeView(rig, GlobeView->viewport()->size());
 }
@@ -183,81 +183,83 @@ void TForm1::Viewport3DMouseDown(QObject *, Qt::MouseButton Button, double X, do
 {
     if (Button != Qt::LeftButton)
         return;
-    VMouseDown = true;
-    FDown = MDown = QPointF(X, Y);
+    Camera.VMouseDown = true;
+    Camera.FDown = Camera.MDown = QPointF(X, Y);
 }
 
 void TForm1::Viewport3DMouseMove(QObject *, Qt::MouseButtons Shift, double X, double Y)
 {
-    if ((Shift & Qt::LeftButton) && !GestureRunning && VMouseDown) {
-        DragTurn(CameraRig, {FDown.x(), FDown.y()}, {X, Y});
-        FDown = QPointF(X, Y);
+    if ((Shift & Qt::LeftButton) && !Camera.GestureRunning && Camera.VMouseDown) {
+        DragTurn(Camera.Rig, {Camera.FDown.x(), Camera.FDown.y()}, {X, Y});
+        Camera.FDown = QPointF(X, Y);
         UpdateTrackPointFromCamera();
         ShowTrackPointText(*this);
-        if (CameraTarget != Globe.ids.sphereEarth)
+        if (Camera.Target != Globe.ids.sphereEarth)
             ShowTargetBodyName(*this);
         HideHint();
         Repaint3D();
-    } else if (CameraTarget == Globe.ids.sphereEarth) {
+    } else if (Camera.Target == Globe.ids.sphereEarth) {
         EnableBodyPicking();
     }
 }
 
 void TForm1::Viewport3DMouseUp(QObject *, Qt::MouseButton, double X, double Y)
 {
-    VMouseDown = false;
+    Camera.VMouseDown = false;
     Refresh.Mark(TChange::Site);
     RedrawStale();
     KeepBodyCardClear();
-    if (QPointF(X, Y) == MDown)
-        ShootWithLaser(MDown.x(), MDown.y());
+    if (QPointF(X, Y) == Camera.MDown)
+        ShootWithLaser(Camera.MDown.x(), Camera.MDown.y());
 }
 
 void TForm1::Viewport3DMouseWheel(QObject *, int WheelDelta)
 {
     HideHint();
-    WheelZoom(CameraRig, WheelDelta, ZoomStep);
+    WheelZoom(Camera.Rig, WheelDelta, Camera.ZoomStep);
     Repaint3D();
 }
 
 void TForm1::ViewPortGesture(QObject *, const TSceneGesture &EventInfo, bool &Handled)
 {
-    VMouseDown = false;
-    GestureRunning = true;
+    Camera.VMouseDown = false;
+    Camera.GestureRunning = true;
     if (EventInfo.phase == GesturePhase::Begin)
-        GestureActive = true;
+        Camera.GestureActive = true;
     if (!ElementAt(GlobeView, EventInfo.location)) {
         if (EventInfo.kind == TSceneGesture::Kind::Zoom) {
             HideHint();
-            TPinchState pinch{ZoomStep, FLastDistance};
-            PinchZoom(CameraRig, pinch, EventInfo.phase, EventInfo.distance);
-            ZoomStep = pinch.zoomStep;
-            FLastDistance = pinch.lastDistance;
+            TPinchState pinch{Camera.ZoomStep, Camera.FLastDistance};
+            PinchZoom(Camera.Rig, pinch, EventInfo.phase, EventInfo.distance);
+            Camera.ZoomStep = pinch.zoomStep;
+            Camera.FLastDistance = pinch.lastDistance;
         } else {
             if (EventInfo.phase == GesturePhase::Begin) {
                 HideHint();
             } else if (EventInfo.phase == GesturePhase::Update) {
-                DragTurn(CameraRig, {FDown.x(), FDown.y()},
+                DragTurn(Camera.Rig, {Camera.FDown.x(), Camera.FDown.y()},
                          {EventInfo.location.x(), EventInfo.location.y()});
                 UpdateTrackPointFromCamera();
-                if (CameraTarget == Globe.ids.sphereEarth)
+                if (Camera.Target == Globe.ids.sphereEarth)
                     ShowTrackPointText(*this);
                 else
                     ShowTargetBodyName(*this);
             }
-            FDown = EventInfo.location;
+            Camera.FDown = EventInfo.location;
         }
         Handled = true;
         Repaint3D();
     }
     if (EventInfo.phase == GesturePhase::End)
-        GestureActive = false;
-    GestureRunning = false;
+        Camera.GestureActive = false;
+    Camera.GestureRunning = false;
 }
+
+void TForm1::EndGesture() { Camera.GestureActive = false; }
 
 void TForm1::UpdateTrackPointFromCamera()
 {
-    const TGeoPoint g = TrackPointFromCamera(CameraRig);
+    const TGeoPoint g = TrackPointFromCamera(Camera.Rig);
     MoveTrackPoint({g.latitude, g.longitude});
 }
 
@@ -280,29 +282,29 @@ void TForm1::FlyToSite(const TSiteFlight &flight)
     Globe.state[Globe.ids.sunLight].visible = true;
     Globe.state[Globe.ids.ball4].visible = false;
     const QVector3D globe = Globe.state.WorldPosition(Globe.ids.sphereEarth);
-    LaserOrigin = {globe.x(), globe.y(), globe.z()};
+    Camera.LaserOrigin = {globe.x(), globe.y(), globe.z()};
     const QEasingCurve curve(QEasingCurve::InOutQuad);
-    Start(FloatAnimationX, CameraRig.dummyXAngle, flight.RotationX, curve);
-    Start(FloatAnimationY, CameraRig.dummyYAngle, flight.RotationY, curve);
-    Start(FloatAnimationZ, CameraRig.z, flight.CameraZ, curve);
+    Start(FloatAnimationX, Camera.Rig.dummyXAngle, flight.RotationX, curve);
+    Start(FloatAnimationY, Camera.Rig.dummyYAngle, flight.RotationY, curve);
+    Start(FloatAnimationZ, Camera.Rig.z, flight.CameraZ, curve);
 }
 
-double TForm1::CameraZ() const { return CameraRig.z; }
+double TForm1::CameraZ() const { return Camera.Rig.z; }
 
 void TForm1::SetCameraZ(double z)
 {
-    CameraRig.z = z;
+    Camera.Rig.z = z;
     Repaint3D();
 }
 
 bool TForm1::ReturnCameraToGlobe()
 {
-    if (CameraTarget == Globe.ids.sphereEarth)
+    if (Camera.Target == Globe.ids.sphereEarth)
         return false;
     const QVector3D globe = Globe.state.WorldPosition(Globe.ids.sphereEarth);
-    CameraRig.rigPosition = {globe.x(), globe.y(), globe.z()};
-    LaserOrigin = CameraRig.rigPosition;
-    CameraTarget = Globe.ids.sphereEarth;
+    Camera.Rig.rigPosition = {globe.x(), globe.y(), globe.z()};
+    Camera.LaserOrigin = Camera.Rig.rigPosition;
+    Camera.Target = Globe.ids.sphereEarth;
     Repaint3D();
     return true;
 }

@@ -63,45 +63,85 @@ void TForm1::LaserButtonClick(QObject *)
         return;
     }
     ShowStarSpheres(true);
-    if (!StarCatalogLoaded)
+    if (!Catalog.Loaded)
         LoadStarCatalog();
     Refresh.Mark(TChange::Selection);
     RedrawStale();
     SpeakMessage("Laser on");
-    RefreshTickCount = 15;
+    RequestRefreshStep();
 }
 
 std::optional<TLidar> TForm1::StarTarget(int hd) const
 {
-    const Stars_rec *star = FindStar(StarList, hd);
+    const Stars_rec *star = FindStar(Catalog.Stars, hd);
     if (!star)
         return std::nullopt;
     return Lidar(StarSpherePoint(star->Info, View.GmstDeg, Globe.state[Globe.ids.aster].scale.x() / 2),
                  StarCaption(star->Info));
 }
 
+void TForm1::SelectNothing() { Selection.LaserTargetKind = -1; }
+
+void TForm1::SelectStar(int hd)
+{
+    Selection.LaserStarHd = hd;
+    Selection.LaserTargetKind = 1;
+}
+
+void TForm1::SelectBody(int body)
+{
+    Selection.SelectedBody = body;
+    Selection.LaserTargetKind = 2;
+}
+
+void TForm1::RestoreSelection(int kind, int starHd, int selectedBody, int laserBody)
+{
+    Selection.LaserTargetKind = kind;
+    Selection.LaserStarHd = starHd;
+    Selection.SelectedBody = selectedBody;
+    Selection.LaserBody = laserBody;
+}
+
+void TForm1::NoteSelectedFigure(const TAsterismData &figure) { Selection.SelectedAsterismData = figure; }
+
+void TForm1::AimLaserAtStar(int hd)
+{
+    if (const std::optional<TLidar> target = StarTarget(hd)) {
+        Selection.LIDAR = *target;
+        StatusLine3D->SetText(Selection.LIDAR.target);
+    }
+}
+
+void TForm1::AimLaserAtBody(int body, float x, float y, float z)
+{
+    Selection.LaserBody = body;
+    Selection.LIDAR2.X = x;
+    Selection.LIDAR2.Y = y;
+    Selection.LIDAR2.Z = z;
+}
+
 void TForm1::ShootWithLaser(double X, double Y)
 {
     // The globe and the bodies stand in front of the stars.
-    if (!StarCatalogLoaded || !LaserOn() || PickSceneNode(X, Y) >= 0)
+    if (!Catalog.Loaded || !LaserOn() || PickSceneNode(X, Y) >= 0)
         return;
-    const std::optional<TStarHit> hit = PickStar(StarList, CameraView(), QPointF(X, Y), View.GmstDeg,
+    const std::optional<TStarHit> hit = PickStar(Catalog.Stars, CameraView(), QPointF(X, Y), View.GmstDeg,
                                                  Globe.state[Globe.ids.aster].scale.x() / 2);
     if (!hit)
         return;
-    const BSCrec &star = StarList[size_t(hit->index)].Info;
-    LaserStarHd = star.hd;
-    LaserTargetKind = 1;
-    LIDAR = Lidar(hit->point, StarCaption(star));
-    StatusLine3D->SetText(LIDAR.target);
+    const BSCrec &star = Catalog.Stars[size_t(hit->index)].Info;
+    Selection.LaserStarHd = star.hd;
+    Selection.LaserTargetKind = 1;
+    Selection.LIDAR = Lidar(hit->point, StarCaption(star));
+    StatusLine3D->SetText(Selection.LIDAR.target);
     QString hint;
-    SpeakMessage(StarAnnouncement(star, AsterismList));
-    for (const AST_REC &figure : AsterismList)
+    SpeakMessage(StarAnnouncement(star, Catalog.Asterisms));
+    for (const AST_REC &figure : Catalog.Asterisms)
         if (AsterismHasStar(star.hd, figure.Data)) {
             hint = figure.Name + "\n" + figure.Name_EN;
-            SelectedAsterismData = figure.Data;
+            Selection.SelectedAsterismData = figure.Data;
             LinkButton3D->setOpacity(1);
-            EncyclopediaLink = EncyclopediaBase() + figure.www;
+            PointEncyclopediaAt(EncyclopediaBase() + figure.www);
             RocketButton3D->setVisible(false);
             RocketButtonSky->setVisible(false);
         }
@@ -119,14 +159,14 @@ std::vector<TMarkerLine> TForm1::LaserLineList() const
     in.asterShown = Globe.state[Globe.ids.aster].visible;
     in.laserOn = LaserOn();
     in.rocketShown = RocketButton3D->isVisible();
-    in.target = LaserTargetKind == 1   ? TLaserTarget::Star
-                : LaserTargetKind == 2 ? TLaserTarget::Body
+    in.target = Selection.LaserTargetKind == 1   ? TLaserTarget::Star
+                : Selection.LaserTargetKind == 2 ? TLaserTarget::Body
                                        : TLaserTarget::None;
-    in.star = Point(LIDAR);
-    in.body = Point(LIDAR2);
-    in.origin = LaserOrigin;
+    in.star = Point(Selection.LIDAR);
+    in.body = Point(Selection.LIDAR2);
+    in.origin = Camera.LaserOrigin;
     if (in.target == TLaserTarget::Star)
-        in.figure = SelectedAsterismData;
+        in.figure = Selection.SelectedAsterismData;
     in.gmstDeg = View.GmstDeg;
     in.figureRadius = Globe.state[Globe.ids.aster].scale.x() / 2 - 1;
     in.sceneToGlobe = Globe.state.WorldMatrix(Globe.ids.sphereEarth).inverted();

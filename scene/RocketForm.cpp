@@ -25,15 +25,15 @@ void StartLinear(QVariantAnimation *animation, double from, double to)
 
 void TForm1::RocketButton3DClick(QObject *)
 {
-    if (SelectedBody < 0 || SelectedBody >= BodyCount)
+    if (Selection.SelectedBody < 0 || Selection.SelectedBody >= BodyCount)
         return;
     DisableBodyPicking();
     Globe.state[Globe.ids.sunLight].visible = false;
     Globe.state[Globe.ids.light2].visible = true;
-    FlyToBody(SelectedBody);
-    PlaceLine3D->SetText(OrbitalTable[size_t(SelectedBody)].Name);
+    FlyToBody(Selection.SelectedBody);
+    PlaceLine3D->SetText(Ephemeris.OrbitalTable[size_t(Selection.SelectedBody)].Name);
     if (QuizesListbox)
-        QuizesListbox->setCurrentIndex(SelectedBody);
+        QuizesListbox->setCurrentIndex(Selection.SelectedBody);
     RocketButton3D->hide();
     RocketButtonSky->hide();
 }
@@ -44,13 +44,13 @@ void TForm1::FlyToBody(int body)
     const TBodyFlight &flight = BodyFlights[size_t(body)];
     const int node = Globe.ids.bodies[size_t(body)];
     const QVector3D position = Globe.state.WorldPosition(node);
-    const QVector3D target = Globe.state.WorldPosition(CameraTarget);
-    CameraRig.rigPosition = {position.x(), position.y(), position.z()};
-    LaserOrigin = {target.x(), target.y(), target.z()};
-    CameraTarget = node;
-    StartLinear(FloatAnimationX, CameraRig.dummyXAngle, flight.dummyXAngle);
-    StartLinear(FloatAnimationY, CameraRig.dummyYAngle, 0);
-    StartLinear(FloatAnimationZ, CameraRig.z, flight.z);
+    const QVector3D target = Globe.state.WorldPosition(Camera.Target);
+    Camera.Rig.rigPosition = {position.x(), position.y(), position.z()};
+    Camera.LaserOrigin = {target.x(), target.y(), target.z()};
+    Camera.Target = node;
+    StartLinear(FloatAnimationX, Camera.Rig.dummyXAngle, flight.dummyXAngle);
+    StartLinear(FloatAnimationY, Camera.Rig.dummyYAngle, 0);
+    StartLinear(FloatAnimationZ, Camera.Rig.z, flight.z);
     EnableBodyPicking();
     Globe.state[body <= BodyMoon ? node : Globe.ids.atm[size_t(body)]].hitTest = false;
     SpeakMessage2(BodyFacts[size_t(body)][size_t(SpeechRandom(int(BodyFacts[size_t(body)].size())))]);

@@ -26,16 +26,16 @@ TGeoPoint Geo(const TLatLon &p)
 TGlobeMarkerInput MarkerInput(const TForm1 &form)
 {
     TGlobeMarkerInput in;
-    in.homeSite = {form.HomeSite.latitude, form.HomeSite.Longitude};
-    in.magNorthPole = form.MagNorthPole;
-    in.magSouthPole = form.MagSouthPole;
+    in.homeSite = {form.Place.HomeSite.latitude, form.Place.HomeSite.Longitude};
+    in.magNorthPole = form.Magnetic.Poles.north;
+    in.magSouthPole = form.Magnetic.Poles.south;
     in.sunRaDeg = form.View.SunRaDeg;
     in.sunDecDeg = form.View.SunDecDeg;
     in.gmstDeg = form.View.GmstDeg;
-    in.trackPoint = Geo(form.TrackPoint);
+    in.trackPoint = Geo(form.Place.TrackPoint);
     in.clickedPlace = Geo(form.ClickedPlace);
-    in.cameraZ = form.CameraRig.z;
-    in.zoomStep = form.ZoomStep;
+    in.cameraZ = form.Camera.Rig.z;
+    in.zoomStep = form.Camera.ZoomStep;
     return in;
 }
 
@@ -45,14 +45,14 @@ void TForm1::CreateSceneElements()
 {
     // The four sphere textures come from the data folder when the window is first shown.
     Globe = BuildGlobeScene(LoadBodyTextures(":/textures"));
-    CameraTarget = Globe.ids.sphereEarth;
+    Camera.Target = Globe.ids.sphereEarth;
     Globe.state[Globe.ids.sphereEarth].renderHook = [this](SceneLineList &lines) {
         SphereEarthRender(lines);
     };
     connect(this, &TForm1::OvalGeometryChanged, this, &TForm1::ShowOvalMeshes);
 
     auto *widget = qobject_cast<QOpenGLWidget *>(GlobeView->viewport());
-    // The markers of the frame kept (StartPhase > 0, their input and the laser lines).
+    // The markers of the frame kept (Cycle.StartPhase > 0, their input and the laser lines).
     using TDrawnMarkers = std::tuple<bool, TGlobeMarkerInput, std::vector<TMarkerLine>>;
     GlobeView->SetBackgroundRenderer([this, widget, drawn = std::optional<TDrawnMarkers>()](
                                            QPainter *painter, const QRectF &) mutable {
@@ -73,14 +73,14 @@ void TForm1::CreateSceneElements()
                     });
         }
         // The markers follow their sources, which change without a call to Repaint3D.
-        const TDrawnMarkers markers{StartPhase > 0, MarkerInput(*this), LaserLineList()};
+        const TDrawnMarkers markers{Cycle.StartPhase > 0, MarkerInput(*this), LaserLineList()};
         if (!drawn || std::get<0>(*drawn) != std::get<0>(markers) ||
             !MarkersLookAlike(std::get<1>(*drawn), std::get<1>(markers)) ||
             std::get<2>(*drawn) != std::get<2>(markers))
             GlobeFrame->Invalidate();
         const QSize pixels = (QSizeF(widget->size()) * widget->devicePixelRatioF()).toSize();
         GlobeFrame->Draw(widget->defaultFramebufferObject(), pixels, widget->format().samples(), [&] {
-            ApplyCameraRig(Globe, CameraRig);
+            ApplyCameraRig(Globe, Camera.Rig);
             GlobeRenderer->Render(Globe.state, CameraView(), pixels);
             drawn = markers;
         });
@@ -123,9 +123,9 @@ void TForm1::PrepareScene()
 void TForm1::PlaceBodies()
 {
     const TScenePlacement placement =
-        ::PlaceBodies(OrbitalTable, View.GmstDeg, View.SunRaDeg, View.SunDecDeg, View.Time);
+        ::PlaceBodies(Ephemeris.OrbitalTable, View.GmstDeg, View.SunRaDeg, View.SunDecDeg, View.Time);
     ApplyPlacement(Globe, placement);
-    StorePlacement(placement, OrbitalTable);
+    StorePlacement(placement, Ephemeris.OrbitalTable);
     Repaint3D();
 }
 
@@ -138,7 +138,7 @@ void TForm1::ShowStarSpheres(bool laserOn)
 
 void TForm1::SphereEarthRender(SceneLineList &lines)
 {
-    if (StartPhase <= 0)
+    if (Cycle.StartPhase <= 0)
         return;
     try {
         const TGlobeMarkers markers = PlaceGlobeMarkers(MarkerInput(*this));
@@ -154,7 +154,7 @@ void TForm1::SphereEarthRender(SceneLineList &lines)
 
 void TForm1::ShowOvalMeshes()
 {
-    SetOvalMeshes(Globe, OvalGeometry);
+    SetOvalMeshes(Globe, Magnetic.Ovals);
     Repaint3D();
 }
 
@@ -172,17 +172,17 @@ void TForm1::ShowNormalLit()
 
 void TForm1::ZoomInButton3DClick(QObject *)
 {
-    GestureActive = false;
+    Camera.GestureActive = false;
     HideHint();
-    CameraRig.z = ZoomedZ(CameraRig.z, ZoomStep);
+    Camera.Rig.z = ZoomedZ(Camera.Rig.z, Camera.ZoomStep);
     Repaint3D();
 }
 
 void TForm1::ZoomOutButton3DClick(QObject *)
 {
-    GestureActive = false;
+    Camera.GestureActive = false;
     HideHint();
-    CameraRig.z = ZoomedZ(CameraRig.z, -ZoomStep);
+    Camera.Rig.z = ZoomedZ(Camera.Rig.z, -Camera.ZoomStep);
     Repaint3D();
 }
 

@@ -117,7 +117,7 @@ void TForm1::BuildWindow()
         pageLayout->addWidget(m_stages[i]);
         // A tab that was hidden during a resize gets its new size when it shows.
         connect(m_stages[i], &TStage::resized, this, [this, i] {
-            if (StartPhase >= 0)
+            if (Cycle.StartPhase >= 0)
                 LayoutTab(TTab(i));
         });
         Tabs->addTab(page, tabs[i].caption);

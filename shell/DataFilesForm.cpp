@@ -27,7 +27,7 @@ void TForm1::NoteWrite(bool written)
     if (SaveProblem.isEmpty()) // the folder takes a small file, but not the one written
         SaveProblem = DataFolderWriteProblem(DataFolder, QStringLiteral("a file could not be saved"));
     ShowStatus(NothingSavedNotice(SaveProblem));
-    if (StartPhase == 2) { // at start the first tick shows it in the info line
+    if (Cycle.StartPhase == 2) { // at start the first tick shows it in the info line
         FloatInfoTextY->stop(); // it goes before a line still sliding in
         ShowInfoLine(NothingSavedNotice(SaveProblem), 10, 0.5);
     }
@@ -69,14 +69,9 @@ void TForm1::ReadSettings(const QString &path)
     const TSettings &s = read.Values;
     ComboBoxSite->setCurrentIndex(SiteBoxIndex(s.SiteIndex, ComboBoxSite->count()));
     TakeForecastSettings(s);
-    SelectedBody = s.SelectedBody;
-    LaserStarHd = s.LaserStarHd;
-    LaserTargetKind = s.LaserTargetKind;
-    LaserBody = s.LaserBody;
-    if (read.MagEpochRead) {
-        MagEpoch = s.MagEpoch;
-        SetMagPoles(MagEpoch);
-    }
+    RestoreSelection(s.LaserTargetKind, s.LaserStarHd, s.SelectedBody, s.LaserBody);
+    if (read.MagEpochRead)
+        TakeMagEpoch(s.MagEpoch);
     SetLaserOn(s.LaserSwitch == 0);
     if (auto *lines = Element("Image52"))
         lines->SetTag(s.ConstellationLineSwitch);
@@ -95,12 +90,12 @@ void TForm1::WriteSettings()
     TSettings s;
     s.SiteIndex = ComboBoxSite->currentIndex();
     KeepForecastSettings(s);
-    s.SelectedBody = SelectedBody;
-    s.LaserStarHd = LaserStarHd;
-    s.LaserTargetKind = LaserTargetKind;
-    s.LaserBody = LaserBody;
+    s.SelectedBody = Selection.SelectedBody;
+    s.LaserStarHd = Selection.LaserStarHd;
+    s.LaserTargetKind = Selection.LaserTargetKind;
+    s.LaserBody = Selection.LaserBody;
     KeepWindowPlace(s);
-    s.MagEpoch = MagEpoch;
+    s.MagEpoch = Magnetic.Epoch;
     s.LaserSwitch = LaserOn() ? 0 : 1;
     if (const auto *lines = Element("Image52"))
         s.ConstellationLineSwitch = lines->Tag();
@@ -112,8 +107,7 @@ void TForm1::WriteSettings()
 void TForm1::ReadScores(const QString &path)
 {
     const TScoresRead read = ReadScoresFile(path);
-    QuizDone = read.Values.QuizDone;
-    QuizScore = read.Values.QuizScore;
+    TakeQuizScores(read.Values.QuizScore, read.Values.QuizDone);
     if (read.SelectionRead && QuizesListbox)
         QuizesListbox->setCurrentIndex(read.Values.SelectedQuiz);
     if (read.Failed)
@@ -124,8 +118,8 @@ void TForm1::WriteScoreSettings()
 {
     TScores scores;
     scores.SelectedQuiz = QuizesListbox ? QuizesListbox->currentIndex() : 0;
-    scores.QuizDone = QuizDone;
-    scores.QuizScore = QuizScore;
+    scores.QuizDone = Quiz.Done;
+    scores.QuizScore = Quiz.Score;
     NoteWrite(WriteScoresFile(DataPath(DataFileName::Scores), scores));
 }
 

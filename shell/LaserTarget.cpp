@@ -21,18 +21,13 @@ QString BodyTargetCaption(const TOrbital_Elements &body, int index)
 
 void TForm1::ShowLaserTargetLine()
 {
-    if (LaserTargetKind == 1 && StarCatalogLoaded && LaserOn()) {
-        if (const std::optional<TLidar> star = StarTarget(LaserStarHd)) {
-            LIDAR = *star;
-            StatusLine3D->SetText(LIDAR.target);
-        }
-    } else if (LaserTargetKind == 2 && LaserBody >= 0 && LaserBody < int(OrbitalTable.size())) {
-        const TOrbital_Elements &body = OrbitalTable[LaserBody];
+    if (Selection.LaserTargetKind == 1 && Catalog.Loaded && LaserOn()) {
+        AimLaserAtStar(Selection.LaserStarHd);
+    } else if (Selection.LaserTargetKind == 2 && Selection.LaserBody >= 0 && Selection.LaserBody < int(Ephemeris.OrbitalTable.size())) {
+        const TOrbital_Elements &body = Ephemeris.OrbitalTable[Selection.LaserBody];
         const TSpherePoint p = PlaceOnSphere(body.DEC, Rev(body.RA - View.GmstDeg, 360), body.sR);
-        LIDAR2.X = float(p.x);
-        LIDAR2.Y = float(p.y);
-        LIDAR2.Z = float(p.z);
-        StatusLine3D->SetText(BodyTargetCaption(body, LaserBody));
+        AimLaserAtBody(Selection.LaserBody, float(p.x), float(p.y), float(p.z));
+        StatusLine3D->SetText(BodyTargetCaption(body, Selection.LaserBody));
         RefreshBodyCard();
     }
 }

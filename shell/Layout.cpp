@@ -113,11 +113,11 @@ void TForm1::FormResize()
     const TLayoutFactors reset;
     ScaleX = reset.ScaleX, ScaleY = reset.ScaleY, SoftScaleX = reset.SoftScaleX;
     SoftScaleY = reset.SoftScaleY, MenuScale = reset.MenuScale, WidgetScale = reset.WidgetScale;
-    if (StartPhase < 0)
+    if (Cycle.StartPhase < 0)
         return;
 
     if (const QScreen *screen = this->screen())
-        ScreenScale = screen->devicePixelRatio();
+        Cycle.ScreenScale = screen->devicePixelRatio();
 
     const TLayoutFactors f = ComputeLayoutFactors(width(), height());
     ScaleX = f.ScaleX, ScaleY = f.ScaleY, SoftScaleX = f.SoftScaleX;
@@ -205,20 +205,20 @@ void TForm1::LayoutTab(TTab tab)
 
 void TForm1::TabChange()
 {
-    if (StartPhase <= 0)
+    if (Cycle.StartPhase <= 0)
         return;
     LinkButton3D->setOpacity(0.5);
     LinkButtonSky->setOpacity(0.5);
     WeatherMapButton->setOpacity(1);
     ForecastCentreButton->setOpacity(1);
-    GestureActive = false;
+    EndGesture();
 
     const TTab tab = TTab(ShownTab());
     if (tab == TTab::Globe) {
         RebuildOvals();
         GlobeView->viewport()->update();
     }
-    if ((tab == TTab::Settings || tab == TTab::Sky) && !StarCatalogLoaded) {
+    if ((tab == TTab::Settings || tab == TTab::Sky) && !Catalog.Loaded) {
         ShowStatus("Installs BSC5 data ...please wait");
         LoadStarCatalog();
     }

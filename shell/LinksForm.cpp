@@ -97,9 +97,11 @@ void TForm1::LinkButton3DClick(QObject *)
     }));
 }
 
+void TForm1::PointEncyclopediaAt(const QString &page) { EncyclopediaLink = page; }
+
 void TForm1::WeatherMapButtonClick(QObject *Sender)
 {
-    EncyclopediaLink = WeatherMapLink(WeatherMapBase(), TrackPoint.Latitude, TrackPoint.Longitude);
+    EncyclopediaLink = WeatherMapLink(WeatherMapBase(), Place.TrackPoint.Latitude, Place.TrackPoint.Longitude);
     WeatherMapButton->setOpacity(0.5);
     LinkButton3DClick(Sender);
 }
@@ -113,9 +115,9 @@ void TForm1::ForecastCentreButtonClick(QObject *Sender)
 
 void TForm1::Ball2Click(QObject *)
 {
-    if (!CameraIsClose(CameraZ(), ZoomStep))
+    if (!CameraIsClose(CameraZ(), Camera.ZoomStep))
         return;
-    ClickedPlace = TrackPoint;
+    ClickedPlace = Place.TrackPoint;
     Repaint3D();
     LinkButton3D->setOpacity(1);
     EncyclopediaLink = ReverseGeocodingLink(ReverseGeocodingBase(), ClickedPlace.Latitude, ClickedPlace.Longitude);

@@ -215,7 +215,7 @@ void TForm1::SetSoundOn(bool on)
 
 void TForm1::SoundOnButton3DClick(QObject *)
 {
-    GestureActive = false;
+    EndGesture();
     SetSoundOn(false);
 }
 

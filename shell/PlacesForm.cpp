@@ -86,7 +86,7 @@ void TForm1::OpenSiteEditor()
         SiteEditor->activateWindow();
         return;
     }
-    SiteEditor = new TSiteEditor(Sites, ComboBoxSite->currentIndex(), this);
+    SiteEditor = new TSiteEditor(Place.Sites, ComboBoxSite->currentIndex(), this);
     SiteEditor->setAttribute(Qt::WA_DeleteOnClose);
     connect(SiteEditor, &TSiteEditor::sitesChanged, this, &TForm1::TakeEditedSites);
     connect(SiteEditor, &TSiteEditor::siteChosen, this, &TForm1::ChooseSite);
@@ -96,19 +96,19 @@ void TForm1::OpenSiteEditor()
 void TForm1::TakeEditedSites(const TSiteList &sites)
 {
     // The home site stays selected where it went, renamed or not; deleted, none is.
-    Sites = sites;
+    Place.Sites = sites;
     const QSignalBlocker bracket(ComboBoxSite);
     ComboBoxSite->clear();
     int selected = -1;
-    for (const Station_rec &site : Sites) {
+    for (const Station_rec &site : Place.Sites) {
         ComboBoxSite->addItem(site.Name);
-        if (selected < 0 && site.latitude == HomeSite.latitude && site.Longitude == HomeSite.Longitude)
+        if (selected < 0 && site.latitude == Place.HomeSite.latitude && site.Longitude == Place.HomeSite.Longitude)
             selected = site.Index - 1;
     }
     ComboBoxSite->setCurrentIndex(selected);
     if (selected >= 0)
-        HomeSite = Sites[size_t(selected)];
-    WriteSitesFile(DataPath(DataFileName::Sites), Sites);
+        Place.HomeSite = Place.Sites[size_t(selected)];
+    WriteSitesFile(DataPath(DataFileName::Sites), Place.Sites);
 }
 
 void TForm1::ChooseSite(int index)
@@ -123,14 +123,14 @@ void TForm1::ChooseSite(int index)
 
 QTimeZone TForm1::TrackPointZone() const
 {
-    return SiteTimeZone(TimeZoneAt(TrackPoint.Latitude, TrackPoint.Longitude));
+    return SiteTimeZone(TimeZoneAt(Place.TrackPoint.Latitude, Place.TrackPoint.Longitude));
 }
 
 void TForm1::ShowLocalClock()
 {
     const QTimeZone zone = TrackPointZone();
-    const QDateTime local = ToQDateTime(ViewTime).toTimeZone(zone);
-    const QString line = local.toString(UnambiguousDate) + ' ' + FormatLocalClock(ViewTime, zone);
+    const QDateTime local = ToQDateTime(Cycle.ViewTime).toTimeZone(zone);
+    const QString line = local.toString(UnambiguousDate) + ' ' + FormatLocalClock(Cycle.ViewTime, zone);
     LocalClock3D->SetText(line);
     LocalClockSky->SetText(line);
 }

@@ -29,43 +29,43 @@ void TForm1::ReadSites(const QString &path)
     // A sites file that cannot be read whole is left as it is: read in part, it would be cut
     // at the next save.
     const TDataFileRefusal refusal = DataFileRefusal(DataPath(DataFileName::Sites));
-    SitesFileKept = refusal == TDataFileRefusal::TooLarge || refusal == TDataFileRefusal::NotRegularFile;
+    Place.SitesFileKept = refusal == TDataFileRefusal::TooLarge || refusal == TDataFileRefusal::NotRegularFile;
     if (refusal == TDataFileRefusal::TooLarge)
-        ShowInfoLine("Sites file larger than 1 MiB: not read, kept as it is", 8, 0.5);
+        ShowInfoLine("Place.Sites file larger than 1 MiB: not read, kept as it is", 8, 0.5);
     else if (refusal == TDataFileRefusal::NotRegularFile)
-        ShowInfoLine("Sites file is not a regular file: not read", 8, 0.5);
+        ShowInfoLine("Place.Sites file is not a regular file: not read", 8, 0.5);
     bool repaired = false;
-    Sites = ReadSitesFile(path, &repaired);
+    Place.Sites = ReadSitesFile(path, &repaired);
     const QSignalBlocker bracket(ComboBoxSite);
     ComboBoxSite->clear();
-    for (const Station_rec &site : Sites)
+    for (const Station_rec &site : Place.Sites)
         ComboBoxSite->addItem(site.Name);
     ComboBoxSite->setCurrentIndex(-1);
     if (repaired)
-        NoteWrite(WriteSitesFile(DataPath(DataFileName::Sites), Sites));
+        NoteWrite(WriteSitesFile(DataPath(DataFileName::Sites), Place.Sites));
 }
 
 void TForm1::WriteSites()
 {
     const int selected = ComboBoxSite->currentIndex();
-    StoreCameraAltitude(Sites, selected, CameraZ());
-    if (selected >= 0 && selected < int(Sites.size()))
-        SiteViewAltitude = Sites[selected].ViewAltitude;
-    if (!SitesFileKept)
-        NoteWrite(WriteSitesFile(DataPath(DataFileName::Sites), Sites));
+    StoreCameraAltitude(Place.Sites, selected, CameraZ());
+    if (selected >= 0 && selected < int(Place.Sites.size()))
+        Place.SiteViewAltitude = Place.Sites[selected].ViewAltitude;
+    if (!Place.SitesFileKept)
+        NoteWrite(WriteSitesFile(DataPath(DataFileName::Sites), Place.Sites));
 }
 
-void TForm1::ReleaseSites() { Sites.clear(); }
+void TForm1::ReleaseSites() { Place.Sites.clear(); }
 
 void TForm1::ComboSiteBoxChange(QObject *)
 {
     const int selected = ComboBoxSite->currentIndex();
-    for (const Station_rec &site : Sites) {
+    for (const Station_rec &site : Place.Sites) {
         if (site.Index != selected + 1)
             continue;
-        HomeSite = site;
+        Place.HomeSite = site;
         ComboBoxSite->setItemText(selected, site.Name);
-        SiteViewAltitude = site.ViewAltitude;
+        Place.SiteViewAltitude = site.ViewAltitude;
         ShowWindowTitle();
         return;
     }
@@ -75,9 +75,9 @@ void TForm1::GotoButtonClick(QObject *)
 {
     if (Speaker)
         SpeakMessage(Speaker->Pick(HomePhrases));
-    const TSpherePoint p = PlaceOnSphere(HomeSite.latitude, HomeSite.Longitude, 1);
-    MoveTrackPoint({HomeSite.latitude, HomeSite.Longitude});
-    const TLatLonString position = Convert2DegMinSec(TrackPoint.Latitude, TrackPoint.Longitude);
+    const TSpherePoint p = PlaceOnSphere(Place.HomeSite.latitude, Place.HomeSite.Longitude, 1);
+    MoveTrackPoint({Place.HomeSite.latitude, Place.HomeSite.Longitude});
+    const TLatLonString position = Convert2DegMinSec(Place.TrackPoint.Latitude, Place.TrackPoint.Longitude);
     const QString text = position.latitude + ' ' + position.Longitude;
     PlaceLine3D->SetText(text);
     if (auto *skyLine = Element<TTextItem>("RecText1"))
@@ -86,25 +86,34 @@ void TForm1::GotoButtonClick(QObject *)
     RedrawStale();
     HintText->hide();
     HintText->SetText("");
-    FlyToSite(SiteFlightTarget(HomeSite.latitude, p.x, p.z, SiteViewAltitude));
+    FlyToSite(SiteFlightTarget(Place.HomeSite.latitude, p.x, p.z, Place.SiteViewAltitude));
 }
 
 void TForm1::MoveTrackPoint(TLatLon point)
 {
-    TrackPoint = point;
-    PlaceViewContext(View, point, OrbitalTable);
+    Place.TrackPoint = point;
+    PlaceViewContext(View, point, Ephemeris.OrbitalTable);
+}
+
+void TForm1::MovePoleSites(const TMagPoles &poles)
+{
+    for (Station_rec &site : Place.Sites)
+        if (const std::optional<TGeoPoint> pole = PoleSiteCoordinates(site.Index, poles)) {
+            site.latitude = pole->latitude;
+            site.Longitude = pole->longitude;
+        }
 }
 
 void TForm1::GoHome1(QObject *)
 {
     HintText->hide();
-    GestureActive = false;
+    EndGesture();
     if (ReturnCameraToGlobe()) {
         if (QuizesListbox) {
             QuizesListbox->setCurrentIndex(10);
             QuizesListBoxChange();
         }
-        SiteViewAltitude = -25;
+        Place.SiteViewAltitude = -25;
     }
     GotoButtonClick(nullptr);
     EnableBodyPicking();
@@ -112,10 +121,10 @@ void TForm1::GoHome1(QObject *)
 
 void TForm1::Ball2DblClick(QObject *)
 {
-    if (Sites.empty())
+    if (Place.Sites.empty())
         return;
-    Sites.front().latitude = TrackPoint.Latitude;
-    Sites.front().Longitude = TrackPoint.Longitude;
+    Place.Sites.front().latitude = Place.TrackPoint.Latitude;
+    Place.Sites.front().Longitude = Place.TrackPoint.Longitude;
     ComboBoxSite->setCurrentIndex(0);
     ComboSiteBoxChange(nullptr);
 }

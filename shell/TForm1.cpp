@@ -61,7 +61,7 @@ TForm1::~TForm1()
 TDateTime TForm1::ReadClock()
 {
     const QDateTime now = m_clock->NowUtc();
-    UtcOffsetHours = m_clock->UtcOffsetSeconds(now) / 3600;
+    Cycle.UtcOffsetHours = m_clock->UtcOffsetSeconds(now) / 3600;
     return FromQDateTime(now);
 }
 
@@ -90,29 +90,23 @@ void TForm1::FormCreate()
             [this] { ApplicationEventHandler(TApplicationEvent::WillTerminate); });
     QTimer::singleShot(0, this, [this] { ApplicationEventHandler(TApplicationEvent::FinishedLaunching); });
 
-    ScreenScale = 1;
+    Cycle.ScreenScale = 1;
     if (const QScreen *screen = QGuiApplication::primaryScreen())
-        ScreenScale = screen->devicePixelRatio();
+        Cycle.ScreenScale = screen->devicePixelRatio();
 
     EncyclopediaLink = EncyclopediaBase() + "/wiki/Aurora";
     OpenedLinks = {"START"};
     FillSpeechFacts();
 
-    StartPhase = -1;
-    MagEpoch = 0;
-    GestureActive = false;
-    StarCatalogLoaded = false;
+    Cycle.StartPhase = -1;
     HelpLoaded = false;
-    LaserTargetKind = -1;
-    SelectedBody = -1;
-    LaserStarHd = -1;
 
     DeviceToken = "DeviceToken";
 
     CreateQuiz();
     SnapshotFolder = QDir(DataFolder).filePath("Snapshots");
 
-    ViewTime = ReadClock();
+    Cycle.ViewTime = ReadClock();
     SetEncyclopediaLinks();
     SetSlidersToViewTime();
     UpdateViewContext();
@@ -132,10 +126,10 @@ void TForm1::FormCreate()
 
 void TForm1::FormActivate()
 {
-    if (StartPhase >= 0)
+    if (Cycle.StartPhase >= 0)
         return;
     GlobeView->setUpdatesEnabled(false);
-    StartPhase = 0;
+    Cycle.StartPhase = 0;
     InstallTextures();
     PrepareScene();
     PlaceBodies();

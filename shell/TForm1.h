@@ -5,21 +5,28 @@
 // shell/HooksForm.cpp holds those that do nothing yet.
 #include "astro/DateTime.h"
 #include "astro/Ephemeris.h"
+#include "astro/EphemerisState.h"
 #include "astro/SunMoonDay.h"
-#include "aurora/OvalGeometry.h"
-#include "catalog/StarCatalog.h"
+#include "aurora/MagneticState.h"
+#include "catalog/CatalogState.h"
+#include "scene/CameraState.h"
 #include "scene/GlobeScene.h"
 #include "scene/SceneGesture.h"
 #include "forecast/ForecastState.h"
 #include "forecast/SourceDownloads.h"
+#include "quiz/QuizState.h"
+#include "scene/SelectionState.h"
+#include "shell/CycleState.h"
 #include "shell/FormOptions.h"
+#include "shell/PlaceState.h"
+#include "shell/RefreshRegistry.h"
+#include "shell/Tabs.h"
+#include "shell/ViewContext.h"
+#include "sky/SkyViewState.h"
 #include "core/ForecastFile.h"
 #include "core/ForecastLogFile.h"
 #include "core/SiteFile.h"
 #include "core/SiteFlight.h"
-#include "shell/RefreshRegistry.h"
-#include "shell/Tabs.h"
-#include "shell/ViewContext.h"
 #include "tonight/Tonight.h"
 #include "spaceweather/SpaceWeatherState.h"
 
@@ -47,12 +54,6 @@ class TStage;
 class TTextItem;
 class TViewItem;
 
-// A laser target point in scene units and its caption.
-struct TLidar {
-    float X = 0, Y = 0, Z = 0;
-    QString target;
-};
-
 // Life-cycle events of the application, reported on the status lines.
 enum class TApplicationEvent {
     FinishedLaunching, BecameActive, WillBecomeInactive, EnteredBackground, WillBecomeForeground,
@@ -70,6 +71,8 @@ public:
     void FormActivate();
     void Tick();
     void UpdateDisplaysNoTimer();
+    // The next tick makes the refresh step.
+    void RequestRefreshStep();
     void TimeSlider3DClick(QObject *Sender);
     void TimeSliderSkyClick(QObject *Sender);
     void TimeSlider3DTracking(QObject *Sender);
@@ -83,10 +86,10 @@ public:
     void FormDestroy();
     void InitializeViews();
     void WaitSeconds(int n);
-    // The present moment of the window's clock as a day count; UtcOffsetHours alongside.
+    // The present moment of the window's clock as a day count; Cycle.UtcOffsetHours alongside.
     TDateTime ReadClock();
     void SetSlidersToViewTime();
-    // The ephemeris for ViewTime, then View for ViewTime at TrackPoint.
+    // The ephemeris for Cycle.ViewTime, then View for Cycle.ViewTime at Place.TrackPoint.
     void UpdateViewContext();
     void ShowClockTexts();
     void ShowForecastStatus();
@@ -102,15 +105,10 @@ public:
     void ShowLaserTargetLine();
 
     TFormOptions Options;
-    int StartPhase = -1;
-    TDateTime ViewTime = 0;
-    int UtcOffsetHours = 0;
-    TViewContext View; // what the pictures of ViewTime are drawn from
-    QString ClockText;
-    int RefreshTickCount = 0;
-    int ForecastTickCount = 0;
-    bool GestureActive = false;
-    double ScreenScale = 1;
+    TCycleState Cycle;
+    TViewContext View; // what the pictures of Cycle.ViewTime are drawn from
+    // Another subsystem freezes the displays at moment t (the cycle stays stopped).
+    void ChooseViewTime(TDateTime t);
 
     QTimer *TickTimer = nullptr;
     QTimer *ChosenTimeSpeech = nullptr; // the rest after the last slider step before speaking
@@ -243,12 +241,10 @@ public:
     bool ReturnCameraToGlobe();
     void EnableBodyPicking();
 
-    TSiteList Sites;                 // in file order; Index is the 1-based box position
-    bool SitesFileKept = false;      // the sites file was refused and is not written back
-    Station_rec HomeSite;            // copy of the selected site
-    double SiteViewAltitude = -25;   // camera z of the next flight to the site
+    TPlaceState Place;
     class QComboBox *ComboBoxSite = nullptr;
-    TLatLon TrackPoint;    // ground point under the globe's camera
+    // The pole sites of the list follow the magnetic poles.
+    void MovePoleSites(const TMagPoles &poles);
     // The track point moves: View follows it.
     void MoveTrackPoint(TLatLon point);
 
@@ -257,7 +253,7 @@ public:
     // lines and the forecast age lines; on a first start, the question where the user is.
     void CreatePlaceElements();
     void OpenSiteEditor();
-    // Sites from the editor: kept, put in the site box and stored.
+    // Place.Sites from the editor: kept, put in the site box and stored.
     void TakeEditedSites(const TSiteList &sites);
     // The site at this box position becomes the home site, and the view flies there.
     void ChooseSite(int index);
@@ -274,18 +270,16 @@ public:
     void CreateSunElements();
     void SetEncyclopediaLinks();
     QString EncyclopediaBase() const;
-    // ComputeEphemeris for ViewTime into OrbitalTable.
+    // ComputeEphemeris for Cycle.ViewTime into Ephemeris.OrbitalTable.
     void ComputeEphemerisStep();
     void ComputeSunMoonDay();
 
-    TOrbitalTable OrbitalTable;
-    double Obliquity = 0;
-    TSunMoonDay SunMoonDay;        // the day of ViewTime at TrackPoint, filled on the SUN tab
+    TEphemerisState Ephemeris;
 
     // SUN chart
     // Draws the day's chart into SunChartImage; a pending tap marks and speaks the nearer body.
     void MakeSunMoonElevationplot();
-    // Tap on SunChartImage in its units: freezes ViewTime at the tapped hour.
+    // Tap on SunChartImage in its units: freezes Cycle.ViewTime at the tapped hour.
     void SunChartImageMouseDown(double X, double Y);
 
     // ===================================================================== aurora
@@ -293,25 +287,22 @@ public:
     void BuildMagFrames();
     // The poles of an epoch (0 … 3); another index leaves them as they are.
     void SetMagPoles(int epoch);
-    // Applies MagEpoch at run time: poles, frames, pole sites, and a refresh on the next tick.
+    // The epoch of the settings and its poles.
+    void TakeMagEpoch(int epoch);
+    // Applies Magnetic.Epoch at run time: poles, frames, pole sites, and a refresh on the next tick.
     void MagEpochChange(QObject *Sender);
-    // Boundaries for CurrentKp, then points and meshes for ViewTime; emits OvalGeometryChanged.
+    // Another epoch chosen: kept, then applied as MagEpochChange does.
+    void ChooseMagEpoch(int epoch);
+    // Boundaries for CurrentKp, then points and meshes for the view's moment; emits OvalGeometryChanged.
     void RebuildOvals();
-    TMagPoles MagPoles() const;
     // Boundary points of the last rebuild (equatorward 0 … 240, poleward 241 … 481).
-    const std::vector<TOvalPoint> &OvalPointsN() const { return OvalGeometry.north.points; }
-    const std::vector<TOvalPoint> &OvalPointsS() const { return OvalGeometry.south.points; }
+    const std::vector<TOvalPoint> &OvalPointsN() const { return Magnetic.Ovals.north.points; }
+    const std::vector<TOvalPoint> &OvalPointsS() const { return Magnetic.Ovals.south.points; }
 
-    int MagEpoch = 0;
-    TGeoPoint MagNorthPole{83.9858, -84.5341};
-    TGeoPoint MagSouthPole{-74.4459, 125.2976};
-    TOvalCoefficients OvalCoefficients{};
-    TMagFrames MagFrames;
-    // Points and the meshes OvalN, CuspN, OvalS, CuspS of the last rebuild; empty before it.
-    TOvalGeometry OvalGeometry;
+    TMagneticState Magnetic;
 
 Q_SIGNALS:
-    // RebuildOvals replaced OvalGeometry.
+    // RebuildOvals replaced Magnetic.Ovals.
     void OvalGeometryChanged();
 
 public:
@@ -323,6 +314,8 @@ public:
     int Find3DKpIndex(TDateTime aDateTime) const;
     // A frozen moment t takes the Kp of its interval: CurrentKpIndex (also -1) and, when found, CurrentKp.
     void SelectKpIntervalAt(TDateTime t);
+    // The present moment t takes the Kp of its interval, when the forecast has one.
+    void FollowKpIntervalAt(TDateTime t);
     int Find3DKpIndexNow();
     void KpIndexChange();
     void ForecastChange();
@@ -418,6 +411,9 @@ public:
     void SkyViewMouseMove(QPointF at);
     void SkyViewMouseUp();
     void PickSkyViewObject(QPointF at);
+    // The catalog's stars and the bodies at their pixels of the last sky view.
+    TStars StarsAsDrawn() const;
+    TOrbitalTable BodiesAsDrawn() const;
     void SkyViewMouseWheel(int WheelDelta);
     void ZoomOutButtonSkyClick(QObject *Sender);
     void ZoomInButtonSkyClick(QObject *Sender);
@@ -432,17 +428,7 @@ public:
     // Turns SkyViewImage, the compass rose and the sky layers to angle degrees clockwise.
     void TurnSkyView(double angle);
 
-    TAsterismData SelectedAsterismData;   // the figure holding the star last picked
-    bool FMouseDown = false;
-    float SkyGrabAngle = 0;               // pointer angle at the press, clockwise from up
-    QPointF SkyPressPoint;                // where the press on the sky view began
-    bool SkyDragged = false;              // the press became a drag: no pick on release
-    float DialGrabOffset = 0;
-    // The motion sensor is never switched on: its readings stay 0.
-    double SensorRoll = 0, SensorPitch = 0, SensorHeading = 0;
-    double ReferenceRoll = 0, ReferencePitch = 0;
-    // What ArtificialHorizon shows, so that an unchanged horizon is not drawn again on every tick.
-    std::optional<std::array<double, 3>> HorizonShown;
+    TSkyViewState Sky;
     TImageItem *MoonPhaseSymbol = nullptr, *SkyViewImage = nullptr, *AuroraCompass = nullptr, *SkyBackdrop = nullptr;
     TImageItem *CompassRose = nullptr, *ArtificialHorizon = nullptr;
     TViewItem *ArcDial1 = nullptr;
@@ -460,18 +446,13 @@ public:
     TImageItem *DaylightDisc = nullptr;
     TImageItem *OvalSkyLayer = nullptr;
     QPropertyAnimation *FloatAnimationPerez = nullptr;
-    quint64 DaylightDiscRequests = 0; // worker pictures asked for; only the latest is shown
-    quint64 DaylightBandRequests = 0;
-    double OvalSkyOpacity = 0.1; // opacity of OvalSkyLayer for the Sun's elevation
 
     // ===================================================================== catalog
     void LoadStarCatalog();
     void FreeStarList();
     void FreeAsterisms();
 
-    bool StarCatalogLoaded = false;
-    TStars StarList;
-    TAsterisms AsterismList;
+    TCatalogState Catalog;
 
     // ===================================================================== globe scene & camera
     void CreateSceneElements();
@@ -513,15 +494,11 @@ public:
     int PickSceneNode(double X, double Y) const;
 
     TGlobeScene Globe;
-    TCameraRig CameraRig;            // DummyY, DummyX and CameraZ
-    int CameraTarget = -1;           // the node the camera looks at (SphereEarth at start)
+    TCameraState Camera;
+    // The gesture in progress is over (also for the "Now" and sound buttons, a tab change, a reset).
+    void EndGesture();
     std::shared_ptr<class SceneRenderer> GlobeRenderer;
     std::shared_ptr<class SceneFrameCache> GlobeFrame; // the last frame, until Repaint3D
-    QPointF FDown, MDown;
-    bool VMouseDown = false;
-    bool GestureRunning = false;
-    int FLastDistance = 0;
-    TSpherePoint LaserOrigin;
     TLatLon ClickedPlace;
     QVariantAnimation *FloatAnimationX = nullptr;
     QVariantAnimation *FloatAnimationY = nullptr;
@@ -531,13 +508,16 @@ public:
     double MarkerRadius = 0.515;
     double TrackMarkerRadius = 0.53;
     double HorizonRadius = 0.61;
-    double ZoomStep = 1;
-    int LaserTargetKind = -1;
-    int LaserStarHd = -1;
-    int SelectedBody = -1;
-    int LaserBody = 0;
-    TLidar LIDAR;
-    TLidar LIDAR2;
+    TSelectionState Selection;
+    // The selection's operations for the sky view and the settings.
+    void SelectNothing();
+    void SelectStar(int hd);
+    void SelectBody(int body);
+    void RestoreSelection(int kind, int starHd, int selectedBody, int laserBody);
+    void NoteSelectedFigure(const TAsterismData &figure);
+    // The laser at the star with this HD number (its caption on StatusLine3D), or at a body's point.
+    void AimLaserAtStar(int hd);
+    void AimLaserAtBody(int body, float x, float y, float z);
 
     // laser, rocket and body cards
     void CreateLaserControls();
@@ -552,7 +532,7 @@ public:
     std::vector<TMarkerLine> LaserLineList() const;
     // The mouse-down handler of a clicked body or moon node; false for any other node.
     bool SceneNodeMouseDown(int node);
-    // Full card of a body (OrbitalTable index): status line, laser and rocket target, link.
+    // Full card of a body (Ephemeris.OrbitalTable index): status line, laser and rocket target, link.
     void BodyMouseDown(int body);
     // Name card of one of the planets' moons.
     void MoonMouseDown(const QString &name);
@@ -562,10 +542,10 @@ public:
     void RefreshBodyCard();
     // Moves a showing body card off the bodies and moons on the screen.
     void KeepBodyCardClear();
-    // The rocket's flight to a body (OrbitalTable index).
+    // The rocket's flight to a body (Ephemeris.OrbitalTable index).
     void FlyToBody(int body);
     TImageItem *BodyCard = nullptr;
-    int BodyCardBody = -1; // the OrbitalTable index on BodyCard; -1 for a moon's name card
+    int BodyCardBody = -1; // the Ephemeris.OrbitalTable index on BodyCard; -1 for a moon's name card
 
 Q_SIGNALS:
     // The 3D view has drawn a frame of the scene.
@@ -595,7 +575,7 @@ public:
     void FillSpeechFacts();
     void CreateVoice();
     void PlayStartupSound();
-    // Speaks through the voice at once, whatever StartPhase.
+    // Speaks through the voice at once, whatever Cycle.StartPhase.
     void SpeakDirect(const QString &txt);
     void SpeakMessage(const QString &txt);
     void SpeakMessage2(const QString &txt);
@@ -626,12 +606,9 @@ public:
     std::shared_ptr<class THardCodedQuizManager> HardCodedQuizManager;
     class TQuizManager *UsedQuizManager = nullptr;
     std::shared_ptr<class TQuizGame> QuizGame;
-    // Per quiz: right answers of its last completed run, and 1 once it has been completed.
-    std::array<int, 11> QuizScore{};
-    std::array<int, 11> QuizDone{};
-    // Pause between an answer and the next question.
-    int QuizAnswerPauseMs = 1000;
-    bool QuizAnswerPending = false;
+    TQuizState Quiz;
+    // The scores of the scores file.
+    void TakeQuizScores(const std::array<int, 11> &score, const std::array<int, 11> &done);
 
     // QUIZ tab: ScaledLayout1 holds everything and is scaled by MenuScale. The standard
     // controls sit in graphics proxies, so they are reached through these members.
@@ -674,6 +651,8 @@ public:
     QString ForecastCentreHome() const;
 
     QString EncyclopediaLink;
+    // The page the encyclopedia button opens next.
+    void PointEncyclopediaAt(const QString &page);
     QStringList OpenedLinks;
     QMutex OpenedLinksLock;
     QString SnapshotFolder;

@@ -38,9 +38,9 @@ void TForm1::Tick()
         return;
     TickTimer->stop();
 
-    if (StartPhase == 0) {
+    if (Cycle.StartPhase == 0) {
         InitializeViews();
-        StartPhase = 1;
+        Cycle.StartPhase = 1;
         GotoButtonClick(nullptr);
         if (SoundOn())
             SpeakDirect("Welcome to Velkaro, Skyfarer");
@@ -48,24 +48,17 @@ void TForm1::Tick()
             ShowInfoLine("Hint: Rotate and zoom to click on planets or star signs with the laser", 6, 0.5);
         else
             ShowInfoLine(NothingSavedNotice(SaveProblem), 10, 0.5);
-        StartPhase = 2;
+        Cycle.StartPhase = 2;
     }
 
-    ViewTime = ReadClock();
+    Cycle.ViewTime = ReadClock();
     SetSlidersToViewTime();
 
-    if (Forecast.Valid) {
-        const int i = Find3DKpIndex(ViewTime);
-        if (i >= 0) {
-            Forecast.Selection.CurrentKpIndex = i;
-            Forecast.Selection.CurrentKp = Forecast.Series.Kp[i];
-            KpIndexChange();
-        }
-    }
+    FollowKpIntervalAt(Cycle.ViewTime);
 
     UpdateViewContext();
 
-    const bool refresh = RefreshTickCount > 14;
+    const bool refresh = Cycle.RefreshTickCount > 14;
     if (refresh) {
         PlaceBodies();
         if (ShowingTab(TTab::Globe))
@@ -76,23 +69,23 @@ void TForm1::Tick()
     ShowForecastStatus();
     RefreshSpaceWeather();
 
-    if (ForecastTickCount >= 3600) {
+    if (Cycle.ForecastTickCount >= 3600) {
         GetKp3DayButtonClick(nullptr);
         Refresh.Mark(TChange::Refresh | TChange::Kp);
-        ForecastTickCount = 0;
+        Cycle.ForecastTickCount = 0;
     }
-    ++ForecastTickCount;
+    ++Cycle.ForecastTickCount;
 
     if (refresh) {
         if (GetCurrentKp3Day())
             ForecastChange();
         RebuildOvals();
         Refresh.Mark(TChange::Refresh);
-        RefreshTickCount = 0;
+        Cycle.RefreshTickCount = 0;
     }
 
     RedrawStale();
-    ++RefreshTickCount;
+    ++Cycle.RefreshTickCount;
 
     if (RocketButton3D->isVisible() && RocketButton3D->Tag() == 0) {
         ShowInfoLine("Rocket ready to launch!", 3, 0.5);
@@ -106,12 +99,11 @@ void TForm1::InitializeViews()
     StatusLine3D->SetText("Initializes");
     InitOvalCoefficients();
     BuildMagFrames();
-    RefreshTickCount = 13;
-    ForecastTickCount = 3595;
-    Forecast.DownloadRunCount = 0;
+    Cycle.RefreshTickCount = 13;
+    Cycle.ForecastTickCount = 3595;
     const bool laserOn = LaserOn();
     ShowStarSpheres(laserOn);
-    if (laserOn && !StarCatalogLoaded)
+    if (laserOn && !Catalog.Loaded)
         LoadStarCatalog();
     RebuildOvals();
     Refresh.Mark(TChange::Refresh);
@@ -132,10 +124,14 @@ void TForm1::UpdateDisplaysNoTimer()
     RedrawStale();
 }
 
+void TForm1::ChooseViewTime(TDateTime t) { Cycle.ViewTime = t; }
+
+void TForm1::RequestRefreshStep() { Cycle.RefreshTickCount = 15; }
+
 void TForm1::UpdateViewContext()
 {
     ComputeEphemerisStep();
-    View = MakeViewContext(ViewTime, TrackPoint, OrbitalTable);
+    View = MakeViewContext(Cycle.ViewTime, Place.TrackPoint, Ephemeris.OrbitalTable);
     MoonPhaseSymbol->SetImage(View.MoonSymbol);
     Refresh.Mark(TChange::Time);
 }
@@ -145,19 +141,19 @@ void TForm1::RedrawStale() { Refresh.RedrawStale(TTab(ShownTab()), View); }
 void TForm1::SetSlidersToViewTime()
 {
     m_settingSliders = true;
-    TimeSlider3D->setValue(SecondOfDay(ViewTime));
-    TimeSliderSky->setValue(SecondOfDay(ViewTime));
+    TimeSlider3D->setValue(SecondOfDay(Cycle.ViewTime));
+    TimeSliderSky->setValue(SecondOfDay(Cycle.ViewTime));
     m_settingSliders = false;
 }
 
 void TForm1::ShowClockTexts()
 {
-    ClockText = FormatDateTime(ViewTime) + " UT";
-    const QString clock = ClockText + "\n" + FormatHMS(View.AstDeg) + " apparent solar time";
+    Cycle.ClockText = FormatDateTime(Cycle.ViewTime) + " UT";
+    const QString clock = Cycle.ClockText + "\n" + FormatHMS(View.AstDeg) + " apparent solar time";
     ClockLine3D->SetText(clock);
     ClockLineSky->SetText(clock);
-    ChosenTime3D->SetText(FormatHourMinute(ViewTime));
-    ChosenTimeSky->SetText(FormatHourMinute(ViewTime));
+    ChosenTime3D->SetText(FormatHourMinute(Cycle.ViewTime));
+    ChosenTimeSky->SetText(FormatHourMinute(Cycle.ViewTime));
     ShowLocalClock();
 }
 
@@ -176,10 +172,10 @@ void TForm1::TimeSlider3DClick(QObject *Sender)
         TimeSliderSky->setValue(TimeSlider3D->value());
         m_settingSliders = false;
     }
-    const TDateTime t = DatePart(ViewTime) + TimeSlider3D->value() / 86400.0;
+    const TDateTime t = DatePart(Cycle.ViewTime) + TimeSlider3D->value() / 86400.0;
     ChosenTime3D->SetText(FormatHourMinute(t));
     ChosenTimeSky->SetText(FormatHourMinute(t));
-    ViewTime = t;
+    Cycle.ViewTime = t;
     SelectKpIntervalAt(t);
     UpdateDisplaysNoTimer();
     KpIndexChange();
@@ -209,20 +205,20 @@ void TForm1::TimeSliderSkyClick(QObject *Sender)
 
 void TForm1::TimeSlider3DTracking(QObject *)
 {
-    ChosenTime3D->SetText(FormatHourMinute(DatePart(ViewTime) + TimeSlider3D->sliderPosition() / 86400.0));
+    ChosenTime3D->SetText(FormatHourMinute(DatePart(Cycle.ViewTime) + TimeSlider3D->sliderPosition() / 86400.0));
 }
 
 void TForm1::TimeSliderSkyTracking(QObject *)
 {
-    ChosenTimeSky->SetText(FormatHourMinute(DatePart(ViewTime) + TimeSliderSky->sliderPosition() / 86400.0));
+    ChosenTimeSky->SetText(FormatHourMinute(DatePart(Cycle.ViewTime) + TimeSliderSky->sliderPosition() / 86400.0));
 }
 
 void TForm1::NowButton3DClick(QObject *Sender)
 {
-    GestureActive = false;
+    EndGesture();
     ForecastChange();
     HintText->setVisible(false);
-    RefreshTickCount = 15;
+    Cycle.RefreshTickCount = 15;
     ChosenTimeSpeech->stop();
     if (Sender)
         SpeakMessage("Now");

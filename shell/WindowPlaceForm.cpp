@@ -67,6 +67,6 @@ void TForm1::KeepWindowPlace(TSettings &s)
 
 void TForm1::ShowWindowTitle()
 {
-    const QString site = HomeSite.Name.trimmed();
+    const QString site = Place.HomeSite.Name.trimmed();
     setWindowTitle(site.isEmpty() ? QStringLiteral("Velkaro Skyfarer") : "Velkaro Skyfarer – " + site);
 }

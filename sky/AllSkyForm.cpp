@@ -87,11 +87,11 @@ void TForm1::MakePerezAllsky()
     QImage cleared(DaylightBandWidth, DaylightBandHeight, QImage::Format_ARGB32_Premultiplied);
     cleared.fill(Qt::transparent);
     SunChartSky->SetImage(cleared);
-    const TDateTime dayStart = SunMoonDay.DaySamples[0].Time;
+    const TDateTime dayStart = Ephemeris.SunMoonDay.DaySamples[0].Time;
     const TLatLon site = View.TrackPoint;
-    const int floor = ElevationFloor(SunMoonDay.DayMinElevation);
+    const int floor = ElevationFloor(Ephemeris.SunMoonDay.DayMinElevation);
     DrawOnWorker(
-        this, DaylightBandRequests,
+        this, Sky.DaylightBandRequests,
         [=] { return DrawDaylightBand({SunOverDay(dayStart, site.Latitude, site.Longitude), floor}); },
         [this](const QImage &picture) {
             SunChartSky->SetImage(picture);
@@ -120,7 +120,7 @@ void TForm1::MakePerezAllskyImage(const TViewContext &view)
     const TDateTime t = view.Time;
     const TLatLon site = view.TrackPoint;
     DrawOnWorker(
-        this, DaylightDiscRequests,
+        this, Sky.DaylightDiscRequests,
         [=] {
             TOrbitalTable table;
             const THorizontal sun = HorizontalPosition(BodySun, site.Latitude, site.Longitude, t, table);
@@ -135,13 +135,13 @@ void TForm1::MakePerezAllskyImage(const TViewContext &view)
 
 void TForm1::MakeOvalSkyImage(const TViewContext &view)
 {
-    OvalSkyOpacity = OvalOpacityForSun(view.Sun.Elevation);
+    Sky.OvalSkyOpacity = OvalOpacityForSun(view.Sun.Elevation);
     const QImage picture =
         DrawOvalSky({view.TrackPoint.Latitude, view.TrackPoint.Longitude, OvalPointsN(), OvalPointsS()});
     if (picture.isNull())
         return;
     OvalSkyLayer->SetImage(picture);
-    OvalSkyLayer->setOpacity(OvalSkyOpacity);
+    OvalSkyLayer->setOpacity(Sky.OvalSkyOpacity);
     FollowSkyView(OvalSkyLayer);
     SkyBackground->update();
 }

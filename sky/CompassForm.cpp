@@ -46,20 +46,20 @@ void TForm1::MakeCompass()
 
 void TForm1::MakeCompassHorizon(const TViewContext &view)
 {
-    const double roll = (SensorRoll - ReferenceRoll) * DegToRad;
-    const double pitch = -(SensorPitch - ReferencePitch) * DegToRad;
+    const double roll = (Sky.SensorRoll - Sky.ReferenceRoll) * DegToRad;
+    const double pitch = -(Sky.SensorPitch - Sky.ReferencePitch) * DegToRad;
     const std::array<double, 3> shown{double(view.ZenithSkyColor), roll, pitch};
-    if (HorizonShown == shown)
+    if (Sky.HorizonShown == shown)
         return;
     ArtificialHorizon->SetImage(MakeCompassHorizonImage({view.ZenithSkyColor, roll, pitch}));
-    HorizonShown = shown;
+    Sky.HorizonShown = shown;
 }
 
 void TForm1::AuroraCompassClick(QObject *)
 {
     // Counted before the tab change, which may load the catalog and report it itself.
-    const int stars = StarCount(StarList);
-    const int figures = AsterismCount(AsterismList);
+    const int stars = StarCount(Catalog.Stars);
+    const int figures = AsterismCount(Catalog.Asterisms);
     ShowTab(TTab::Sky);
     if (stars > 0 && figures > 0)
         ShowStatus(FormatInteger(figures) + " Constellations with " + FormatInteger(stars) + " Stars");

@@ -125,7 +125,7 @@ void TForm1::CreateSkyElements()
 
     // A SKY stage that gets its size only when it shows starts from the home layout too.
     connect(sky, &TStage::resized, this, [this] {
-        if (StartPhase >= 0)
+        if (Cycle.StartPhase >= 0)
             SkyResetButtonClick(nullptr);
     });
     connect(SkyViewImage, &TViewItem::pressed, this, [this](QPointF at, Qt::MouseButton) { SkyViewMouseDown(at); });
@@ -155,7 +155,7 @@ void TForm1::CreateSkyElements()
         });
         connect(item, &TViewItem::left, this, [this] {
             if (OvalSkyLayer)
-                OvalSkyLayer->setOpacity(OvalSkyOpacity);
+                OvalSkyLayer->setOpacity(Sky.OvalSkyOpacity);
         });
     };
     dimOval(ArcDial1);
@@ -175,7 +175,7 @@ void TForm1::ShowInfo(float X, float Y, const QString &Txt)
 TRefreshLayer SkyViewLayer(TForm1 &form)
 {
     return {"SkyView", TChange::Time | TChange::Site | TChange::Kp | TChange::Catalog | TChange::Selection,
-            {TTab::Sky}, [&form] { return form.StarCatalogLoaded && !form.GestureActive; },
+            {TTab::Sky}, [&form] { return form.Catalog.Loaded && !form.Camera.GestureActive; },
             [&form](const TViewContext &view) { form.MakeSkyView(view); }};
 }
 
@@ -195,12 +195,12 @@ void TForm1::MakeSkyView(const TViewContext &view)
         input.MoonElevation = view.Moon.Elevation;
         input.MoonSymbol = view.MoonSymbol;
         input.MoonLitOnTheRight = view.MoonWaxing == 1;
-        input.Stars = StarList;
-        input.Asterisms = AsterismList;
-        input.Bodies = &OrbitalTable;
-        input.TargetKind = TSkyTarget(LaserTargetKind);
-        input.TargetStarHd = LaserStarHd;
-        input.TargetBody = SelectedBody;
+        input.Stars = Catalog.Stars;
+        input.Asterisms = Catalog.Asterisms;
+        input.Bodies = &Ephemeris.OrbitalTable;
+        input.TargetKind = TSkyTarget(Selection.LaserTargetKind);
+        input.TargetStarHd = Selection.LaserStarHd;
+        input.TargetBody = Selection.SelectedBody;
         const TViewItem *lines = Element("Image52");
         input.LinesShown = lines && lines->Tag() == 0;
 
@@ -208,48 +208,36 @@ void TForm1::MakeSkyView(const TViewContext &view)
         if (picture.Image.isNull())
             return;
 
-        for (std::size_t i = 0; i < StarList.size(); ++i) {
-            StarList[i].X = picture.StarPixels[i].x();
-            StarList[i].Y = picture.StarPixels[i].y();
-        }
-        for (int i = 0; i < BodyCount; ++i) {
-            OrbitalTable[i].X = picture.BodyPixels[i].x();
-            OrbitalTable[i].Y = picture.BodyPixels[i].y();
-        }
+        Sky.StarPixels = picture.StarPixels;
+        Sky.BodyPixels = picture.BodyPixels;
         QString figureText;
         if (picture.SelectedFigure >= 0) {
-            const AST_REC &figure = AsterismList[picture.SelectedFigure];
+            const AST_REC &figure = Catalog.Asterisms[picture.SelectedFigure];
             figureText = figure.Name + "\r" + figure.Name_EN;
-            SelectedAsterismData = figure.Data;
+            NoteSelectedFigure(figure.Data);
         }
 
         const QPointF label(picture.TargetPixel.x() / (SkyProjection::Size - 1) * (SkyViewImage->Width() - 1),
                             picture.TargetPixel.y() / (SkyProjection::Size - 1) * (SkyViewImage->Height() - 1));
-        if (LaserTargetKind == 1 && picture.SelectedStar >= 0) {
-            const BSCrec &star = StarList[picture.SelectedStar].Info;
+        if (Selection.LaserTargetKind == 1 && picture.SelectedStar >= 0) {
+            const BSCrec &star = Catalog.Stars[picture.SelectedStar].Info;
             // The status follows the selection, also below the horizon.
             StatusLineSky->SetText(StarLabel(star) + "  " + ("m" + SignedMagnitude(star.mv / 100.0)).trimmed() + " " +
                               DirectionText(picture.TargetDirection));
             if (picture.TargetDrawn)
                 ShowInfo(float(label.x()), float(label.y()),
                          StarLabel(star) + (figureText.isEmpty() ? QString() : "\r" + figureText));
-            if (const std::optional<TLidar> target = StarTarget(star.hd)) {
-                LIDAR = *target;
-                StatusLine3D->SetText(LIDAR.target);
-            }
+            AimLaserAtStar(star.hd);
         }
-        if (LaserTargetKind == 2 && SelectedBody >= 0 && SelectedBody < BodyCount) {
-            const TOrbital_Elements &body = OrbitalTable[SelectedBody];
+        if (Selection.LaserTargetKind == 2 && Selection.SelectedBody >= 0 && Selection.SelectedBody < BodyCount) {
+            const TOrbital_Elements &body = Ephemeris.OrbitalTable[Selection.SelectedBody];
             QString text = body.Name + " m" + SignedMagnitude(body.Mv) + " " + DirectionText(picture.TargetDirection);
-            if (SelectedBody == BodyMoon)
+            if (Selection.SelectedBody == BodyMoon)
                 text += " " + FormatFixed(body.Phase, 15, 1) + "%";
             StatusLineSky->SetText(text);
             if (picture.TargetDrawn)
                 ShowInfo(float(label.x()), float(label.y()), body.Name);
-            LaserBody = SelectedBody;
-            LIDAR2.X = float(body.X1);
-            LIDAR2.Y = float(body.Y1);
-            LIDAR2.Z = float(body.Z1);
+            AimLaserAtBody(Selection.SelectedBody, float(body.X1), float(body.Y1), float(body.Z1));
         }
 
         const QString conditions = QString(ApparentElevation(view.Sun.Elevation) >= 0 ? "Sun up" : "Sun down") +
@@ -273,10 +261,30 @@ void TForm1::MakeSkyView(const TViewContext &view)
 // A press starts turning; only a press released without a drag picks.
 void TForm1::SkyViewMouseDown(QPointF at)
 {
-    FMouseDown = true;
-    SkyDragged = false;
-    SkyPressPoint = at;
-    SkyGrabAngle = float(AngleAroundCentre(SkyViewImage, at));
+    Sky.MouseDown = true;
+    Sky.Dragged = false;
+    Sky.PressPoint = at;
+    Sky.GrabAngle = float(AngleAroundCentre(SkyViewImage, at));
+}
+
+TStars TForm1::StarsAsDrawn() const
+{
+    TStars stars = Catalog.Stars;
+    for (std::size_t i = 0; i < stars.size() && i < Sky.StarPixels.size(); ++i) {
+        stars[i].X = Sky.StarPixels[i].x();
+        stars[i].Y = Sky.StarPixels[i].y();
+    }
+    return stars;
+}
+
+TOrbitalTable TForm1::BodiesAsDrawn() const
+{
+    TOrbitalTable bodies = Ephemeris.OrbitalTable;
+    for (int i = 0; i < BodyCount; ++i) {
+        bodies[i].X = Sky.BodyPixels[i].x();
+        bodies[i].Y = Sky.BodyPixels[i].y();
+    }
+    return bodies;
 }
 
 void TForm1::PickSkyViewObject(QPointF at)
@@ -286,34 +294,32 @@ void TForm1::PickSkyViewObject(QPointF at)
     const QList<QGraphicsView *> views = SkyViewImage->scene() ? SkyViewImage->scene()->views() : QList<QGraphicsView *>();
     const double stageScale = views.isEmpty() ? 1 : views.front()->transform().m11();
     const double screenPerPixel = SkyViewImage->Width() * SkyViewImage->scale() * stageScale / SkyProjection::Size;
-    const TSkyPick pick =
-        PickSkyObject(StarList, OrbitalTable, SkyPixelFromView(at, SkyViewImage->Size()), SkyPickReach(screenPerPixel));
+    const TSkyPick pick = PickSkyObject(StarsAsDrawn(), BodiesAsDrawn(), SkyPixelFromView(at, SkyViewImage->Size()),
+                                        SkyPickReach(screenPerPixel));
     if (pick.Inside) {
-        LaserTargetKind = -1;
+        SelectNothing();
         RocketButton3D->setVisible(false);
         RocketButtonSky->setVisible(false);
         if (pick.Star < 0 && pick.Body < 0)
             StatusLineSky->SetText(QString());
         if (pick.Star >= 0) {
             SkyLabelBox->setVisible(true);
-            const BSCrec &star = StarList[pick.Star].Info;
-            LaserStarHd = star.hd;
-            LaserTargetKind = 1;
+            const BSCrec &star = Catalog.Stars[pick.Star].Info;
+            SelectStar(star.hd);
             QString page;
-            for (const AST_REC &figure : AsterismList)
-                if (AsterismHasStar(LaserStarHd, figure.Data))
+            for (const AST_REC &figure : Catalog.Asterisms)
+                if (AsterismHasStar(star.hd, figure.Data))
                     page = EncyclopediaBase() + figure.www;
-            SpeakMessage(StarAnnouncement(star, AsterismList));
+            SpeakMessage(StarAnnouncement(star, Catalog.Asterisms));
             LinkButtonSky->setOpacity(1);
-            EncyclopediaLink = page;
+            PointEncyclopediaAt(page);
         }
         if (pick.Body >= 0) {
             SkyLabelBox->setVisible(true);
-            SelectedBody = pick.Body;
-            LaserTargetKind = 2;
+            SelectBody(pick.Body);
             LinkButtonSky->setOpacity(1);
-            EncyclopediaLink = OrbitalTable[pick.Body].www;
-            SpeakMessage(OrbitalTable[pick.Body].Name);
+            PointEncyclopediaAt(Ephemeris.OrbitalTable[pick.Body].www);
+            SpeakMessage(Ephemeris.OrbitalTable[pick.Body].Name);
             RocketButton3D->setVisible(true);
             RocketButtonSky->setVisible(true);
         }
@@ -324,23 +330,23 @@ void TForm1::PickSkyViewObject(QPointF at)
 
 void TForm1::SkyViewMouseMove(QPointF at)
 {
-    if (!FMouseDown)
+    if (!Sky.MouseDown)
         return;
-    if (!SkyDragged && (at - SkyPressPoint).manhattanLength() < QApplication::startDragDistance())
+    if (!Sky.Dragged && (at - Sky.PressPoint).manhattanLength() < QApplication::startDragDistance())
         return;
-    if (!SkyDragged)
+    if (!Sky.Dragged)
         SkyLabelBox->setVisible(false);
-    SkyDragged = true;
+    Sky.Dragged = true;
     const double c = AngleAroundCentre(SkyViewImage, at);
-    TurnSkyView(Rev(SkyViewImage->rotation() + (c - SkyGrabAngle), 360));
+    TurnSkyView(Rev(SkyViewImage->rotation() + (c - Sky.GrabAngle), 360));
 }
 
 void TForm1::SkyViewMouseUp()
 {
-    const bool pick = FMouseDown && !SkyDragged;
-    FMouseDown = false;
+    const bool pick = Sky.MouseDown && !Sky.Dragged;
+    Sky.MouseDown = false;
     if (pick)
-        PickSkyViewObject(SkyPressPoint);
+        PickSkyViewObject(Sky.PressPoint);
 }
 
 void TForm1::SkyViewMouseWheel(int WheelDelta)
@@ -351,14 +357,14 @@ void TForm1::SkyViewMouseWheel(int WheelDelta)
 
 void TForm1::ZoomOutButtonSkyClick(QObject *)
 {
-    GestureActive = false;
+    EndGesture();
     SkyLabelBox->setVisible(false);
     ZoomSkyView(-25);
 }
 
 void TForm1::ZoomInButtonSkyClick(QObject *)
 {
-    GestureActive = false;
+    EndGesture();
     SkyLabelBox->setVisible(false);
     ZoomSkyView(25);
 }
@@ -390,24 +396,24 @@ void TForm1::TurnSkyView(double angle)
 
 void TForm1::ArcDial1MouseDown(QPointF at)
 {
-    DialGrabOffset = float(Rev(AngleAroundCentre(ArcDial1, at) - CompassRose->rotation(), 360));
+    Sky.DialGrabOffset = float(Rev(AngleAroundCentre(ArcDial1, at) - CompassRose->rotation(), 360));
 }
 
 void TForm1::ArcDial1Change(QPointF at)
 {
-    TurnSkyView(Rev(AngleAroundCentre(ArcDial1, at) - DialGrabOffset, 360));
+    TurnSkyView(Rev(AngleAroundCentre(ArcDial1, at) - Sky.DialGrabOffset, 360));
 }
 
 void TForm1::ArcDial1Click(QObject *)
 {
-    ReferenceRoll = SensorRoll;
-    ReferencePitch = SensorPitch;
-    SensorHeading = 0;
+    Sky.ReferenceRoll = Sky.SensorRoll;
+    Sky.ReferencePitch = Sky.SensorPitch;
+    Sky.SensorHeading = 0;
 }
 
 void TForm1::SkyResetButtonClick(QObject *)
 {
-    GestureActive = false;
+    EndGesture();
     const QRectF home = SkyDiscHome(SkyBackground->Width(), SkyBackground->Height());
     const double side = home.width();
     SkyViewImage->setScale(1);
@@ -418,7 +424,7 @@ void TForm1::SkyResetButtonClick(QObject *)
     SkyBackdrop->SetSize(SkyViewImage->Size());
     SkyBackdrop->setTransformOriginPoint(SkyViewImage->transformOriginPoint());
     SkyBackdrop->setPos(SkyViewImage->pos());
-    DialGrabOffset = 0;
+    Sky.DialGrabOffset = 0;
     TurnSkyView(0);
     for (TViewItem *layer : {static_cast<TViewItem *>(DaylightDisc), static_cast<TViewItem *>(OvalSkyLayer)})
         if (layer)
@@ -435,9 +441,9 @@ void TForm1::ConstellationLinesButtonClick(QObject *Sender)
     const bool laserOn = LaserOn();
     ShowStarSpheres(laserOn);
     if (laserOn) {
-        if (!StarCatalogLoaded)
+        if (!Catalog.Loaded)
             LoadStarCatalog();
-        RefreshTickCount = 15;
+        RequestRefreshStep();
     }
     Refresh.Mark(TChange::Selection);
     RedrawStale();

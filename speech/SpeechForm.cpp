@@ -15,7 +15,7 @@ void TForm1::CreateVoice()
     SpeechScheduler = std::make_shared<TTimerScheduler>(this);
     Speaker = std::make_shared<TSpeaker>(
         *FTextToSpeech, *MediaPlayer1, *SpeechScheduler,
-        TSpeaker::TInputs{[this] { return SoundOn(); }, [this] { return StartPhase; }, {},
+        TSpeaker::TInputs{[this] { return SoundOn(); }, [this] { return Cycle.StartPhase; }, {},
                           [this](const QString &txt) { ShowSpokenFact(txt); }});
     Speaker->SetSoundFiles(SoundFiles);
 }

@@ -159,18 +159,18 @@ void TForm1::TonightAlertSwitchClick(QObject *)
 void TForm1::ShowTonight()
 {
     const TDateTime now = ReadClock();
-    const TGeoPoint site{HomeSite.latitude, HomeSite.Longitude};
+    const TGeoPoint site{Place.HomeSite.latitude, Place.HomeSite.Longitude};
     // Recomputed when the site, the forecast or the epoch changes, and every five minutes.
     const QString inputs = QStringLiteral("%1 %2 %3 %4 %5 %6")
                                .arg(site.latitude)
                                .arg(site.longitude)
                                .arg(Forecast.Valid)
                                .arg(Forecast.IssueTime, 0, 'f', 6)
-                               .arg(MagEpoch)
+                               .arg(Magnetic.Epoch)
                                .arg(std::floor(now * 288));
     if (inputs != TonightInputs || !TonightShown) {
         TTonightInput input{site, now, ForecastFromSeries(Forecast.Series, Forecast.Valid, Forecast.IssueTime, now)};
-        input.Oval = {OvalCoefficients, MagPoles(), MagFrames};
+        input.Oval = {Magnetic.OvalCoefficients, Magnetic.Poles, Magnetic.Frames};
         // Until the stored forecast has been checked at start there is none to judge by: the
         // first verdict from a forecast is shown, not spoken as a change.
         const bool judged = TonightShown && TonightShown->ForecastState != TForecastFreshness::Missing;
@@ -181,10 +181,10 @@ void TForm1::ShowTonight()
         TonightVerdict->SetText(VerdictWord(night.Verdict));
         TonightVerdict->SetColor(VerdictColour(night.Verdict));
         TonightLook->SetText(LookText(night));
-        TonightHours->SetText(HoursText(night, UtcOffsetHours));
+        TonightHours->SetText(HoursText(night, Cycle.UtcOffsetHours));
         TonightAge->SetText(AgeText(night, now));
         const QImage timeline = DrawTonightTimeline([&] {
-            TTonightTimelineInput in = TonightTimelineInput(night, now, UtcOffsetHours * 60);
+            TTonightTimelineInput in = TonightTimelineInput(night, now, Cycle.UtcOffsetHours * 60);
             in.Size = TimelinePixels;
             return in;
         }());
@@ -193,6 +193,6 @@ void TForm1::ShowTonight()
         if (judged && night.Verdict != before)
             SpeakMessage("Tonight: " + VerdictWord(night.Verdict).toLower() + ". " + night.Reasons.value(0));
     }
-    const int localMinute = ((SecondOfDay(now) / 60 + UtcOffsetHours * 60) % 1440 + 1440) % 1440;
-    TonightAlerts->Check(now, localMinute, HomeSite.Name, *TonightShown);
+    const int localMinute = ((SecondOfDay(now) / 60 + Cycle.UtcOffsetHours * 60) % 1440 + 1440) % 1440;
+    TonightAlerts->Check(now, localMinute, Place.HomeSite.Name, *TonightShown);
 }

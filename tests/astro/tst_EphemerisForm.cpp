@@ -1,4 +1,4 @@
-// The window's ephemeris steps: the tick follows ViewTime with the shared table, the apparent
+// The window's ephemeris steps: the tick follows Cycle.ViewTime with the shared table, the apparent
 // solar time uses the Sun's true right ascension, and opening the SUN tab fills the Sun and Moon day.
 #include "astro/TimeAngle.h"
 #include "support/FormFixture.h"
@@ -30,13 +30,13 @@ private Q_SLOTS:
 
         TOrbitalTable expected;
         ComputeEphemeris(FromQDateTime(utc), expected);
-        QCOMPARE(form.ViewTime, FromQDateTime(utc));
+        QCOMPARE(form.Cycle.ViewTime, FromQDateTime(utc));
         QCOMPARE(form.View.SunRaDeg, expected[BodySun].RA);
         QCOMPARE(form.View.SunDecDeg, expected[BodySun].DEC);
-        QCOMPARE(form.OrbitalTable[BodyMoon].RA, expected[BodyMoon].RA);
+        QCOMPARE(form.Ephemeris.OrbitalTable[BodyMoon].RA, expected[BodyMoon].RA);
         QCOMPARE(form.View.AstDeg,
-                 ApparentSolarTime(form.View.GmstDeg, form.TrackPoint.Longitude, expected[BodySun].RA));
-        const TMoonPhaseName phase = MoonPhaseName(form.ViewTime);
+                 ApparentSolarTime(form.View.GmstDeg, form.Place.TrackPoint.Longitude, expected[BodySun].RA));
+        const TMoonPhaseName phase = MoonPhaseName(form.Cycle.ViewTime);
         QCOMPARE(form.View.MoonPhaseText, phase.Name);
         QCOMPARE(form.View.MoonWaxing, phase.Waxing);
     }
@@ -44,8 +44,8 @@ private Q_SLOTS:
     void encyclopediaBaseIsASetting()
     {
         const QDateTime now = QDateTime::currentDateTimeUtc();
-        QVERIFY(Form(now).OrbitalTable[BodyMars].www.startsWith("https://en.m.wikipedia.org/"));
-        QVERIFY(Form(now, "http://127.0.0.1:8080").OrbitalTable[BodyMars].www.startsWith("http://127.0.0.1:8080/"));
+        QVERIFY(Form(now).Ephemeris.OrbitalTable[BodyMars].www.startsWith("https://en.m.wikipedia.org/"));
+        QVERIFY(Form(now, "http://127.0.0.1:8080").Ephemeris.OrbitalTable[BodyMars].www.startsWith("http://127.0.0.1:8080/"));
     }
 
     void sunMoonDayForTrackPoint()
@@ -58,10 +58,10 @@ private Q_SLOTS:
         form.MoveTrackPoint({69.65, 18.96});
         ClickTab(form, TTab::Sun);
         TSunMoonDay expected;
-        QVERIFY(ComputeSunMoonDay(form.ViewTime, 69.65, 18.96, expected));
-        QCOMPARE(form.SunMoonDay.SunRiseText, QString("No rise"));
-        QCOMPARE(form.SunMoonDay.MoonRiseText, expected.MoonRiseText);
-        QCOMPARE(form.SunMoonDay.DaySamples[12].SunElevation, expected.DaySamples[12].SunElevation);
+        QVERIFY(ComputeSunMoonDay(form.Cycle.ViewTime, 69.65, 18.96, expected));
+        QCOMPARE(form.Ephemeris.SunMoonDay.SunRiseText, QString("No rise"));
+        QCOMPARE(form.Ephemeris.SunMoonDay.MoonRiseText, expected.MoonRiseText);
+        QCOMPARE(form.Ephemeris.SunMoonDay.DaySamples[12].SunElevation, expected.DaySamples[12].SunElevation);
     }
 };
 

@@ -1,4 +1,4 @@
-// The SUN tab: opening it draws the day's chart; a tap on it freezes ViewTime at the tapped hour,
+// The SUN tab: opening it draws the day's chart; a tap on it freezes Cycle.ViewTime at the tapped hour,
 // takes the Kp of that hour, and marks and speaks the elevation of the nearer body.
 #include "astro/SunMoonChart.h"
 #include "shell/view/Stage.h"
@@ -46,7 +46,7 @@ private Q_SLOTS:
     {
         TForm1 &form = OpenSunTab();
         QCOMPARE(Chart()->Image().size(), (Chart()->Size() * form.devicePixelRatioF()).toSize());
-        QCOMPARE(form.SunMoonDay.CurrentHourIndex, 9);
+        QCOMPARE(form.Ephemeris.SunMoonDay.CurrentHourIndex, 9);
         QCOMPARE(Chart()->toolTip(), form.Element<TTextItem>("Text2")->Text());
         QCOMPARE(Chart()->Size(), QSizeF(form.Stage(TTab::Sun)->size()));
     }
@@ -57,9 +57,9 @@ private Q_SLOTS:
     {
         TForm1 &form = OpenSunTab(QDateTime(QDate(2026, 4, 19), QTime(12, 0), Qt::UTC), {78.0, 15.0});
         QCOMPARE(form.ShownTab(), TTab::Sun);
-        QVERIFY(form.SunMoonDay.DaySamples[0].SunElevation < 0);
-        QCOMPARE(form.SunMoonDay.SunRiseText, QString("-"));
-        QCOMPARE(form.SunMoonDay.SunSetText, QString("No set"));
+        QVERIFY(form.Ephemeris.SunMoonDay.DaySamples[0].SunElevation < 0);
+        QCOMPARE(form.Ephemeris.SunMoonDay.SunRiseText, QString("-"));
+        QCOMPARE(form.Ephemeris.SunMoonDay.SunSetText, QString("No set"));
     }
 
     // The daylight background is drawn when the track point text changed since the last chart,
@@ -102,11 +102,11 @@ private Q_SLOTS:
         form.resize(window);
         QTRY_COMPARE(form.size(), window);
         QTRY_COMPARE(Chart()->Image().size(), (Chart()->Size() * form.devicePixelRatioF()).toSize());
-        const TSunMoonDay &day = form.SunMoonDay;
+        const TSunMoonDay &day = form.Ephemeris.SunMoonDay;
         const int floor = ElevationFloor(day.DayMinElevation);
         form.Forecast.Series = {};
         for (int j = 0; j < KpEntryCount; ++j) {
-            form.Forecast.Series.StartTime[j] = DatePart(form.ViewTime) + j * 3.0 / 24;
+            form.Forecast.Series.StartTime[j] = DatePart(form.Cycle.ViewTime) + j * 3.0 / 24;
             form.Forecast.Series.Kp[j] = j;
         }
         form.Forecast.Valid = true;
@@ -117,8 +117,8 @@ private Q_SLOTS:
         TapChart(SunChartX(15.3), SunChartY(day.DaySamples[15].SunElevation, floor) + 3);
 
         QVERIFY(!form.TickTimer->isActive());
-        QCOMPARE(form.SunMoonDay.CurrentHourIndex, 15);
-        QCOMPARE(form.ViewTime, day.DaySamples[15].Time);
+        QCOMPARE(form.Ephemeris.SunMoonDay.CurrentHourIndex, 15);
+        QCOMPARE(form.Cycle.ViewTime, day.DaySamples[15].Time);
         QCOMPARE(form.Forecast.Selection.CurrentKpIndex, 5);
         QCOMPARE(form.Forecast.Selection.CurrentKp, 5.0);
         QCOMPARE(form.Element<TTextItem>("Text5")->Text(), QString("Kp = 5.0"));
@@ -146,7 +146,7 @@ private Q_SLOTS:
         QFETCH(int, hour);
         QFETCH(double, seen);
         TForm1 &form = OpenSunTab();
-        const TSunMoonDay &day = form.SunMoonDay;
+        const TSunMoonDay &day = form.Ephemeris.SunMoonDay;
         m_fx.Voice->said.clear();
         TapChart(SunChartX(hour + 0.1), SunChartY(day.DaySamples[hour].MoonElevation, ElevationFloor(day.DayMinElevation)));
         QCOMPARE(m_fx.Voice->said.size(), 1);
@@ -162,12 +162,12 @@ private Q_SLOTS:
     {
         TForm1 &form = OpenSunTab();
         form.TickTimer->start();
-        const TDateTime before = form.ViewTime;
+        const TDateTime before = form.Cycle.ViewTime;
         const QImage chart = Chart()->Image();
         m_fx.Voice->said.clear();
         TapChart(200, 40);
         QVERIFY(form.TickTimer->isActive());
-        QCOMPARE(form.ViewTime, before);
+        QCOMPARE(form.Cycle.ViewTime, before);
         QCOMPARE(Chart()->Image(), chart);
         QCOMPARE(Chart()->Tag(), 40);
         QVERIFY(m_fx.Voice->said.isEmpty());

@@ -55,7 +55,7 @@ private Q_SLOTS:
         QCOMPARE(rebuilt.count(), 2); // first tick and the refresh step on the third
         QCOMPARE(form.OvalPointsN().size(), size_t(482));
         QCOMPARE(form.OvalPointsS().size(), size_t(482));
-        for (const TOvalHemisphere *h : {&form.OvalGeometry.north, &form.OvalGeometry.south}) {
+        for (const TOvalHemisphere *h : {&form.Magnetic.Ovals.north, &form.Magnetic.Ovals.south}) {
             QCOMPARE(h->oval.vertices.size(), size_t(800));
             QCOMPARE(h->oval.indices.size(), size_t(1200));
             QCOMPARE(h->cusp.vertices.size(), size_t(160));
@@ -89,12 +89,12 @@ private Q_SLOTS:
     {
         QVERIFY(WriteSettingsWithEpoch(m_fx.Data->path(), 2));
         TForm1 &form = Form();
-        QCOMPARE(form.MagEpoch, 2);
-        QCOMPARE(form.MagNorthPole.latitude, MagPoleTable[2].north.latitude);
-        QCOMPARE(form.MagSouthPole.longitude, MagPoleTable[2].south.longitude);
+        QCOMPARE(form.Magnetic.Epoch, 2);
+        QCOMPARE(form.Magnetic.Poles.north.latitude, MagPoleTable[2].north.latitude);
+        QCOMPARE(form.Magnetic.Poles.south.longitude, MagPoleTable[2].south.longitude);
         form.Tick();
         // The frames built on the first tick carry the oval around the epoch's pole.
-        const TGeoPoint pole = MagToGeoNorth(form.MagFrames, 0, 0);
+        const TGeoPoint pole = MagToGeoNorth(form.Magnetic.Frames, 0, 0);
         QVERIFY(std::abs(pole.latitude - MagPoleTable[2].north.latitude) < 1e-9);
     }
 
@@ -114,27 +114,25 @@ private Q_SLOTS:
         QFETCH(int, expectedRow);
         TForm1 &form = Form();
         // Before the first tick the change waits.
-        form.MagEpoch = 3;
-        form.MagEpochChange(nullptr);
-        QCOMPARE(form.MagNorthPole.latitude, MagPoleTable[0].north.latitude);
+        form.ChooseMagEpoch(3);
+        QCOMPARE(form.Magnetic.Poles.north.latitude, MagPoleTable[0].north.latitude);
 
-        form.MagEpoch = 0;
+        form.ChooseMagEpoch(0);
         form.Tick();
         const std::vector<TOvalPoint> before = form.OvalPointsN();
-        form.RefreshTickCount = 4;
-        form.MagEpoch = epoch;
-        form.MagEpochChange(nullptr);
+        form.Cycle.RefreshTickCount = 4;
+        form.ChooseMagEpoch(epoch);
         if (expectedRow < 0) {
-            QCOMPARE(form.MagNorthPole.latitude, MagPoleTable[0].north.latitude);
+            QCOMPARE(form.Magnetic.Poles.north.latitude, MagPoleTable[0].north.latitude);
             return;
         }
         const TMagPoles &row = MagPoleTable[expectedRow];
-        QCOMPARE(form.MagNorthPole.latitude, row.north.latitude);
-        QCOMPARE(form.MagSouthPole.longitude, row.south.longitude);
-        QCOMPARE(form.RefreshTickCount, 15);
+        QCOMPARE(form.Magnetic.Poles.north.latitude, row.north.latitude);
+        QCOMPARE(form.Magnetic.Poles.south.longitude, row.south.longitude);
+        QCOMPARE(form.Cycle.RefreshTickCount, 15);
         // The pole sites of the built-in site list moved to the new poles.
         bool movedNorth = false, movedSouth = false;
-        for (const Station_rec &site : form.Sites) {
+        for (const Station_rec &site : form.Place.Sites) {
             if (site.Index == 2)
                 movedNorth = site.latitude == row.north.latitude && site.Longitude == row.north.longitude;
             if (site.Index == 3)

@@ -8,18 +8,18 @@ private Q_SLOTS:
     {
         TFormFixture fixture;
         TForm1 &form = fixture.Create();
-        QVERIFY(!form.StarCatalogLoaded);
+        QVERIFY(!form.Catalog.Loaded);
         form.LoadStarCatalog();
-        QVERIFY(form.StarCatalogLoaded);
-        QCOMPARE(AsterismCount(form.AsterismList), 89);
-        QCOMPARE(StarCount(form.StarList), int(form.StarList.size()));
+        QVERIFY(form.Catalog.Loaded);
+        QCOMPARE(AsterismCount(form.Catalog.Asterisms), 89);
+        QCOMPARE(StarCount(form.Catalog.Stars), int(form.Catalog.Stars.size()));
         QVERIFY(form.StatusLine3D->Text().contains(
-            QString("89 Constellations with %1 Stars").arg(form.StarList.size())));
+            QString("89 Constellations with %1 Stars").arg(form.Catalog.Stars.size())));
         form.FreeStarList();
         form.FreeAsterisms();
-        QCOMPARE(StarCount(form.StarList), 0);
-        QCOMPARE(AsterismCount(form.AsterismList), 0);
-        QVERIFY(form.StarCatalogLoaded);
+        QCOMPARE(StarCount(form.Catalog.Stars), 0);
+        QCOMPARE(AsterismCount(form.Catalog.Asterisms), 0);
+        QVERIFY(form.Catalog.Loaded);
     }
 };
 

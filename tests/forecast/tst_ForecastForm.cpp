@@ -146,7 +146,7 @@ private Q_SLOTS:
     {
         TForm1 &form = Form();
         form.Tick();
-        const TDateTime frozen = form.ViewTime;
+        const TDateTime frozen = form.Cycle.ViewTime;
         auto *dial = m_fx.Item("Image7");
         QWidget *viewport = Viewport(dial);
         QSignalSpy rebuilt(&form, &TForm1::OvalGeometryChanged);
@@ -159,7 +159,7 @@ private Q_SLOTS:
         QTest::mouseRelease(viewport, Qt::LeftButton, {}, ViewPoint(dial, {98, 50}));
         QVERIFY(std::abs(form.Forecast.Selection.CurrentKp - 9) < 0.03);
         QCOMPARE(rebuilt.count(), 1);
-        QCOMPARE(form.ViewTime, frozen);
+        QCOMPARE(form.Cycle.ViewTime, frozen);
 
         // A move with no button held changes nothing.
         const double released = form.Forecast.Selection.CurrentKp;
@@ -168,7 +168,7 @@ private Q_SLOTS:
 
         Click(m_fx.Item("Image29")); // "Now"
         QVERIFY(form.TickTimer->isActive());
-        QVERIFY(form.ViewTime >= frozen);
+        QVERIFY(form.Cycle.ViewTime >= frozen);
     }
 
     void handOver_data()
@@ -249,10 +249,10 @@ private Q_SLOTS:
         QCOMPARE(form.ShownTab(), TTab::Sun);
         auto *chart = m_fx.Item<TImageItem>("Image59");
         for (int hour = 0; hour < 24; hour += 3) {
-            const int floor = ElevationFloor(form.SunMoonDay.DayMinElevation);
-            const QPointF pixel(SunChartX(hour + 0.3), SunChartY(form.SunMoonDay.DaySamples[hour].SunElevation, floor) + 3);
+            const int floor = ElevationFloor(form.Ephemeris.SunMoonDay.DayMinElevation);
+            const QPointF pixel(SunChartX(hour + 0.3), SunChartY(form.Ephemeris.SunMoonDay.DaySamples[hour].SunElevation, floor) + 3);
             Click(chart, LocalOfPixel(chart, pixel, {SunChartWidth, SunChartHeight}));
-            QCOMPARE(form.SunMoonDay.CurrentHourIndex, hour);
+            QCOMPARE(form.Ephemeris.SunMoonDay.CurrentHourIndex, hour);
             QCOMPARE(form.Forecast.Selection.CurrentKpIndex, hour / 3);
             QCOMPARE(form.Forecast.Selection.CurrentKp, result.Kp3dx[hour / 3]);
         }
@@ -313,7 +313,7 @@ private Q_SLOTS:
         form.Forecast.IssueTime = FromQDateTime(issued);
         for (int tick = 0; tick < 5; ++tick)
             form.Tick();
-        QCOMPARE(form.ForecastTickCount, 3600);
+        QCOMPARE(form.Cycle.ForecastTickCount, 3600);
         form.Tick();
 
         if (outcome == "download") {

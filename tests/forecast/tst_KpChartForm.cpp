@@ -99,7 +99,7 @@ private Q_SLOTS:
 
         QVERIFY(!form.TickTimer->isActive());
         QCOMPARE(form.Forecast.Selection.CurrentKpIndex, 13);
-        QCOMPARE(form.ViewTime, form.Forecast.Series.StartTime[13]);
+        QCOMPARE(form.Cycle.ViewTime, form.Forecast.Series.StartTime[13]);
         QCOMPARE(form.Forecast.Selection.CurrentKp, 6.0);
         QCOMPARE(form.Element<TTextItem>("Text5")->Text(), QString("Kp = 6.0"));
         QCOMPARE(form.findChild<QSlider *>("TimeOfDay1")->value(), 15 * 3600);
@@ -132,10 +132,10 @@ private Q_SLOTS:
     {
         TForm1 &form = OpenForecastTab();
         form.TickTimer->start();
-        const TDateTime before = form.ViewTime;
+        const TDateTime before = form.Cycle.ViewTime;
         TapChart(KpBarRect(13, 0).center().x(), 330);
         QVERIFY(form.TickTimer->isActive());
-        QCOMPARE(form.ViewTime, before);
+        QCOMPARE(form.Cycle.ViewTime, before);
         QCOMPARE(form.Forecast.Selection.CurrentKpIndex, 3);
         QCOMPARE(Chart()->Tag(), 0);
     }

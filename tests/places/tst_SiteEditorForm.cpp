@@ -123,16 +123,16 @@ private Q_SLOTS:
         QVERIFY(results->item(0)->text().endsWith("(Europe/Oslo)"));
         ClickRow(results, 0);
         QCOMPARE(Part<QLineEdit>(editor, "SiteNameEdit")->text(), QString("Tromsø"));
-        const size_t before = form.Sites.size();
+        const size_t before = form.Place.Sites.size();
         ClickButton(editor, "SiteAddButton");
-        QCOMPARE(form.Sites.size(), before + 1);
+        QCOMPARE(form.Place.Sites.size(), before + 1);
         ClickButton(editor, "SiteChooseButton");
         QTRY_VERIFY(form.SiteEditor.isNull());
         form.Tick();
 
-        QCOMPARE(form.HomeSite.Name, QString("Tromsø"));
-        QCOMPARE(form.TrackPoint.Latitude, 69.6489);
-        QCOMPARE(form.TrackPoint.Longitude, 18.9551);
+        QCOMPARE(form.Place.HomeSite.Name, QString("Tromsø"));
+        QCOMPARE(form.Place.TrackPoint.Latitude, 69.6489);
+        QCOMPARE(form.Place.TrackPoint.Longitude, 18.9551);
         QCOMPARE(m_fx.Text("Text2"), QString("N69°38'56\" E18°57'18\""));
         QCOMPARE(m_fx.Text("LocalClock3D"), QString("14 May 2024 14:00 CEST"));
         QCOMPARE(m_fx.Text("LocalClockSky"), QString("14 May 2024 14:00 CEST"));
@@ -152,7 +152,7 @@ private Q_SLOTS:
         QCOMPARE(stored.back().latitude, 69.6489);
         m_fx.Restart(Utc(2024, 5, 14, 12, 0), false);
         TForm1 &again = Open();
-        QCOMPARE(again.Sites.back().Name, QString("Tromsø"));
+        QCOMPARE(again.Place.Sites.back().Name, QString("Tromsø"));
     }
 
     void typedSouthernCoordinatesGiveHobartTime()
@@ -162,8 +162,8 @@ private Q_SLOTS:
         TSiteEditor *editor = form.SiteEditor;
         QVERIFY(editor);
         AddAndChoose(form, editor, "42°52'48\"S 147°19'48\"E", "Hobart");
-        QCOMPARE(form.HomeSite.Name, QString("Hobart"));
-        QVERIFY(std::fabs(form.TrackPoint.Latitude + 42.88) < 1e-9);
+        QCOMPARE(form.Place.HomeSite.Name, QString("Hobart"));
+        QVERIFY(std::fabs(form.Place.TrackPoint.Latitude + 42.88) < 1e-9);
         QCOMPARE(m_fx.Text("LocalClock3D"), QString("14 May 2024 22:00 AEST"));
     }
 
@@ -183,7 +183,7 @@ private Q_SLOTS:
         QVERIFY(Part<QLabel>(editor, "SiteMessage")->text().contains("does not belong"));
         TypeInto(Part<QLineEdit>(editor, "SiteSearchEdit"), "qqqxz");
         QCOMPARE(Part<QLabel>(editor, "SiteMessage")->text(), QString("No town of that name."));
-        QCOMPARE(form.Sites.size(), size_t(3));
+        QCOMPARE(form.Place.Sites.size(), size_t(3));
     }
 
     void renameDeleteAndFoldedNames()
@@ -195,21 +195,21 @@ private Q_SLOTS:
         ClickRow(sites, 1);
         TypeInto(Part<QLineEdit>(editor, "SiteNameEdit"), "North magnetic pole");
         ClickButton(editor, "SiteRenameButton");
-        QCOMPARE(form.Sites[1].Name, QString("North magnetic pole"));
+        QCOMPARE(form.Place.Sites[1].Name, QString("North magnetic pole"));
         ClickRow(sites, 0); // the home site, renamed, stays the one selected
         TypeInto(Part<QLineEdit>(editor, "SiteNameEdit"), "Svalbard");
         ClickButton(editor, "SiteRenameButton");
         QCOMPARE(form.ComboBoxSite->currentIndex(), 0);
-        QCOMPARE(form.HomeSite.Name, QString("Svalbard"));
+        QCOMPARE(form.Place.HomeSite.Name, QString("Svalbard"));
         ClickRow(sites, 2);
         ClickButton(editor, "SiteDeleteButton");
-        QCOMPARE(form.Sites.size(), size_t(2));
+        QCOMPARE(form.Place.Sites.size(), size_t(2));
 
         // A name the 8-bit sites file cannot hold is spelled in Latin letters, not lost.
         TypeInto(Part<QLineEdit>(editor, "SiteSearchEdit"), "lodz");
         ClickRow(Part<QListWidget>(editor, "SiteSearchResults"), 0);
         ClickButton(editor, "SiteAddButton");
-        QCOMPARE(form.Sites.back().Name, QString("Lódz"));
+        QCOMPARE(form.Place.Sites.back().Name, QString("Lódz"));
         const TSiteList stored = ReadSitesFile(DataFilePath(m_fx.Data->path(), DataFileName::Sites));
         QCOMPARE(stored.size(), size_t(3));
         QCOMPARE(stored[1].Name, QString("North magnetic pole"));
@@ -249,7 +249,7 @@ private Q_SLOTS:
         QVERIFY(Part<QListWidget>(form.SiteEditor, "SiteSearchResults")->item(0)->text().startsWith("Oslo, Norway"));
         ClickButton(form.SiteEditor, "SiteCloseButton"); // skipping keeps the default sites
         QTRY_VERIFY(form.SiteEditor.isNull());
-        QCOMPARE(form.Sites.size(), size_t(3));
+        QCOMPARE(form.Place.Sites.size(), size_t(3));
 
         m_fx.Restart(Utc(2024, 5, 14, 12, 0), false);
         TForm1 &again = m_fx.Open(options);

@@ -65,7 +65,7 @@ class TestQuizForm : public QObject {
         QList<QColor> lit{Red, Red, Red, Red};
         lit[correct - 1] = Green;
         QCOMPARE(lamps(), lit);
-        QTRY_VERIFY(!form->QuizAnswerPending);
+        QTRY_VERIFY(!form->Quiz.AnswerPending);
         if (questionNumber < 10) {
             QVERIFY(form->QuestionLabel->Text().startsWith(QStringLiteral("Q %1 ").arg(questionNumber + 1)));
             QCOMPARE(lamps(), (QList<QColor>{Grey, Grey, Grey, Grey}));
@@ -97,7 +97,7 @@ private Q_SLOTS:
     {
         fixture.Restart(QDateTime::currentDateTimeUtc());
         QVERIFY(fixture.Data->isValid());
-        fixture.Create().QuizAnswerPauseMs = 20;
+        fixture.Create().Quiz.AnswerPauseMs = 20;
         fixture.Show();
         ClickTab(*form, TTab::Quiz);
         QCOMPARE(form->ShownTab(), TTab::Quiz);
@@ -141,7 +141,7 @@ void TestQuizForm::selectionShowsStoredResult()
 {
     QFETCH(int, stored);
     QFETCH(QString, result);
-    form->QuizScore[Saturn] = stored;
+    form->Quiz.Score[Saturn] = stored;
     choose(Saturn);
     QCOMPARE(form->Quiztitle->Text(), QString("Checklist Saturn mission"));
     QCOMPARE(form->Resultpanel->Text(), result);
@@ -150,7 +150,7 @@ void TestQuizForm::selectionShowsStoredResult()
 
 void TestQuizForm::wholeRunAnsweredByClicks()
 {
-    form->QuizScore[Moon] = 4;
+    form->Quiz.Score[Moon] = 4;
     choose(Moon);
     click(form->StartQuizButton);
     QVERIFY(form->QuizPanel->isVisible());
@@ -172,8 +172,8 @@ void TestQuizForm::wholeRunAnsweredByClicks()
     QCOMPARE(form->Resultpanel->Text(), QString("Moon mission complete!"));
     QCOMPARE(form->Quiztitle->Text(), QString("Checklist Moon mission"));
     QCOMPARE(form->QuizProgressBar->value(), 10);
-    QCOMPARE(form->QuizScore[Moon], 10);
-    QCOMPARE(form->QuizDone[Moon], 1);
+    QCOMPARE(form->Quiz.Score[Moon], 10);
+    QCOMPARE(form->Quiz.Done[Moon], 1);
     QTRY_COMPARE(fixture.Voice->said.last(), QString("Moon mission complete!"));
     QVERIFY(!fixture.Voice->said.contains("Fail"));
 }
@@ -182,7 +182,7 @@ void TestQuizForm::wholeRunAnsweredByClicks()
 // result line stay with the quiz whose questions are asked.
 void TestQuizForm::listChangeDuringARunLeavesTheRunsScreen()
 {
-    form->QuizScore[Saturn] = 10;
+    form->Quiz.Score[Saturn] = 10;
     choose(Moon);
     click(form->StartQuizButton);
     answer(true, 1);
@@ -197,8 +197,8 @@ void TestQuizForm::listChangeDuringARunLeavesTheRunsScreen()
         answer(n != 10, n);
     QCOMPARE(form->Quiztitle->Text(), QString("Checklist Moon mission"));
     QCOMPARE(form->Resultpanel->Text(), QString("Score: 9 out of 10"));
-    QCOMPARE(form->QuizScore[Moon], 9);
-    QCOMPARE(form->QuizScore[Saturn], 10);
+    QCOMPARE(form->Quiz.Score[Moon], 9);
+    QCOMPARE(form->Quiz.Score[Saturn], 10);
 
     // Start runs the quiz now chosen, under its own title.
     click(form->StartQuizButton);
@@ -209,7 +209,7 @@ void TestQuizForm::listChangeDuringARunLeavesTheRunsScreen()
 
 void TestQuizForm::extraPressDuringPauseIsNoAnswer()
 {
-    form->QuizAnswerPauseMs = 300;
+    form->Quiz.AnswerPauseMs = 300;
     choose(Moon);
     click(form->StartQuizButton);
     QPushButton *right = buttons()[rightAnswer() - 1];
@@ -241,8 +241,8 @@ void TestQuizForm::finalResult()
     QFETCH(QString, result);
     for (int i = 0; i < 11; ++i)
         if (i != Moon) {
-            form->QuizScore[i] = otherScores;
-            form->QuizDone[i] = 1;
+            form->Quiz.Score[i] = otherScores;
+            form->Quiz.Done[i] = 1;
         }
     runQuiz(Moon, wrong);
     QCOMPARE(form->Resultpanel->Text(), result);
@@ -252,11 +252,11 @@ void TestQuizForm::finalResult()
 
 void TestQuizForm::newRunReplacesScoreAndFileKeepsIt()
 {
-    form->QuizScore[Moon] = 10;
-    form->QuizDone[Moon] = 1;
+    form->Quiz.Score[Moon] = 10;
+    form->Quiz.Done[Moon] = 1;
     runQuiz(Moon, 3);
     QCOMPARE(form->Resultpanel->Text(), QString("Score: 7 out of 10"));
-    QCOMPARE(form->QuizScore[Moon], 7);
+    QCOMPARE(form->Quiz.Score[Moon], 7);
 
     choose(Saturn);
     form.reset();

@@ -25,8 +25,8 @@ QDateTime Utc(int y, int mo, int d, int h, int mi)
 void LookToward(TForm1 &form, QVector3D p)
 {
     const TGeoPoint g = GeoPointOfDirection({-p.x(), -p.y(), -p.z()});
-    form.CameraRig.dummyYAngle = 90 - g.longitude + 3;
-    form.CameraRig.dummyXAngle = -g.latitude;
+    form.Camera.Rig.dummyYAngle = 90 - g.longitude + 3;
+    form.Camera.Rig.dummyXAngle = -g.latitude;
 }
 
 QPoint ViewPointOf(const TForm1 &form, QVector3D p)
@@ -59,8 +59,8 @@ QPoint ShowBesideTheGlobe(TForm1 &form, QVector3D p, float r)
     const QVector3D globe = form.Globe.state.WorldPosition(form.Globe.ids.sphereEarth);
     for (double turn = 2; turn < 180; turn += 2)
         for (int k = 0; k < 8; ++k) {
-            form.CameraRig.dummyYAngle = 90 - g.longitude + turn * std::cos(k * M_PI / 4);
-            form.CameraRig.dummyXAngle = -g.latitude + turn * std::sin(k * M_PI / 4);
+            form.Camera.Rig.dummyYAngle = 90 - g.longitude + turn * std::cos(k * M_PI / 4);
+            form.Camera.Rig.dummyXAngle = -g.latitude + turn * std::sin(k * M_PI / 4);
             const SceneView view = form.CameraView();
             const ViewProjection s = ProjectToView(view, p);
             if (!s.inFront || !QRectF(QPointF(), view.size).adjusted(30, 30, -30, -30).contains(s.point) ||
@@ -134,12 +134,12 @@ private Q_SLOTS:
     void clickOnAPlanetShowsItsCard()
     {
         TForm1 &form = Form();
-        form.LaserTargetKind = -1;
+        form.Selection.LaserTargetKind = -1;
         ClickBody(form, BodyJupiter);
 
-        QCOMPARE(form.LaserTargetKind, 2);
-        QCOMPARE(form.LaserBody, int(BodyJupiter));
-        QCOMPARE(form.SelectedBody, int(BodyJupiter));
+        QCOMPARE(form.Selection.LaserTargetKind, 2);
+        QCOMPARE(form.Selection.LaserBody, int(BodyJupiter));
+        QCOMPARE(form.Selection.SelectedBody, int(BodyJupiter));
         const QString card = form.StatusLine3D->Text();
         QVERIFY2(card.startsWith("Jupiter m-") && card.contains(" RA ") && card.endsWith("AU"),
                  qPrintable(card));
@@ -149,7 +149,7 @@ private Q_SLOTS:
         QTRY_VERIFY(m_fx.Voice->said.contains("Jupiter"));
         // The beam runs from the globe's centre (the camera's target) to the planet.
         const QVector3D jupiter = form.Globe.state.WorldPosition(form.Globe.ids.bodies[BodyJupiter]);
-        QVERIFY((QVector3D(form.LIDAR2.X, form.LIDAR2.Y, form.LIDAR2.Z) - jupiter).length() < 1e-3f);
+        QVERIFY((QVector3D(form.Selection.LIDAR2.X, form.Selection.LIDAR2.Y, form.Selection.LIDAR2.Z) - jupiter).length() < 1e-3f);
         const std::vector<TMarkerLine> lines = form.LaserLineList();
         QCOMPARE(int(lines.size()), 1);
         QCOMPARE(lines.front().color, LaserGreen);
@@ -157,7 +157,7 @@ private Q_SLOTS:
         // Positive magnitudes carry their sign, and the refresh rewrites the card unchanged.
         ClickBody(form, BodyUranus);
         QVERIFY2(form.StatusLine3D->Text().startsWith("Uranus m+5."), qPrintable(form.StatusLine3D->Text()));
-        form.OrbitalTable[BodyMars].Mv = 0.8;
+        form.Ephemeris.OrbitalTable[BodyMars].Mv = 0.8;
         ClickBody(form, BodyMars);
         const QString marsCard = form.StatusLine3D->Text();
         QVERIFY2(marsCard.startsWith("Mars m+0.8 "), qPrintable(marsCard));
@@ -165,7 +165,7 @@ private Q_SLOTS:
         form.ShowLaserTargetLine();
         QCOMPARE(form.StatusLine3D->Text(), marsCard);
         // Fresh values reach the card picture as well.
-        form.OrbitalTable[BodyMars].Mv = 1.5;
+        form.Ephemeris.OrbitalTable[BodyMars].Mv = 1.5;
         form.ShowLaserTargetLine();
         QVERIFY(form.StatusLine3D->Text().startsWith("Mars m+1.5 "));
         QVERIFY(form.BodyCard->Image() != marsPicture);
@@ -180,7 +180,7 @@ private Q_SLOTS:
     void laserShotAtAStar()
     {
         TForm1 &form = Form();
-        QVERIFY(form.StarCatalogLoaded);
+        QVERIFY(form.Catalog.Loaded);
         QVERIFY(form.Globe.state.IsShown(form.Globe.ids.aster));
         const std::optional<TLidar> betelgeuse = form.StarTarget(39801);
         QVERIFY(betelgeuse);
@@ -191,31 +191,31 @@ private Q_SLOTS:
         QVERIFY(std::abs(star.length() - AsterSphereScale / 2) < 1e-2f);
         // Behind the globe the star cannot be hit.
         LookToward(form, star);
-        form.LaserTargetKind = -1;
+        form.Selection.LaserTargetKind = -1;
         Click(form, ViewPointOf(form, star));
-        QCOMPARE(form.LaserTargetKind, -1);
+        QCOMPARE(form.Selection.LaserTargetKind, -1);
         const QPoint at = ShowBesideTheGlobe(form, star, 1);
-        const TCameraRig besideTheGlobe = form.CameraRig;
+        const TCameraRig besideTheGlobe = form.Camera.Rig;
 
         // Laser off: the click changes nothing.
         ::Click(form.LaserButton);
         QVERIFY(!form.LaserOn());
         QVERIFY(!form.Globe.state.IsShown(form.Globe.ids.aster));
-        form.LaserTargetKind = -1;
+        form.Selection.LaserTargetKind = -1;
         Click(form, at);
-        QCOMPARE(form.LaserTargetKind, -1);
+        QCOMPARE(form.Selection.LaserTargetKind, -1);
         QTRY_VERIFY(m_fx.Voice->said.contains("Laser off"));
 
         ::Click(form.LaserButton);
         QVERIFY(form.LaserOn());
-        QCOMPARE(form.RefreshTickCount, 15);
+        QCOMPARE(form.Cycle.RefreshTickCount, 15);
         form.RocketButton3D->show();
         Click(form, at);
-        QCOMPARE(form.LaserTargetKind, 1);
-        QCOMPARE(form.LaserStarHd, 39801);
+        QCOMPARE(form.Selection.LaserTargetKind, 1);
+        QCOMPARE(form.Selection.LaserStarHd, 39801);
         QCOMPARE(form.StatusLine3D->Text(), betelgeuse->target);
-        QCOMPARE(form.LIDAR.target, betelgeuse->target);
-        QVERIFY(AsterismHasStar(39801, form.SelectedAsterismData));
+        QCOMPARE(form.Selection.LIDAR.target, betelgeuse->target);
+        QVERIFY(AsterismHasStar(39801, form.Selection.SelectedAsterismData));
         QVERIFY(form.HintText->isVisible());
         QVERIFY2(form.HintText->Text().startsWith("Orion"), qPrintable(form.HintText->Text()));
         QCOMPARE(DrawnLines(form.HintText), 2); // the figure's name over its English name
@@ -230,21 +230,21 @@ private Q_SLOTS:
         QVERIFY(lines.size() > 5);
 
         // A drag between press and release turns the camera instead.
-        form.LaserTargetKind = -1;
+        form.Selection.LaserTargetKind = -1;
         QWidget *viewport = form.GlobeView->viewport();
         QTest::mousePress(viewport, Qt::LeftButton, {}, at);
         QMouseEvent move(QEvent::MouseMove, at + QPoint(5, 0), viewport->mapToGlobal(at + QPoint(5, 0)),
                          Qt::NoButton, Qt::LeftButton, {});
         QCoreApplication::sendEvent(viewport, &move);
         QTest::mouseRelease(viewport, Qt::LeftButton, {}, at + QPoint(5, 0));
-        QCOMPARE(form.LaserTargetKind, -1);
+        QCOMPARE(form.Selection.LaserTargetKind, -1);
 
         // Picking a body takes the hint away.
-        form.CameraRig = besideTheGlobe;
+        form.Camera.Rig = besideTheGlobe;
         Click(form, at);
         QVERIFY(form.HintText->isVisible());
         ClickBody(form, BodyJupiter);
-        QCOMPARE(form.LaserBody, int(BodyJupiter));
+        QCOMPARE(form.Selection.LaserBody, int(BodyJupiter));
         QVERIFY(!form.HintText->isVisible());
         QVERIFY(form.HintText->Text().isEmpty());
     }
@@ -256,13 +256,13 @@ private Q_SLOTS:
         TForm1 &form = Form();
         const QVector3D mars = form.Globe.state.WorldPosition(form.Globe.ids.bodies[BodyMars]);
         const TGeoPoint g = GeoPointOfDirection({-mars.x(), -mars.y(), -mars.z()});
-        form.CameraRig.dummyYAngle = 90 - g.longitude;
-        form.CameraRig.dummyXAngle = -g.latitude;
+        form.Camera.Rig.dummyYAngle = 90 - g.longitude;
+        form.Camera.Rig.dummyXAngle = -g.latitude;
         const QPoint at = ViewPointOf(form, mars);
         QCOMPARE(form.PickSceneNode(at.x(), at.y()), form.Globe.ids.sphereEarth);
-        form.LaserBody = BodySun;
+        form.Selection.LaserBody = BodySun;
         Click(form, at);
-        QCOMPARE(form.LaserBody, int(BodySun));
+        QCOMPARE(form.Selection.LaserBody, int(BodySun));
         QVERIFY(!form.StatusLine3D->Text().startsWith("Mars"));
         QVERIFY(!m_fx.Item("BodyCard")->isVisible());
     }
@@ -282,8 +282,8 @@ private Q_SLOTS:
         ::Click(form.RocketButton3D);
 
         const int node = form.Globe.ids.bodies[size_t(body)];
-        QCOMPARE(form.CameraTarget, node);
-        QCOMPARE(form.PlaceLine3D->Text(), form.OrbitalTable[size_t(body)].Name);
+        QCOMPARE(form.Camera.Target, node);
+        QCOMPARE(form.PlaceLine3D->Text(), form.Ephemeris.OrbitalTable[size_t(body)].Name);
         QCOMPARE(form.QuizesListbox->currentIndex(), body);
         QVERIFY(!form.RocketButton3D->isVisible() && !form.RocketButtonSky->isVisible());
         QVERIFY(!form.Globe.state.IsShown(form.Globe.ids.sunLight));
@@ -291,9 +291,9 @@ private Q_SLOTS:
         QVERIFY(!form.Globe.state[form.Globe.ids.atm[size_t(body)]].hitTest);
         QVERIFY(form.Globe.state[form.Globe.ids.sun].hitTest);
         QTRY_VERIFY_WITH_TIMEOUT(form.FloatAnimationZ->state() == QAbstractAnimation::Stopped, 3000);
-        QCOMPARE(form.CameraRig.z, BodyFlights[size_t(body)].z);
-        QCOMPARE(form.CameraRig.dummyXAngle, BodyFlights[size_t(body)].dummyXAngle);
-        QCOMPARE(form.CameraRig.dummyYAngle, 0.0);
+        QCOMPARE(form.Camera.Rig.z, BodyFlights[size_t(body)].z);
+        QCOMPARE(form.Camera.Rig.dummyXAngle, BodyFlights[size_t(body)].dummyXAngle);
+        QCOMPARE(form.Camera.Rig.dummyYAngle, 0.0);
         const QVector3D at = form.Globe.state.WorldPosition(node);
         const QVector3D eye = form.CameraView().eye;
         QVERIFY(std::abs((eye - at).length() - float(-BodyFlights[size_t(body)].z)) < 1e-2f);
@@ -308,7 +308,7 @@ private Q_SLOTS:
             const QVector3D io = form.Globe.state.WorldPosition(form.Globe.ids.io);
             Click(form, ViewPointOf(form, io));
             QCOMPARE(form.StatusLine3D->Text(), QString("Io"));
-            QCOMPARE(form.LaserBody, int(BodyJupiter));
+            QCOMPARE(form.Selection.LaserBody, int(BodyJupiter));
             QVERIFY(form.EncyclopediaLink.endsWith("/wiki/Jupiter"));
             QTRY_VERIFY(m_fx.Voice->said.contains("Io"));
         }
@@ -322,7 +322,7 @@ private Q_SLOTS:
         }
 
         form.GoHome1(nullptr);
-        QCOMPARE(form.CameraTarget, form.Globe.ids.sphereEarth);
+        QCOMPARE(form.Camera.Target, form.Globe.ids.sphereEarth);
         QVERIFY(form.Globe.state[form.Globe.ids.atm[size_t(body)]].hitTest);
         QVERIFY(form.Globe.state.IsShown(form.Globe.ids.sunLight));
     }

@@ -56,11 +56,11 @@ private Q_SLOTS:
     void updateCyclePlacesBodiesAndShowsOvals()
     {
         TForm1 &form = Form();
-        const TOrbital_Elements &sun = form.OrbitalTable[BodySun];
+        const TOrbital_Elements &sun = form.Ephemeris.OrbitalTable[BodySun];
         QVERIFY(std::abs(sun.sR - 82.18) < 0.01);
         const QVector3D sunNode = form.Globe.state.WorldPosition(form.Globe.ids.sun);
         QVERIFY(std::abs(sunNode.x() - float(sun.X1)) < 1e-3f);
-        QCOMPARE(form.OrbitalTable[BodyJupiter].sR, 240.0);
+        QCOMPARE(form.Ephemeris.OrbitalTable[BodyJupiter].sR, 240.0);
 
         const SceneNode &ovalN = form.Globe.state[form.Globe.ids.ovalN];
         QVERIFY(ovalN.mesh);
@@ -75,11 +75,11 @@ private Q_SLOTS:
         TForm1 &form = Form();
         QTRY_VERIFY_WITH_TIMEOUT(!form.FloatAnimationZ->state(), 3000);
         QVERIFY(form.Globe.state.IsShown(form.Globe.ids.ball4));
-        const TGeoPoint under = TrackPointFromCamera(form.CameraRig);
-        QVERIFY2(std::abs(under.latitude - form.HomeSite.latitude) < 1e-6,
+        const TGeoPoint under = TrackPointFromCamera(form.Camera.Rig);
+        QVERIFY2(std::abs(under.latitude - form.Place.HomeSite.latitude) < 1e-6,
                  qPrintable(QString::number(under.latitude)));
-        QVERIFY(std::abs(std::remainder(under.longitude - form.HomeSite.Longitude, 360)) < 1e-6);
-        QCOMPARE(form.CameraRig.z, form.SiteViewAltitude);
+        QVERIFY(std::abs(std::remainder(under.longitude - form.Place.HomeSite.Longitude, 360)) < 1e-6);
+        QCOMPARE(form.Camera.Rig.z, form.Place.SiteViewAltitude);
     }
 
     void dragTurnsTheCameraAndMovesTheTrackPoint()
@@ -89,16 +89,16 @@ private Q_SLOTS:
         form.SetCameraZ(-20);
         QWidget *viewport = form.GlobeView->viewport();
         const QPoint from = Empty(form.GlobeView);
-        const double y = form.CameraRig.dummyYAngle;
+        const double y = form.Camera.Rig.dummyYAngle;
         const QString before = form.PlaceLine3D->Text();
         QTest::mousePress(viewport, Qt::LeftButton, {}, from);
         QTest::mouseMove(viewport, from + QPoint(10, 0));
         QTest::mouseRelease(viewport, Qt::LeftButton, {}, from + QPoint(10, 0));
-        QVERIFY(std::abs(form.CameraRig.dummyYAngle - y - 3) < 1e-9);
-        QVERIFY(!form.VMouseDown);
-        const TGeoPoint under = TrackPointFromCamera(form.CameraRig);
-        QCOMPARE(form.TrackPoint.Latitude, under.latitude);
-        QCOMPARE(form.TrackPoint.Longitude, under.longitude);
+        QVERIFY(std::abs(form.Camera.Rig.dummyYAngle - y - 3) < 1e-9);
+        QVERIFY(!form.Camera.VMouseDown);
+        const TGeoPoint under = TrackPointFromCamera(form.Camera.Rig);
+        QCOMPARE(form.Place.TrackPoint.Latitude, under.latitude);
+        QCOMPARE(form.Place.TrackPoint.Longitude, under.longitude);
         QVERIFY(form.PlaceLine3D->Text() != before);
     }
 
@@ -108,8 +108,8 @@ private Q_SLOTS:
         TForm1 &form = Form();
         QTRY_VERIFY_WITH_TIMEOUT(!form.FloatAnimationZ->state(), 3000);
         form.SetCameraZ(-20);
-        form.CameraRig.dummyXAngle = -(87 - 0.3 / 3600 - 3); // 10 px down turn it by 3°
-        form.CameraRig.dummyYAngle = 90 - 107.8;
+        form.Camera.Rig.dummyXAngle = -(87 - 0.3 / 3600 - 3); // 10 px down turn it by 3°
+        form.Camera.Rig.dummyYAngle = 90 - 107.8;
         QWidget *viewport = form.GlobeView->viewport();
         const QPoint from = Empty(form.GlobeView);
         QTest::mousePress(viewport, Qt::LeftButton, {}, from);
@@ -125,19 +125,19 @@ private Q_SLOTS:
         form.SetCameraZ(-20);
         QWidget *viewport = form.GlobeView->viewport();
         Wheel(viewport, Empty(form.GlobeView), 120);
-        QCOMPARE(form.CameraRig.z, -19.0);
+        QCOMPARE(form.Camera.Rig.z, -19.0);
         Wheel(viewport, Empty(form.GlobeView), -120);
-        QCOMPARE(form.CameraRig.z, -20.0);
+        QCOMPARE(form.Camera.Rig.z, -20.0);
         Wheel(viewport, Empty(form.GlobeView), 0, 120);
-        QCOMPARE(form.CameraRig.z, -20.0);
+        QCOMPARE(form.Camera.Rig.z, -20.0);
 
         Click(m_fx.Item("Image3"));
-        QCOMPARE(form.CameraRig.z, -19.0);
+        QCOMPARE(form.Camera.Rig.z, -19.0);
         Click(m_fx.Item("Image4"));
-        QCOMPARE(form.CameraRig.z, -20.0);
+        QCOMPARE(form.Camera.Rig.z, -20.0);
         form.SetCameraZ(-5.5);
         Click(m_fx.Item("Image3"));
-        QCOMPARE(form.CameraRig.z, -5.5);
+        QCOMPARE(form.Camera.Rig.z, -5.5);
     }
 
     void pinchSetsTheWheelStep()
@@ -153,13 +153,13 @@ private Q_SLOTS:
         bool handled = false;
         form.ViewPortGesture(form.GlobeView, pinch, handled);
         QVERIFY(handled);
-        QVERIFY(form.GestureActive && !form.GestureRunning);
-        QCOMPARE(form.ZoomStep, 4.0);
+        QVERIFY(form.Camera.GestureActive && !form.Camera.GestureRunning);
+        QCOMPARE(form.Camera.ZoomStep, 4.0);
         Wheel(form.GlobeView->viewport(), Empty(form.GlobeView), 120);
-        QCOMPARE(form.CameraRig.z, -16.0);
+        QCOMPARE(form.Camera.Rig.z, -16.0);
         pinch.phase = GesturePhase::End;
         form.ViewPortGesture(form.GlobeView, pinch, handled);
-        QVERIFY(!form.GestureActive);
+        QVERIFY(!form.Camera.GestureActive);
     }
 
     void sceneRenderedOnlyWhenItChanges()
@@ -189,7 +189,7 @@ private Q_SLOTS:
         form.Repaint3D();
         QTRY_COMPARE(renders, 1);
         // A marker's source moved: the next frame renders the scene.
-        form.MoveTrackPoint({form.TrackPoint.Latitude + 1, form.TrackPoint.Longitude});
+        form.MoveTrackPoint({form.Place.TrackPoint.Latitude + 1, form.Place.TrackPoint.Longitude});
         viewport->update();
         QTRY_COMPARE(renders, 2);
     }

@@ -59,7 +59,7 @@ class TestDataFilesForm : public QObject {
     {
         m_fx.Form->Tick();
         m_fx.Form->TickTimer->stop();
-        QCOMPARE(m_fx.Form->StartPhase, 2);
+        QCOMPARE(m_fx.Form->Cycle.StartPhase, 2);
     }
 
     void Quit()
@@ -85,9 +85,9 @@ private Q_SLOTS:
         QCOMPARE(m_fx.Sound->played, QStringList{"0_SFX_96k.mp3"});
         QCOMPARE(form.ComboBoxSite->count(), 3);
         QCOMPARE(form.ComboBoxSite->currentIndex(), 0);
-        QCOMPARE(form.HomeSite.Name, QString("My Location"));
-        QCOMPARE(form.SiteViewAltitude, -25.0);
-        QCOMPARE(form.LaserStarHd, 12533);
+        QCOMPARE(form.Place.HomeSite.Name, QString("My Location"));
+        QCOMPARE(form.Place.SiteViewAltitude, -25.0);
+        QCOMPARE(form.Selection.LaserStarHd, 12533);
         QCOMPARE(form.DeviceToken, QString("DeviceToken"));
         QCOMPARE(form.Forecast.Series.StartTime[0], 44131.0);
         QVERIFY(form.SoundOn());
@@ -103,8 +103,8 @@ private Q_SLOTS:
         QVERIFY(!files.contains("Message.txt"));
 
         form.Forecast.Selection.CurrentKp = 4.567;
-        form.QuizScore[2] = 7;
-        form.QuizDone[2] = 1;
+        form.Quiz.Score[2] = 7;
+        form.Quiz.Done[2] = 1;
         form.SetCameraZ(-12.5);
         Quit();
         QCOMPARE(FileLines(file("VLKRINIE.txt"))[1], QByteArray("4.57\r"));
@@ -114,7 +114,7 @@ private Q_SLOTS:
 
         TForm1 &again = Start(false);
         QCOMPARE(again.Forecast.Selection.CurrentKp, 4.57);
-        QCOMPARE(again.QuizScore[2], 7);
+        QCOMPARE(again.Quiz.Score[2], 7);
     }
 
     void brokenSettingsAreRepairedAtOnce()
@@ -125,7 +125,7 @@ private Q_SLOTS:
         m_fx.Sound->played.clear();
         TForm1 &form = Start();
         QCOMPARE(form.ComboBoxSite->currentIndex(), 1);
-        QCOMPARE(form.HomeSite.Name, QString("Magnetic NP"));
+        QCOMPARE(form.Place.HomeSite.Name, QString("Magnetic NP"));
         QCOMPARE(form.Forecast.Selection.CurrentKp, 3.0);
         QVERIFY(!form.LaserOn());
         QVERIFY(form.SoundOn());
@@ -162,11 +162,11 @@ private Q_SLOTS:
         Run();
         QCOMPARE(m_fx.Voice->said.size(), 1);
         QCOMPARE(m_fx.Voice->said.first(), QString("Welcome to Velkaro, Skyfarer"));
-        QCOMPARE(form.TrackPoint.Latitude, 78.0);
+        QCOMPARE(form.Place.TrackPoint.Latitude, 78.0);
         QCOMPARE(form.PlaceLine3D->Text(), QString("N78°00'00\" E15°00'00\""));
 
         form.ComboBoxSite->setCurrentIndex(2);
-        QCOMPARE(form.HomeSite.Name, QString("Magnetic SP"));
+        QCOMPARE(form.Place.HomeSite.Name, QString("Magnetic SP"));
         m_fx.Click("Image1");
         QCOMPARE(m_fx.Voice->said.size(), 2);
         QVERIFY(Contains(HomePhrases, m_fx.Voice->said.last()));
@@ -178,7 +178,7 @@ private Q_SLOTS:
         QCOMPARE(m_fx.Voice->said.size(), 3);
         QVERIFY(Contains(FarewellPhrases, m_fx.Voice->said.last()));
         QCOMPARE(form.StatusLine3D->Text(), QString("Shutdown"));
-        QVERIFY(form.Sites.empty());
+        QVERIFY(form.Place.Sites.empty());
     }
 
     void homeFromAnotherBodyFliesFar()
@@ -186,11 +186,11 @@ private Q_SLOTS:
         TForm1 &form = Start();
         Run();
         form.ComboBoxSite->setCurrentIndex(1);
-        QCOMPARE(form.SiteViewAltitude, -10.0);
-        form.CameraTarget = form.Globe.ids.bodies[5]; // the camera looks at Jupiter
+        QCOMPARE(form.Place.SiteViewAltitude, -10.0);
+        form.Camera.Target = form.Globe.ids.bodies[5]; // the camera looks at Jupiter
         m_fx.ClickTab(TTab::Sky);
         m_fx.Click("Image28");
-        QCOMPARE(form.CameraTarget, form.Globe.ids.sphereEarth);
+        QCOMPARE(form.Camera.Target, form.Globe.ids.sphereEarth);
         QCOMPARE(form.QuizesListbox->currentIndex(), 10);
         QCOMPARE(form.Quiztitle->Text(), QString("Checklist Aurora mission"));
         QCOMPARE(form.FloatAnimationZ->endValue().toDouble(), -25.0);
@@ -207,16 +207,16 @@ private Q_SLOTS:
         QVERIFY(at);
         QTest::mouseDClick(form.GlobeView->viewport(), Qt::LeftButton, {}, *at);
         QCOMPARE(form.ComboBoxSite->currentIndex(), 0);
-        QCOMPARE(form.HomeSite.latitude, form.TrackPoint.Latitude);
-        QCOMPARE(form.HomeSite.Longitude, form.TrackPoint.Longitude);
+        QCOMPARE(form.Place.HomeSite.latitude, form.Place.TrackPoint.Latitude);
+        QCOMPARE(form.Place.HomeSite.Longitude, form.Place.TrackPoint.Longitude);
         form.SetCameraZ(-5);
         form.SaveButtonClick(nullptr);
         QCOMPARE(form.StatusLine3D->Text(), QString("Settings saved"));
-        QCOMPARE(form.SiteViewAltitude, -25.0);
+        QCOMPARE(form.Place.SiteViewAltitude, -25.0);
         const QList<QByteArray> lines = FileLines(file("VLKRLOCA.txt"));
         QCOMPARE(lines[0], QByteArray("My Location\r"));
-        QCOMPARE(lines[1], QByteArray::number(form.TrackPoint.Latitude, 'f', 6) + " \r");
-        QCOMPARE(lines[2], QByteArray::number(form.TrackPoint.Longitude, 'f', 6) + " \r");
+        QCOMPARE(lines[1], QByteArray::number(form.Place.TrackPoint.Latitude, 'f', 6) + " \r");
+        QCOMPARE(lines[2], QByteArray::number(form.Place.TrackPoint.Longitude, 'f', 6) + " \r");
         QCOMPARE(lines[4], QByteArray("-25.0 \r"));
     }
 

@@ -77,9 +77,9 @@ private Q_SLOTS:
         TForm1 &form = Start(dataFolder);
         // The built-in files, from memory.
         QCOMPARE(form.ComboBoxSite->count(), 3);
-        QCOMPARE(form.HomeSite.Name, QString("My Location"));
+        QCOMPARE(form.Place.HomeSite.Name, QString("My Location"));
         QCOMPARE(form.size(), QSize(320, 542));
-        QCOMPARE(form.LaserStarHd, 12533);
+        QCOMPARE(form.Selection.LaserStarHd, 12533);
         QCOMPARE(form.Forecast.Series.StartTime[0], 44131.0);
         QVERIFY(m_fx.Sound->played.contains("0_SFX_96k.mp3"));
         // Told once: the first tick shows it in the info line instead of the hint.
@@ -172,7 +172,7 @@ private Q_SLOTS:
         SetLine(file("Scores.txt"), 3, "1 7");
         TForm1 &form = Start();
         QVERIFY(form.QuizesListbox->currentIndex() >= 0 && form.QuizesListbox->currentIndex() < 11);
-        QCOMPARE(form.QuizScore[1], 0);
+        QCOMPARE(form.Quiz.Score[1], 0);
         QCOMPARE(FileBytes(file("Scores.txt")).split('\n')[0], QByteArray(QByteArray::number(form.QuizesListbox->currentIndex()) + "\r"));
     }
 

@@ -226,7 +226,7 @@ private Q_SLOTS:
         if (!bind.Mounted() || !bind.Remount(MS_BIND | MS_RDONLY))
             QSKIP("a read-only bind mount needs the right to mount");
         TForm1 &form = Start(data);
-        QCOMPARE(form.Sites.size(), std::size_t(3));
+        QCOMPARE(form.Place.Sites.size(), std::size_t(3));
         form.Forecast.Selection.CurrentKp = 7.33;
         SaveStaysResponsive(form);
         Quit();
@@ -261,7 +261,7 @@ private Q_SLOTS:
         QCOMPARE(::mkfifo(node("EarthMap_2048x1024.png").constData(), 0600), 0);
         QCOMPARE(::mknod(node("TychoII_2048x1024.png").constData(), S_IFCHR | 0600, makedev(1, 5)), 0);
         Start(folder());
-        QCOMPARE(m_fx.Text("Text7"), QString("Sites file is not a regular file: not read"));
+        QCOMPARE(m_fx.Text("Text7"), QString("Place.Sites file is not a regular file: not read"));
         Quit();
         // The saves at close leave every node in place.
         for (const QString name : {DataFileName::Settings, DataFileName::Forecast, DataFileName::Sites,
@@ -282,8 +282,8 @@ private Q_SLOTS:
         const QString path = DataFilePath(folder(), DataFileName::Sites);
         Put(path, sites);
         TForm1 &form = Start(folder());
-        QVERIFY(form.Sites.empty());
-        QCOMPARE(m_fx.Text("Text7"), QString("Sites file larger than 1 MiB: not read, kept as it is"));
+        QVERIFY(form.Place.Sites.empty());
+        QCOMPARE(m_fx.Text("Text7"), QString("Place.Sites file larger than 1 MiB: not read, kept as it is"));
         Quit();
         QCOMPARE(FileBytes(path), sites);
     }

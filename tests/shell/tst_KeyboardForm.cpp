@@ -176,7 +176,7 @@ private Q_SLOTS:
         QVERIFY(m_fx.Text("QuestionLabel").startsWith("Q 1"));
         TabTo(form, "Alt1Button");
         PressKey(Qt::Key_Space);
-        QVERIFY(form.QuizAnswerPending || !m_fx.Text("QuestionLabel").startsWith("Q 1"));
+        QVERIFY(form.Quiz.AnswerPending || !m_fx.Text("QuestionLabel").startsWith("Q 1"));
     }
 
     void arrowKeysMoveTheSliderAndTheDialsAtOnce()

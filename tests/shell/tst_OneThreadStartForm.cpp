@@ -82,7 +82,7 @@ private Q_SLOTS:
         TForm1 &form = fx.Create();
         QSignalSpy frames(&form, &TForm1::SceneFrameDrawn);
         fx.Show();
-        QTRY_VERIFY_WITH_TIMEOUT(form.StartPhase == 2, 20000);
+        QTRY_VERIFY_WITH_TIMEOUT(form.Cycle.StartPhase == 2, 20000);
         QTRY_VERIFY_WITH_TIMEOUT(frames.count() > 0, 20000);
         for (TTab tab : {TTab::Sky, TTab::Sun, TTab::Quiz, TTab::Help, TTab::Globe}) {
             fx.ClickTab(tab);

@@ -81,8 +81,8 @@ private Q_SLOTS:
         QVERIFY(everyTick.Drawn.isEmpty() && refresh.Drawn.isEmpty());
 
         m_fx.ClickTab(TTab::Sky);
-        QCOMPARE(everyTick.Drawn, QList<TDateTime>({form.ViewTime}));
-        QCOMPARE(refresh.Drawn, QList<TDateTime>({form.ViewTime}));
+        QCOMPARE(everyTick.Drawn, QList<TDateTime>({form.Cycle.ViewTime}));
+        QCOMPARE(refresh.Drawn, QList<TDateTime>({form.Cycle.ViewTime}));
 
         // The first refresh step comes on the third tick; the ticks draw with their own moment.
         for (int tick = 2; tick <= 3; ++tick) {
@@ -90,10 +90,10 @@ private Q_SLOTS:
             form.Tick();
             form.TickTimer->stop();
             QCOMPARE(everyTick.Drawn.size(), tick);
-            QCOMPARE(everyTick.Drawn.last(), form.ViewTime);
+            QCOMPARE(everyTick.Drawn.last(), form.Cycle.ViewTime);
         }
         QCOMPARE(refresh.Drawn.size(), 2);
-        QCOMPARE(refresh.Drawn.last(), form.ViewTime);
+        QCOMPARE(refresh.Drawn.last(), form.Cycle.ViewTime);
     }
 };
 

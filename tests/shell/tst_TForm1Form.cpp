@@ -61,10 +61,10 @@ private Q_SLOTS:
         TForm1 &form = Form(false);
         QCOMPARE(form.windowTitle(), QString("Velkaro Skyfarer – My Location"));
         QCOMPARE(form.minimumSize(), QSize(320, 529)); // the settings then give the client size
-        QCOMPARE(form.StartPhase, -1);
+        QCOMPARE(form.Cycle.StartPhase, -1);
         QCOMPARE(form.DataFolder, m_fx.Data->path());
         QCOMPARE(form.SnapshotFolder, m_fx.Data->filePath("Snapshots"));
-        QCOMPARE(form.ViewTime, FromQDateTime(m_fx.Clock->NowUtc()));
+        QCOMPARE(form.Cycle.ViewTime, FromQDateTime(m_fx.Clock->NowUtc()));
         QVERIFY(form.SoundOn());
         form.SetSoundOn(false);
         QVERIFY(!form.SoundOn());
@@ -72,7 +72,7 @@ private Q_SLOTS:
 
         form.show();
         QVERIFY(QTest::qWaitForWindowExposed(&form));
-        QCOMPARE(form.StartPhase, 0);
+        QCOMPARE(form.Cycle.StartPhase, 0);
         const QSize view = form.GlobeView->size();
         QCOMPARE(view, QSize(form.width(), form.height() - 49));
         QCOMPARE(form.windowTitle(), QString("Velkaro Skyfarer – My Location")); // no pixel sizes
@@ -98,9 +98,9 @@ private Q_SLOTS:
         const int forecast[] = {3596, 3597, 3598, 3599, 3600, 1};
         for (int tick = 0; tick < 6; ++tick) {
             form.Tick();
-            QCOMPARE(form.StartPhase, 2);
-            QCOMPARE(form.RefreshTickCount, refresh[tick]);
-            QCOMPARE(form.ForecastTickCount, forecast[tick]);
+            QCOMPARE(form.Cycle.StartPhase, 2);
+            QCOMPARE(form.Cycle.RefreshTickCount, refresh[tick]);
+            QCOMPARE(form.Cycle.ForecastTickCount, forecast[tick]);
             QVERIFY(form.TickTimer->isActive());
         }
         QCOMPARE(m_fx.Text("Text7"),
@@ -112,9 +112,9 @@ private Q_SLOTS:
         TForm1 &form = Form();
         m_fx.Clock->Set(Utc(2025, 12, 25, 17, 47, 3));
         form.Tick();
-        QCOMPARE(form.ViewTime, EncodeDateTime(2025, 12, 25, 17, 47, 3));
-        QCOMPARE(form.ClockText, QString("25.12.25 17:47:03 UT"));
-        QCOMPARE(form.View.JulianDay, JulianDay(form.ViewTime));
+        QCOMPARE(form.Cycle.ViewTime, EncodeDateTime(2025, 12, 25, 17, 47, 3));
+        QCOMPARE(form.Cycle.ClockText, QString("25.12.25 17:47:03 UT"));
+        QCOMPARE(form.View.JulianDay, JulianDay(form.Cycle.ViewTime));
         const QString clock = "25.12.25 17:47:03 UT\n" + FormatHMS(form.View.AstDeg) + " apparent solar time";
         QCOMPARE(m_fx.Text("Text3"), clock);
         QCOMPARE(m_fx.Text("RecText2"), clock);
@@ -163,8 +163,8 @@ private Q_SLOTS:
         m_fx.Clock->SetOffset(offsetSeconds);
         TForm1 &form = Form();
         form.Tick();
-        QCOMPARE(form.UtcOffsetHours, hours);
-        QCOMPARE(form.ViewTime, EncodeDateTime(2026, 6, 1, 12) - offsetSeconds / 86400.0);
+        QCOMPARE(form.Cycle.UtcOffsetHours, hours);
+        QCOMPARE(form.Cycle.ViewTime, EncodeDateTime(2026, 6, 1, 12) - offsetSeconds / 86400.0);
     }
 
     void nowButtonMakesNextTickARefreshStep()
@@ -172,14 +172,14 @@ private Q_SLOTS:
         TForm1 &form = Form();
         for (int tick = 0; tick < 5; ++tick)
             form.Tick();
-        QCOMPARE(form.RefreshTickCount, 3);
+        QCOMPARE(form.Cycle.RefreshTickCount, 3);
         form.TickTimer->stop();
-        form.GestureActive = true;
+        form.Camera.GestureActive = true;
         Click(m_fx.Item("Image29"));
         QVERIFY(form.TickTimer->isActive());
-        QVERIFY(!form.GestureActive);
+        QVERIFY(!form.Camera.GestureActive);
         form.Tick();
-        QCOMPARE(form.RefreshTickCount, 1);
+        QCOMPARE(form.Cycle.RefreshTickCount, 1);
     }
 
     void sliderReleaseFreezesTheTimeOfDay_data()
@@ -204,11 +204,11 @@ private Q_SLOTS:
 
         QCOMPARE(slider->value(), value);
         QVERIFY(!form.TickTimer->isActive());
-        QCOMPARE(form.ViewTime, EncodeDateTime(2025, 12, 25) + value / 86400.0);
+        QCOMPARE(form.Cycle.ViewTime, EncodeDateTime(2025, 12, 25) + value / 86400.0);
         QCOMPARE(m_fx.Text("Text15"), shown);
         QCOMPARE(m_fx.Text("Text16"), shown);
         QCOMPARE(m_fx.Item<QSlider>("TimeOfDay2")->value(), value);
-        QCOMPARE(FormatDate(form.ViewTime), QString("25.12.25"));
+        QCOMPARE(FormatDate(form.Cycle.ViewTime), QString("25.12.25"));
         QVERIFY(m_fx.Text("Text3").startsWith("25.12.25 " + shown));
     }
 
@@ -223,7 +223,7 @@ private Q_SLOTS:
         QTest::keyClick(slider, Qt::Key_PageUp);
         QCOMPARE(slider->value(), 900);
         QCOMPARE(m_fx.Text("Text15"), QString("00:15"));
-        QCOMPARE(form.ViewTime, EncodeDateTime(2025, 12, 25, 0, 15));
+        QCOMPARE(form.Cycle.ViewTime, EncodeDateTime(2025, 12, 25, 0, 15));
         QVERIFY(!form.TickTimer->isActive());
         QTRY_COMPARE(m_fx.Voice->said.size(), 2);
         QCOMPARE(m_fx.Voice->said.last(), QString("00:15 UT"));
@@ -260,12 +260,12 @@ private Q_SLOTS:
         QCOMPARE(m_fx.Text("Text15"), QString("17:47"));
         QTest::mouseRelease(slider, Qt::LeftButton, {}, SliderThumbAt(slider, 0));
         QCOMPARE(m_fx.Item<QSlider>("TimeOfDay1")->value(), 0);
-        QCOMPARE(form.ViewTime, EncodeDateTime(2025, 12, 25));
+        QCOMPARE(form.Cycle.ViewTime, EncodeDateTime(2025, 12, 25));
 
         Click(m_fx.Item("Image30"));
         QVERIFY(form.TickTimer->isActive());
         form.Tick();
-        QCOMPARE(form.ViewTime, EncodeDateTime(2025, 12, 25, 17, 47, 3, 250));
+        QCOMPARE(form.Cycle.ViewTime, EncodeDateTime(2025, 12, 25, 17, 47, 3, 250));
     }
 
     // The sky view keeps the zoom and turn the user gave it when a slider fixes the time.
@@ -289,7 +289,7 @@ private Q_SLOTS:
         QVERIFY2(qAbs(turned - 90) < 5, qPrintable(QString::number(turned)));
 
         DragThumb(m_fx.Item<QSlider>("TimeOfDay2"), 0);
-        QCOMPARE(form.ViewTime, EncodeDateTime(2025, 12, 25));
+        QCOMPARE(form.Cycle.ViewTime, EncodeDateTime(2025, 12, 25));
         QCOMPARE(sky->Size(), zoomed);
         QCOMPARE(sky->rotation(), turned);
     }
@@ -345,20 +345,20 @@ private Q_SLOTS:
     {
         TForm1 &form = Form();
         form.Tick();
-        const TDateTime before = form.ViewTime;
-        const int refresh = form.RefreshTickCount;
+        const TDateTime before = form.Cycle.ViewTime;
+        const int refresh = form.Cycle.RefreshTickCount;
         auto *slider = m_fx.Item<QSlider>("TimeOfDay1");
         QTest::mousePress(slider, Qt::LeftButton, {}, SliderThumbAt(slider, slider->value()));
         QVERIFY(slider->isSliderDown());
         m_fx.Clock->Set(Utc(2025, 12, 25, 18, 0, 0));
         form.Tick();
-        QCOMPARE(form.ViewTime, before);
-        QCOMPARE(form.RefreshTickCount, refresh);
+        QCOMPARE(form.Cycle.ViewTime, before);
+        QCOMPARE(form.Cycle.RefreshTickCount, refresh);
         QVERIFY(form.TickTimer->isActive());
         // A held thumb on a tab that is not showing does not stop the clock.
         m_fx.ClickTab(TTab::Sun);
         form.Tick();
-        QCOMPARE(form.ViewTime, EncodeDateTime(2025, 12, 25, 18));
+        QCOMPARE(form.Cycle.ViewTime, EncodeDateTime(2025, 12, 25, 18));
     }
 
     void bodyTargetCaption_data()
@@ -390,17 +390,17 @@ private Q_SLOTS:
     void laserTargetLineOnTheRefreshStep()
     {
         TForm1 &form = Form();
-        form.LaserTargetKind = 2;
-        form.LaserBody = 4;
+        form.Selection.LaserTargetKind = 2;
+        form.Selection.LaserBody = 4;
         form.Tick();
         form.Tick();
         form.ShowStatus("before");
         form.Tick();
-        QVERIFY2(m_fx.Text("Text1").startsWith(form.OrbitalTable[4].Name + " m"),
+        QVERIFY2(m_fx.Text("Text1").startsWith(form.Ephemeris.OrbitalTable[4].Name + " m"),
                  qPrintable(m_fx.Text("Text1")));
-        QVERIFY(form.LIDAR2.X != 0 || form.LIDAR2.Y != 0 || form.LIDAR2.Z != 0);
+        QVERIFY(form.Selection.LIDAR2.X != 0 || form.Selection.LIDAR2.Y != 0 || form.Selection.LIDAR2.Z != 0);
 
-        form.LaserBody = 12; // out of range, as a damaged settings file may give
+        form.Selection.LaserBody = 12; // out of range, as a damaged settings file may give
         form.ShowStatus("before");
         form.UpdateDisplaysNoTimer();
         QCOMPARE(m_fx.Text("Text1"), QString("before"));
@@ -456,12 +456,12 @@ private Q_SLOTS:
     {
         TForm1 &form = Form();
         form.Tick();
-        form.GestureActive = true;
+        form.Camera.GestureActive = true;
         m_fx.Item("Image19")->setVisible(true);
         m_fx.Item("Image2")->setOpacity(1);
         m_fx.ClickTab(TTab::Sky);
         QCOMPARE(form.ShownTab(), TTab::Sky);
-        QVERIFY(!form.GestureActive);
+        QVERIFY(!form.Camera.GestureActive);
         QVERIFY(!m_fx.Item("Image19")->isVisible());
         QCOMPARE(m_fx.Item("Image2")->opacity(), 0.5);
         QCOMPARE(m_fx.Item("Image68")->opacity(), 1.0);
@@ -521,19 +521,19 @@ private Q_SLOTS:
     {
         TForm1 &form = Form();
         QVERIFY(form.SoundOn());
-        form.GestureActive = true;
+        form.Camera.GestureActive = true;
         Click(m_fx.Item("Image24"));
         QVERIFY(!form.SoundOn());
-        QVERIFY(!form.GestureActive);
+        QVERIFY(!form.Camera.GestureActive);
         QVERIFY(m_fx.Item("Image15")->isVisible());
         QVERIFY(m_fx.Item("Image18")->isVisible());
         QVERIFY(!m_fx.Item("Image26")->isVisible());
 
         m_fx.ClickTab(TTab::Sky);
-        form.GestureActive = true;
+        form.Camera.GestureActive = true;
         Click(m_fx.Item("Image18"));
         QVERIFY(form.SoundOn());
-        QVERIFY(form.GestureActive);
+        QVERIFY(form.Camera.GestureActive);
         QVERIFY(m_fx.Item("Image24")->isVisible());
         QVERIFY(!m_fx.Item("Image15")->isVisible());
     }

@@ -58,13 +58,13 @@ private Q_SLOTS:
         QCOMPARE(oval->Image().size(), QSize(640, 640));
 
         TOrbitalTable table;
-        ComputeEphemeris(form.ViewTime, table);
-        const THorizontal sun = TopocentricHorizontal(table[BodySun], form.TrackPoint.Latitude, form.TrackPoint.Longitude,
-                                                      form.ViewTime);
+        ComputeEphemeris(form.Cycle.ViewTime, table);
+        const THorizontal sun = TopocentricHorizontal(table[BodySun], form.Place.TrackPoint.Latitude, form.Place.TrackPoint.Longitude,
+                                                      form.Cycle.ViewTime);
         QVERIFY(std::abs(form.View.Sun.Elevation - sun.Elevation) < 1e-6);
         QVERIFY(std::abs(form.View.Sun.Azimuth - sun.Azimuth) < 1e-6);
-        QCOMPARE(form.OvalSkyOpacity, OvalOpacityForSun(form.View.Sun.Elevation));
-        QCOMPARE(oval->opacity(), form.OvalSkyOpacity);
+        QCOMPARE(form.Sky.OvalSkyOpacity, OvalOpacityForSun(form.View.Sun.Elevation));
+        QCOMPARE(oval->opacity(), form.Sky.OvalSkyOpacity);
 
         // The disc's zenith comes to have the model's zenith colour for this Sun (pictures asked
         // for earlier in the start may arrive first).
@@ -88,7 +88,7 @@ private Q_SLOTS:
     {
         TForm1 &form = Form();
         RunToRefresh(form);
-        QCOMPARE(form.DaylightDiscRequests, quint64(0));
+        QCOMPARE(form.Sky.DaylightDiscRequests, quint64(0));
         form.ShowTab(TTab::Sky);
         QTRY_VERIFY(!form.Element<TImageItem>("Image14")->Image().isNull());
     }
@@ -113,9 +113,9 @@ private Q_SLOTS:
         QCOMPARE(CountPixels(picture, 0xFF008000) > 1000, ovalSeen);
         if (!ovalSeen)
             QCOMPARE(CountPixels(picture, 0), 640 * 640);
-        QCOMPARE(form.OvalSkyOpacity, OvalOpacityForSun(form.View.Sun.Elevation));
+        QCOMPARE(form.Sky.OvalSkyOpacity, OvalOpacityForSun(form.View.Sun.Elevation));
         QVERIFY(form.View.Sun.Elevation < -6); // winter evening at 25° E
-        QCOMPARE(form.OvalSkyOpacity, 0.4);
+        QCOMPARE(form.Sky.OvalSkyOpacity, 0.4);
     }
 
     void chartBackgroundFadesIn()

@@ -54,7 +54,7 @@ private Q_SLOTS:
     void openingAndTicksDrawTheView()
     {
         TForm1 &form = SkyForm();
-        QVERIFY(form.StarCatalogLoaded);
+        QVERIFY(form.Catalog.Loaded);
         QCOMPARE(form.SkyViewImage->Image().size(), QSize(640, 640));
         QVERIFY(form.SkyConditionsText->Text().startsWith("Sun down - "));
         QVERIFY(form.SkyConditionsText->Text().contains(" - Moon "));
@@ -66,43 +66,45 @@ private Q_SLOTS:
         form.Tick();
         QCOMPARE(form.SkyViewImage->Image().size(), QSize(640, 640));
         // Stars above the horizon carry their pixel, the others 0, 0.
-        const auto drawn = std::count_if(form.StarList.begin(), form.StarList.end(),
-                                         [](const Stars_rec &s) { return s.X != 0 || s.Y != 0; });
-        QVERIFY(drawn > 200 && drawn < int(form.StarList.size()));
+        const TStars stars = form.StarsAsDrawn();
+        const auto drawn = std::count_if(stars.begin(), stars.end(), [](const Stars_rec &s) { return s.X != 0 || s.Y != 0; });
+        QVERIFY(drawn > 200 && drawn < int(stars.size()));
     }
 
     void clickPicksAStarAndShowsItsText()
     {
         TForm1 &form = SkyForm();
         // A star well inside the circle with no other star or body near it.
+        const TStars stars = form.StarsAsDrawn();
+        const TOrbitalTable bodies = form.BodiesAsDrawn();
         const auto alone = [&](const Stars_rec &s) {
             if (std::hypot(s.X - 320, s.Y - 320) > 180 || (s.X == 0 && s.Y == 0) || s.Info.bayer.trimmed().isEmpty())
                 return false;
-            for (const Stars_rec &o : form.StarList)
+            for (const Stars_rec &o : stars)
                 if (o.Info.hd != s.Info.hd && std::abs(o.X - s.X) <= 6 && std::abs(o.Y - s.Y) <= 6)
                     return false;
-            for (const TOrbital_Elements &b : form.OrbitalTable)
+            for (const TOrbital_Elements &b : bodies)
                 if (std::abs(b.X - s.X) <= 40 && std::abs(b.Y - s.Y) <= 40)
                     return false;
             return true;
         };
-        const auto star = std::find_if(form.StarList.begin(), form.StarList.end(), alone);
-        QVERIFY(star != form.StarList.end());
+        const auto star = std::find_if(stars.begin(), stars.end(), alone);
+        QVERIFY(star != stars.end());
         const BSCrec info = star->Info;
         const QPoint pixel(star->X, star->Y);
         m_fx.Voice->said.clear();
 
         QTest::mouseClick(View(form.SkyViewImage)->viewport(), Qt::LeftButton, {},
                           ViewPoint(form.SkyViewImage, LocalOfPixel(form.SkyViewImage, pixel, {640, 640})));
-        QCOMPARE(form.LaserTargetKind, 1);
-        QCOMPARE(form.LaserStarHd, info.hd);
+        QCOMPARE(form.Selection.LaserTargetKind, 1);
+        QCOMPARE(form.Selection.LaserStarHd, info.hd);
         QVERIFY(form.SkyLabelBox->isVisible());
         const QString name = StarLabel(info);
         QVERIFY2(form.StatusLineSky->Text().startsWith(name + "  m"), qPrintable(form.StatusLineSky->Text()));
         QVERIFY(form.StatusLineSky->Text().contains(" AZ ") && form.StatusLineSky->Text().contains(" EL "));
         // The label names the figure when the star belongs to one, and sits below the star.
         bool inFigure = false;
-        for (const AST_REC &figure : form.AsterismList)
+        for (const AST_REC &figure : form.Catalog.Asterisms)
             inFigure = inFigure || AsterismHasStar(info.hd, figure.Data);
         QCOMPARE(form.SkyLabel->Text().contains('\n'), inFigure);
         QCOMPARE(m_fx.Voice->said.isEmpty(), !inFigure);
@@ -112,8 +114,8 @@ private Q_SLOTS:
         // A click beyond the circle hides the label but keeps the selection.
         QTest::mouseClick(View(form.SkyViewImage)->viewport(), Qt::LeftButton, {},
                           ViewPoint(form.SkyViewImage, LocalOfPixel(form.SkyViewImage, {320, 75}, {640, 640})));
-        QCOMPARE(form.LaserTargetKind, 1);
-        QCOMPARE(form.LaserStarHd, info.hd);
+        QCOMPARE(form.Selection.LaserTargetKind, 1);
+        QCOMPARE(form.Selection.LaserStarHd, info.hd);
         QVERIFY(!form.SkyLabelBox->isVisible());
     }
 
@@ -124,9 +126,10 @@ private Q_SLOTS:
     {
         TForm1 &form = SkyForm();
         QGraphicsView *view = View(form.SkyViewImage);
-        const Stars_rec *betelgeuse = FindStar(form.StarList, 39801);
+        const TStars stars = form.StarsAsDrawn();
+        const Stars_rec *betelgeuse = FindStar(stars, 39801);
         QVERIFY(betelgeuse && (betelgeuse->X != 0 || betelgeuse->Y != 0));
-        const int kind = form.LaserTargetKind, hd = form.LaserStarHd;
+        const int kind = form.Selection.LaserTargetKind, hd = form.Selection.LaserStarHd;
         const QPoint on = ViewPoint(form.SkyViewImage, LocalOfPixel(form.SkyViewImage, QPointF(betelgeuse->X, betelgeuse->Y), {640, 640}));
         const QPoint away = on + QPoint(40, 25);
         QTest::mousePress(view->viewport(), Qt::LeftButton, {}, on);
@@ -134,19 +137,22 @@ private Q_SLOTS:
         QCoreApplication::sendEvent(view->viewport(), &drag);
         QTest::mouseRelease(view->viewport(), Qt::LeftButton, {}, away);
         QVERIFY(form.SkyViewImage->rotation() != 0);
-        QCOMPARE(form.LaserTargetKind, kind);
-        QCOMPARE(form.LaserStarHd, hd);
+        QCOMPARE(form.Selection.LaserTargetKind, kind);
+        QCOMPARE(form.Selection.LaserStarHd, hd);
 
         form.SkyResetButtonClick(nullptr);
         form.Tick();
         form.TickTimer->stop();
         m_fx.Voice->said.clear();
         // 4 screen pixels off the star.
+        const TStars redrawn = form.StarsAsDrawn();
+        const TOrbitalTable bodies = form.BodiesAsDrawn();
+        betelgeuse = FindStar(redrawn, 39801);
         const QPoint beside = ViewPoint(form.SkyViewImage, LocalOfPixel(form.SkyViewImage, QPointF(betelgeuse->X, betelgeuse->Y), {640, 640})) +
                               QPoint(3, -2);
         QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, beside);
-        QCOMPARE(form.LaserTargetKind, 1);
-        QCOMPARE(form.LaserStarHd, 39801);
+        QCOMPARE(form.Selection.LaserTargetKind, 1);
+        QCOMPARE(form.Selection.LaserStarHd, 39801);
         QVERIFY(form.SkyLabel->Text().startsWith(QStringLiteral("Betelgeuse · α Ori")));
         QVERIFY2(form.StatusLineSky->Text().startsWith(QStringLiteral("Betelgeuse · α Ori  m+0.5 AZ ")), qPrintable(form.StatusLineSky->Text()));
         QVERIFY(!m_fx.Voice->said.isEmpty());
@@ -158,16 +164,16 @@ private Q_SLOTS:
             for (int x = 120; x < 520 && empty.isNull(); x += 7) {
                 const auto far = [&](int ox, int oy) { return (ox == 0 && oy == 0) || std::hypot(ox - x, oy - y) > 30; };
                 bool clear = std::hypot(x - 320, y - 320) < 200;
-                for (const Stars_rec &s : form.StarList)
+                for (const Stars_rec &s : redrawn)
                     clear = clear && far(s.X, s.Y);
-                for (const TOrbital_Elements &b : form.OrbitalTable)
+                for (const TOrbital_Elements &b : bodies)
                     clear = clear && far(b.X, b.Y);
                 if (clear)
                     empty = QPointF(x, y);
             }
         QVERIFY(!empty.isNull());
         QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, ViewPoint(form.SkyViewImage, LocalOfPixel(form.SkyViewImage, empty, {640, 640})));
-        QCOMPARE(form.LaserTargetKind, -1);
+        QCOMPARE(form.Selection.LaserTargetKind, -1);
         QVERIFY(form.StatusLineSky->Text().isEmpty());
         QVERIFY(!form.SkyLabelBox->isVisible());
     }
