@@ -5,12 +5,12 @@
 #include "core/ProgramFormat.h"
 #include "shell/view/Stage.h"
 #include "shell/view/ViewItems.h"
+#include "tonight/AlertDialog.h"
 #include "tonight/AlertNotifier.h"
 #include "tonight/AlertSettingsFile.h"
 #include "tonight/TonightTimeline.h"
 
-#include <QApplication>
-#include <QStyle>
+#include <QShortcut>
 #include <QSystemTrayIcon>
 #include <algorithm>
 #include <cmath>
@@ -108,7 +108,7 @@ void TForm1::CreateTonightElements()
     TonightPanel->setZValue(12);
     TonightVerdict = AddLine(TonightPanel, "TonightVerdict", {6, 1, 110, 24}, 18);
     TonightVerdict->SetBold(true);
-    auto *caption = AddLine(TonightPanel, "TonightCaption", {96, 3, 48, 12}, 10);
+    auto *caption = AddLine(TonightPanel, "TonightCaption", {80, 3, 50, 12}, 10);
     caption->SetAlignment(Qt::AlignRight | Qt::AlignVCenter);
     caption->SetText("Tonight");
     caption->setOpacity(0.8);
@@ -122,6 +122,14 @@ void TForm1::CreateTonightElements()
     TonightAlertSwitch->SetAlignment(Qt::AlignRight | Qt::AlignVCenter);
     TonightAlertSwitch->SetInteractive(true);
     connect(TonightAlertSwitch, &TViewItem::clicked, this, [this] { TonightAlertSwitchClick(TonightAlertSwitch); });
+    TonightAlertSettings = AddLine(TonightPanel, "TonightAlertSettings", {132, 1, 16, 16}, 12);
+    TonightAlertSettings->SetAlignment(Qt::AlignCenter);
+    TonightAlertSettings->SetText("⚙");
+    TonightAlertSettings->SetInteractive(true);
+    connect(TonightAlertSettings, &TViewItem::clicked, this, &TForm1::OpenAlertDialog);
+    auto *key = new QShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_A), this);
+    key->setObjectName("AlertDialogKey");
+    connect(key, &QShortcut::activated, this, &TForm1::OpenAlertDialog);
 
     // Without a notification service the tray shows the alert, and without a tray the window's
     // info line, so that an alert once decided is never lost.
@@ -132,13 +140,7 @@ void TForm1::CreateTonightElements()
             ShowInfoLine(text, 8, 0.5);
             return;
         }
-        if (!TrayIcon) {
-            TrayIcon = new QSystemTrayIcon(windowIcon().isNull() ? qApp->style()->standardIcon(QStyle::SP_ComputerIcon)
-                                                                 : windowIcon(),
-                                           this);
-            TrayIcon->setToolTip(windowTitle());
-            TrayIcon->show();
-        }
+        ShowTrayIcon();
         TrayIcon->showMessage(alert.Title, alert.Body);
     });
     TonightAlerts = std::make_shared<TTonightAlerts>(DataPath(AlertSettingsFileName), *TonightNotifier);
@@ -150,6 +152,25 @@ void TForm1::TonightAlertSwitchClick(QObject *)
 {
     TAlertSettings settings = TonightAlerts->Settings();
     settings.Enabled = !settings.Enabled;
+    TakeAlertSettings(settings);
+}
+
+void TForm1::OpenAlertDialog()
+{
+    if (AlertDialog) {
+        AlertDialog->raise();
+        AlertDialog->activateWindow();
+        return;
+    }
+    AlertDialog = new TAlertDialog(TonightAlerts->Settings(), QSystemTrayIcon::isSystemTrayAvailable(), this);
+    AlertDialog->setAttribute(Qt::WA_DeleteOnClose);
+    connect(AlertDialog, &TAlertDialog::settingsChosen, this, &TForm1::TakeAlertSettings);
+    AlertDialog->show();
+    AlertDialog->activateWindow();
+}
+
+void TForm1::TakeAlertSettings(const TAlertSettings &settings)
+{
     TonightAlerts->SetSettings(settings);
     TonightAlertSwitch->SetText(settings.Enabled ? "Alert: on" : "Alert: off");
     TonightInputs.clear();
