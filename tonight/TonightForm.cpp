@@ -8,10 +8,12 @@
 #include "tonight/AlertDialog.h"
 #include "tonight/AlertNotifier.h"
 #include "tonight/AlertSettingsFile.h"
+#include "tonight/TonightLive.h"
 #include "tonight/TonightTimeline.h"
 
 #include <QShortcut>
 #include <QSystemTrayIcon>
+#include <QTimer>
 #include <algorithm>
 #include <cmath>
 
@@ -146,6 +148,8 @@ void TForm1::CreateTonightElements()
     TonightAlerts = std::make_shared<TTonightAlerts>(DataPath(AlertSettingsFileName), *TonightNotifier);
     TonightAlertSwitch->SetText(TonightAlerts->Settings().Enabled ? "Alert: on" : "Alert: off");
     connect(this, &TForm1::OvalGeometryChanged, this, &TForm1::ShowTonight);
+    // Without a forecast no ovals are rebuilt; the live values and the clock still move tonight.
+    connect(TickTimer, &QTimer::timeout, this, &TForm1::ShowTonight);
 }
 
 void TForm1::TonightAlertSwitchClick(QObject *)
@@ -181,17 +185,23 @@ void TForm1::ShowTonight()
 {
     const TDateTime now = ReadClock();
     const TGeoPoint site{HomeSite.latitude, HomeSite.Longitude};
-    // Recomputed when the site, the forecast or the epoch changes, and every five minutes.
-    const QString inputs = QStringLiteral("%1 %2 %3 %4 %5 %6")
+    // Recomputed when the site, the forecast, the epoch or a live product changes, and every five
+    // minutes. The live values count in the verdict only while fresh.
+    const TLiveSpaceWeather &live = SpaceWeather.Live;
+    const QString inputs = QStringLiteral("%1 %2 %3 %4 %5 %6 %7 %8 %9")
                                .arg(site.latitude)
                                .arg(site.longitude)
                                .arg(Forecast.Valid)
                                .arg(Forecast.IssueTime, 0, 'f', 6)
                                .arg(MagEpoch)
-                               .arg(std::floor(now * 288));
+                               .arg(qint64(std::floor(now * 288)))
+                               .arg(live.Nowcast.Last.Observed, 0, 'f', 6)
+                               .arg(live.Mag.Last.Source.Time, 0, 'f', 6)
+                               .arg(live.Plasma.Last.Source.Time, 0, 'f', 6);
     if (inputs != TonightInputs || !TonightShown) {
         TTonightInput input{site, now, ForecastFromSeries(Forecast.Series, Forecast.Valid, Forecast.IssueTime, now)};
         input.Oval = {OvalCoefficients, MagPoles(), MagFrames};
+        input.Live = TonightLiveFrom(live, site);
         // Until the stored forecast has been checked at start there is none to judge by: the
         // first verdict from a forecast is shown, not spoken as a change.
         const bool judged = TonightShown && TonightShown->ForecastState != TForecastFreshness::Missing;
