@@ -62,7 +62,7 @@ QString LookText(const TTonight &night)
                + FormatInteger(std::lround(night.Best->LookAzimuth)) + "°, "
                + FormatInteger(std::lround(night.Best->LookElevation)) + "° up";
     if (!night.Dark)
-        return "The Sun stays above −10°";
+        return "Sun stays above −10°";
     if (night.ForecastState == TForecastFreshness::Missing)
         return "No Kp forecast";
     if (night.Intervals.empty())
@@ -210,6 +210,8 @@ void TForm1::ShowTonight()
         TonightInputs = inputs;
         const TTonight &night = *TonightShown;
         TonightVerdict->SetText(VerdictWord(night.Verdict));
+        // The longest word on one line, clear of the caption.
+        TonightVerdict->SetFontPixels(night.Verdict == TVerdict::NoDarkSky ? 13 : 18);
         TonightVerdict->SetColor(VerdictColour(night.Verdict));
         TonightLook->SetText(LookText(night));
         TonightHours->SetText(HoursText(night, UtcOffsetHours));
