@@ -48,8 +48,15 @@ void ClickMenuEntry(QMenu *menu, const char *name)
     QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(action).center());
 }
 
-void ChooseStayInTray(TFormFixture &fixture)
+const QDateTime Noon(QDate(2026, 12, 30), QTime(12, 0), Qt::UTC);
+
+// The window with the stay-in-tray choice taken in the alert dialog, and its settings file
+// removed so that a save shows.
+void OpenStayingInTray(TFormFixture &fixture, QString &settingsFile)
 {
+    InstallDataFiles(fixture.Data->path());
+    settingsFile = DataFilePath(fixture.Data->path(), DataFileName::Settings);
+    fixture.Open();
     fixture.Click("TonightAlertSettings");
     TAlertDialog *dialog = nullptr;
     QTRY_VERIFY((dialog = fixture.Form->findChild<TAlertDialog *>("AlertDialog")) && dialog->isVisible());
@@ -59,6 +66,8 @@ void ChooseStayInTray(TFormFixture &fixture)
     QTest::mouseClick(stay, Qt::LeftButton, {}, QPoint(8, stay->height() / 2));
     QTest::mouseClick(dialog->findChild<QPushButton *>("AlertSave"), Qt::LeftButton);
     QTRY_VERIFY(!fixture.Form->findChild<TAlertDialog *>("AlertDialog"));
+    QVERIFY(ReadAlertSettingsFile(DataFilePath(fixture.Data->path(), AlertSettingsFileName)).Settings.StayInTray);
+    QVERIFY(QFile::remove(settingsFile));
 }
 
 } // namespace
@@ -67,6 +76,8 @@ class TrayFormTest : public QObject {
     Q_OBJECT
     QTemporaryDir m_noBus;
     QWindow m_tray;
+    std::unique_ptr<TFormFixture> m_fixture;
+    QString m_settingsFile;
 
 private Q_SLOTS:
     void initTestCase()
@@ -76,23 +87,23 @@ private Q_SLOTS:
         QTRY_VERIFY(QSystemTrayIcon::isSystemTrayAvailable());
     }
 
+    void init()
+    {
+        m_fixture = std::make_unique<TFormFixture>(Noon);
+        OpenStayingInTray(*m_fixture, m_settingsFile);
+    }
+
+    void cleanup() { m_fixture.reset(); }
+
     void closingHidesToTheTrayAndItsMenuQuits()
     {
-        const QDateTime now(QDate(2026, 12, 30), QTime(12, 0), Qt::UTC);
-        TFormFixture fixture(now);
-        InstallDataFiles(fixture.Data->path());
-        const QString settingsFile = DataFilePath(fixture.Data->path(), DataFileName::Settings);
-        TForm1 &form = fixture.Open();
-        ChooseStayInTray(fixture);
-        QVERIFY(ReadAlertSettingsFile(DataFilePath(fixture.Data->path(), AlertSettingsFileName)).Settings.StayInTray);
-
-        QVERIFY(QFile::remove(settingsFile));
+        TForm1 &form = *m_fixture->Form;
         QVERIFY(!form.close());
         QVERIFY(form.isHidden());
         QVERIFY(form.TickTimer->isActive()); // the update cycle, and with it the alerts, go on
         auto *icon = form.findChild<QSystemTrayIcon *>("TrayIcon");
         QVERIFY(icon && icon->isVisible());
-        QVERIFY(!QFile::exists(settingsFile));
+        QVERIFY(!QFile::exists(m_settingsFile));
 
         auto *menu = form.findChild<QMenu *>("TrayMenu");
         QCOMPARE(icon->contextMenu(), menu);
@@ -102,24 +113,18 @@ private Q_SLOTS:
         QVERIFY(!form.close());
         ClickMenuEntry(menu, "TrayQuit");
         QTRY_VERIFY(!form.TickTimer->isActive());
-        QVERIFY(QFile::exists(settingsFile)); // saved as a close saves
+        QVERIFY(QFile::exists(m_settingsFile)); // saved as a close saves
         QVERIFY(form.isHidden());
     }
 
     void ctrlQQuitsEvenWithTheChoiceOn()
     {
-        const QDateTime now(QDate(2026, 12, 30), QTime(12, 0), Qt::UTC);
-        TFormFixture fixture(now);
-        InstallDataFiles(fixture.Data->path());
-        const QString settingsFile = DataFilePath(fixture.Data->path(), DataFileName::Settings);
-        TForm1 &form = fixture.Open();
-        ChooseStayInTray(fixture);
-        QVERIFY(QFile::remove(settingsFile));
+        TForm1 &form = *m_fixture->Form;
         form.activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(&form));
         QTest::keyClick(&form, Qt::Key_Q, Qt::ControlModifier);
         QTRY_VERIFY(!form.TickTimer->isActive());
-        QVERIFY(form.isHidden() && QFile::exists(settingsFile));
+        QVERIFY(form.isHidden() && QFile::exists(m_settingsFile));
     }
 };
 
