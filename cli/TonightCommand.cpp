@@ -2,10 +2,11 @@
 #include "cli/CliForecastFile.h"
 #include "cli/CliJson.h"
 #include "core/DataFolder.h"
-#include "tonight/Tonight.h"
+#include "spaceweather/LiveSpaceWeather.h"
+#include "tonight/TonightLive.h"
 
-#include "cli/CliJson.h"
 #include "cli/CliZone.h"
+#include <QFile>
 #include <QTimeZone>
 #include <cmath>
 
@@ -20,15 +21,29 @@ double Rounded(double value, int decimals)
 struct TFolderForecast {
     TTonightForecast Forecast;
     int MagEpoch = 0;
+    TLiveSpaceWeather Live; // the kept copies of the live products
 };
+
+template <class TResult>
+void ReadKept(TLiveProduct<TResult> &product, const QString &folder, const TProductSpec &spec,
+              TResult (*read)(const QByteArray &))
+{
+    const QString path = KeptProductPath(folder, spec);
+    if (QFile::exists(path))
+        TakeProductResult(product, ReadProduct(path, spec, read));
+}
 
 // The stored forecast and its issue time, read without installing anything into the folder.
 TFolderForecast ReadFolder(const QString &folder, TDateTime now)
 {
     const TSettingsRead settings = ReadSettingsFile(DataFilePath(folder, DataFileName::Settings));
     const TForecastRead stored = ReadForecastFile(DataFilePath(folder, DataFileName::Forecast));
-    return {ForecastFromStored(stored, settings.Values.ForecastIssueTime, now),
-            settings.MagEpochRead ? settings.Values.MagEpoch : 0};
+    TFolderForecast read{ForecastFromStored(stored, settings.Values.ForecastIssueTime, now),
+                         settings.MagEpochRead ? settings.Values.MagEpoch : 0};
+    ReadKept(read.Live.Nowcast, folder, OvationProduct, &ReadOvationNowcast);
+    ReadKept(read.Live.Mag, folder, SolarWindMagProduct, &ReadSolarWindMag);
+    ReadKept(read.Live.Plasma, folder, SolarWindPlasmaProduct, &ReadSolarWindPlasma);
+    return read;
 }
 
 CliJson OrNull(const std::optional<double> &value, int decimals)
@@ -94,6 +109,7 @@ const CliCommand tonightCommand(
             input.Forecast = folder.Forecast;
             input.Oval.Poles = SetMagPoles(folder.MagEpoch, input.Oval.Poles);
             input.Oval.Frames = BuildMagFrames(input.Oval.Poles);
+            input.Live = TonightLiveFrom(folder.Live, site, "kept copy");
         }
         return ToJson(site, zone, ComputeTonight(input));
     });

@@ -47,7 +47,7 @@ TForm1::TForm1(TFormOptions options, QWidget *parent)
 
     // The desktop's way to quit runs the same orderly shutdown as the close button.
     auto *quit = new QShortcut(QKeySequence::Quit, this);
-    connect(quit, &QShortcut::activated, this, &QWidget::close);
+    connect(quit, &QShortcut::activated, this, &TForm1::Quit);
 
     FormCreate();
 }
@@ -197,6 +197,10 @@ void TForm1::resizeEvent(QResizeEvent *event)
 
 void TForm1::closeEvent(QCloseEvent *event)
 {
+    if (CloseToTray()) {
+        event->ignore();
+        return;
+    }
     TickTimer->stop();
     ChosenTimeSpeech->stop();
     event->setAccepted(FormCloseQuery());

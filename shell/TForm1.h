@@ -27,7 +27,7 @@
 #include "core/ForecastLogFile.h"
 #include "core/SiteFile.h"
 #include "core/SiteFlight.h"
-#include "tonight/Tonight.h"
+#include "tonight/AlertDecision.h"
 #include "spaceweather/SpaceWeatherState.h"
 
 #include <QFuture>
@@ -560,6 +560,14 @@ public:
     // it changes, and the alert check. Follows every rebuild of the ovals.
     void ShowTonight();
     void TonightAlertSwitchClick(QObject *Sender);
+    // The alert settings dialog (the panel's gear, Ctrl+Shift+A) and what it saves.
+    void OpenAlertDialog();
+    void TakeAlertSettings(const TAlertSettings &settings);
+    // With the stay-in-tray choice and a tray, a close hides the window to its tray icon.
+    bool CloseToTray();
+    // Saves and quits, whatever the stay-in-tray choice (Ctrl+Q, the tray menu).
+    void Quit();
+    void ShowTrayIcon();
 
     std::optional<TTonight> TonightShown;
     QString TonightInputs;   // what TonightShown was computed from
@@ -570,6 +578,9 @@ public:
     std::shared_ptr<class TDesktopNotifier> TonightNotifier;
     std::shared_ptr<class TTonightAlerts> TonightAlerts;
     class QSystemTrayIcon *TrayIcon = nullptr;
+    QPointer<class TAlertDialog> AlertDialog; // while it is open
+    TTextItem *TonightAlertSettings = nullptr;
+    bool Quitting = false; // the close under way quits
 
     // ===================================================================== speech
     void FillSpeechFacts();

@@ -1,4 +1,5 @@
 #include "tonight/Tonight.h"
+#include "tonight/TonightLive.h"
 #include "aurora/OvalGeometry.h"
 #include "sky/AllSkyOval.h"
 #include <algorithm>
@@ -192,5 +193,6 @@ TTonight ComputeTonight(const TTonightInput &input)
     if (night.Intervals.empty()) // the need still tells how strong a storm has to be
         night.KpNeeded = KpNeeded(input.Oval, input.Site, (from + to) / 2);
     Decide(input, sky, night);
+    WeighLiveValues(input, night);
     return night;
 }

@@ -15,11 +15,28 @@ inline constexpr double HighMoonElevation = 20;  // … and this high spoils a g
 enum class TVerdict { Good, Possible, Unlikely, NoDarkSky };
 QString VerdictName(TVerdict verdict); // "good", "possible", "unlikely", "no_dark_sky"
 
+// The live products at the site, each with the time it was observed; missing when not known.
+struct TNowcastHere {
+    TDateTime Observed = 0;
+    double Percent = 0; // probability of aurora overhead
+};
+struct TBzNow {
+    TDateTime Time = 0;
+    double Bz = 0;           // nT, negative: south
+    double SouthMinutes = 0; // how long it has pointed south without a break
+};
+struct TTonightLive {
+    std::optional<TNowcastHere> Nowcast;
+    std::optional<TBzNow> Wind;
+    QString Origin; // where the values came from, said in the reasons ("kept copy"); empty: live
+};
+
 struct TTonightInput {
     TGeoPoint Site;
     TDateTime Now = 0;
     TTonightForecast Forecast;
     TOvalSetting Oval;
+    TTonightLive Live;
 };
 
 struct TTonightInterval {

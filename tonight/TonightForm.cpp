@@ -5,13 +5,15 @@
 #include "core/ProgramFormat.h"
 #include "shell/view/Stage.h"
 #include "shell/view/ViewItems.h"
+#include "tonight/AlertDialog.h"
 #include "tonight/AlertNotifier.h"
 #include "tonight/AlertSettingsFile.h"
+#include "tonight/TonightLive.h"
 #include "tonight/TonightTimeline.h"
 
-#include <QApplication>
-#include <QStyle>
+#include <QShortcut>
 #include <QSystemTrayIcon>
+#include <QTimer>
 #include <algorithm>
 #include <cmath>
 
@@ -60,7 +62,7 @@ QString LookText(const TTonight &night)
                + FormatInteger(std::lround(night.Best->LookAzimuth)) + "°, "
                + FormatInteger(std::lround(night.Best->LookElevation)) + "° up";
     if (!night.Dark)
-        return "The Sun stays above −10°";
+        return "Sun stays above −10°";
     if (night.ForecastState == TForecastFreshness::Missing)
         return "No Kp forecast";
     if (night.Intervals.empty())
@@ -108,7 +110,7 @@ void TForm1::CreateTonightElements()
     TonightPanel->setZValue(12);
     TonightVerdict = AddLine(TonightPanel, "TonightVerdict", {6, 1, 110, 24}, 18);
     TonightVerdict->SetBold(true);
-    auto *caption = AddLine(TonightPanel, "TonightCaption", {96, 3, 48, 12}, 10);
+    auto *caption = AddLine(TonightPanel, "TonightCaption", {80, 3, 50, 12}, 10);
     caption->SetAlignment(Qt::AlignRight | Qt::AlignVCenter);
     caption->SetText("Tonight");
     caption->setOpacity(0.8);
@@ -122,6 +124,14 @@ void TForm1::CreateTonightElements()
     TonightAlertSwitch->SetAlignment(Qt::AlignRight | Qt::AlignVCenter);
     TonightAlertSwitch->SetInteractive(true);
     connect(TonightAlertSwitch, &TViewItem::clicked, this, [this] { TonightAlertSwitchClick(TonightAlertSwitch); });
+    TonightAlertSettings = AddLine(TonightPanel, "TonightAlertSettings", {132, 1, 16, 16}, 12);
+    TonightAlertSettings->SetAlignment(Qt::AlignCenter);
+    TonightAlertSettings->SetText("⚙");
+    TonightAlertSettings->SetInteractive(true);
+    connect(TonightAlertSettings, &TViewItem::clicked, this, &TForm1::OpenAlertDialog);
+    auto *key = new QShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_A), this);
+    key->setObjectName("AlertDialogKey");
+    connect(key, &QShortcut::activated, this, &TForm1::OpenAlertDialog);
 
     // Without a notification service the tray shows the alert, and without a tray the window's
     // info line, so that an alert once decided is never lost.
@@ -132,24 +142,39 @@ void TForm1::CreateTonightElements()
             ShowInfoLine(text, 8, 0.5);
             return;
         }
-        if (!TrayIcon) {
-            TrayIcon = new QSystemTrayIcon(windowIcon().isNull() ? qApp->style()->standardIcon(QStyle::SP_ComputerIcon)
-                                                                 : windowIcon(),
-                                           this);
-            TrayIcon->setToolTip(windowTitle());
-            TrayIcon->show();
-        }
+        ShowTrayIcon();
         TrayIcon->showMessage(alert.Title, alert.Body);
     });
     TonightAlerts = std::make_shared<TTonightAlerts>(DataPath(AlertSettingsFileName), *TonightNotifier);
     TonightAlertSwitch->SetText(TonightAlerts->Settings().Enabled ? "Alert: on" : "Alert: off");
     connect(this, &TForm1::OvalGeometryChanged, this, &TForm1::ShowTonight);
+    // Without a forecast no ovals are rebuilt; the live values and the clock still move tonight.
+    connect(TickTimer, &QTimer::timeout, this, &TForm1::ShowTonight);
 }
 
 void TForm1::TonightAlertSwitchClick(QObject *)
 {
     TAlertSettings settings = TonightAlerts->Settings();
     settings.Enabled = !settings.Enabled;
+    TakeAlertSettings(settings);
+}
+
+void TForm1::OpenAlertDialog()
+{
+    if (AlertDialog) {
+        AlertDialog->raise();
+        AlertDialog->activateWindow();
+        return;
+    }
+    AlertDialog = new TAlertDialog(TonightAlerts->Settings(), QSystemTrayIcon::isSystemTrayAvailable(), this);
+    AlertDialog->setAttribute(Qt::WA_DeleteOnClose);
+    connect(AlertDialog, &TAlertDialog::settingsChosen, this, &TForm1::TakeAlertSettings);
+    AlertDialog->show();
+    AlertDialog->activateWindow();
+}
+
+void TForm1::TakeAlertSettings(const TAlertSettings &settings)
+{
     TonightAlerts->SetSettings(settings);
     TonightAlertSwitch->SetText(settings.Enabled ? "Alert: on" : "Alert: off");
     TonightInputs.clear();
@@ -160,17 +185,23 @@ void TForm1::ShowTonight()
 {
     const TDateTime now = ReadClock();
     const TGeoPoint site{Place.HomeSite.latitude, Place.HomeSite.Longitude};
-    // Recomputed when the site, the forecast or the epoch changes, and every five minutes.
-    const QString inputs = QStringLiteral("%1 %2 %3 %4 %5 %6")
+    // Recomputed when the site, the forecast, the epoch or a live product changes, and every five
+    // minutes. The live values count in the verdict only while fresh.
+    const TLiveSpaceWeather &live = SpaceWeather.Live;
+    const QString inputs = QStringLiteral("%1 %2 %3 %4 %5 %6 %7 %8 %9")
                                .arg(site.latitude)
                                .arg(site.longitude)
                                .arg(Forecast.Valid)
                                .arg(Forecast.IssueTime, 0, 'f', 6)
                                .arg(Magnetic.Epoch)
-                               .arg(std::floor(now * 288));
+                               .arg(qint64(std::floor(now * 288)))
+                               .arg(live.Nowcast.Last.Observed, 0, 'f', 6)
+                               .arg(live.Mag.Last.Source.Time, 0, 'f', 6)
+                               .arg(live.Plasma.Last.Source.Time, 0, 'f', 6);
     if (inputs != TonightInputs || !TonightShown) {
         TTonightInput input{site, now, ForecastFromSeries(Forecast.Series, Forecast.Valid, Forecast.IssueTime, now)};
         input.Oval = {Magnetic.OvalCoefficients, Magnetic.Poles, Magnetic.Frames};
+        input.Live = TonightLiveFrom(live, site);
         // Until the stored forecast has been checked at start there is none to judge by: the
         // first verdict from a forecast is shown, not spoken as a change.
         const bool judged = TonightShown && TonightShown->ForecastState != TForecastFreshness::Missing;
@@ -179,6 +210,8 @@ void TForm1::ShowTonight()
         TonightInputs = inputs;
         const TTonight &night = *TonightShown;
         TonightVerdict->SetText(VerdictWord(night.Verdict));
+        // The longest word on one line, clear of the caption.
+        TonightVerdict->SetFontPixels(night.Verdict == TVerdict::NoDarkSky ? 13 : 18);
         TonightVerdict->SetColor(VerdictColour(night.Verdict));
         TonightLook->SetText(LookText(night));
         TonightHours->SetText(HoursText(night, Cycle.UtcOffsetHours));

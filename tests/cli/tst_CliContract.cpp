@@ -395,6 +395,23 @@ private Q_SLOTS:
         QCOMPARE(QDir(empty.path()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries), QStringList());
     }
 
+    // A kept nowcast in the data folder counts as the window's would, and the reasons say so;
+    // the keys stay those of the contract.
+    void tonightReadsTheKeptNowcast()
+    {
+        QTemporaryDir folder;
+        QVERIFY(QFile::copy(VELKARO_SOURCE_DIR "/tests/spaceweather/data/ovation_aurora_2025-01-12T2142Z.json",
+                            folder.filePath("ovation_aurora_latest.json")));
+        const QStringList args{"tonight", "--lat", "69.65", "--lon", "18.96", "--utc", "2025-01-12T21:50:00Z"};
+        const QJsonObject kept = Run(args + QStringList{"--data-folder", folder.path()}).json();
+        QTemporaryDir empty;
+        const QJsonObject none = Run(args + QStringList{"--data-folder", empty.path()}).json();
+        QCOMPARE(kept.keys(), none.keys());
+        const QStringList reasons = kept.value("reasons").toVariant().toStringList();
+        QVERIFY2(reasons.contains("Aurora nowcast 23 % here (kept copy, 8 min old)"), qPrintable(reasons.join(" | ")));
+        QVERIFY(!none.value("reasons").toVariant().toStringList().join(' ').contains("nowcast"));
+    }
+
     // Without --zone the zone is the system's.
     // Without --zone the zone is the one of the coordinates, whatever the system's.
     void tonightZoneDefaultsToTheSites()

@@ -7,6 +7,9 @@
 #include "shell/view/Stage.h"
 #include "tonight/AlertSettingsFile.h"
 
+#include <QDir>
+#include <QFile>
+
 namespace {
 
 // Edinburgh as the selected site and the stored forecast of the May 2024 storm.
@@ -76,6 +79,23 @@ private Q_SLOTS:
         QTest::qWait(2500);
         const QStringList spoken = fixture.Voice->said.mid(said).filter("Tonight:");
         QCOMPARE(spoken, QStringList{"Tonight: unlikely. Forecast issued 2024-05-14T12:30:00Z is stale"});
+    }
+
+    // The kept nowcast of the data folder counts in the verdict at the selected site while fresh.
+    void verdictWeighsTheFreshNowcast()
+    {
+        TFormFixture fixture(QDateTime(QDate(2025, 1, 12), QTime(21, 50), Qt::UTC));
+        InstallDataFiles(fixture.Data->path());
+        WriteSitesFile(DataFilePath(fixture.Data->path(), DataFileName::Sites), {{"Tromsø", 69.65, 18.96, 50, -25, 1}});
+        QVERIFY(QFile::copy(VELKARO_SOURCE_DIR "/tests/spaceweather/data/ovation_aurora_2025-01-12T2142Z.json",
+                            QDir(fixture.Data->path()).filePath("ovation_aurora_latest.json")));
+        TForm1 &form = fixture.Open();
+        const auto reasons = [&form] { return form.TonightShown ? form.TonightShown->Reasons.join(" | ") : QString(); };
+        QTRY_VERIFY2_WITH_TIMEOUT(reasons().contains("Aurora nowcast 23 % here (8 min old)"), qPrintable(reasons()), 10000);
+
+        fixture.Clock->Set(QDateTime(QDate(2025, 1, 12), QTime(23, 0), Qt::UTC));
+        QTRY_VERIFY2_WITH_TIMEOUT(reasons().contains("Aurora nowcast (1 h old) is too old to count"), qPrintable(reasons()),
+                                  10000);
     }
 };
 
