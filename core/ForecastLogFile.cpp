@@ -12,10 +12,9 @@ static QString TimeText(const std::optional<TDateTime> &t)
     return t ? FormatIsoUtc(*t) : QStringLiteral("-");
 }
 
-TForecastLog ReadForecastLogFile(const QString &path)
+TForecastLog ReadForecastLogFile(TDataFileReader &in)
 {
     TForecastLog log;
-    TDataFileReader in(path);
     if (!in.isOpen())
         return log;
     log.LastSuccess = ReadTime(in);
@@ -28,6 +27,12 @@ TForecastLog ReadForecastLogFile(const QString &path)
         log.LastError.clear();
     }
     return log;
+}
+
+TForecastLog ReadForecastLogFile(const QString &path)
+{
+    TDataFileReader in(path);
+    return ReadForecastLogFile(in);
 }
 
 bool WriteForecastLogFile(const QString &path, const TForecastLog &log)

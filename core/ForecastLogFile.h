@@ -6,6 +6,8 @@
 #include <QString>
 #include <optional>
 
+class TDataFileReader;
+
 inline const QString ForecastLogFileName = QStringLiteral("ForecastLog.txt");
 
 struct TForecastLog {
@@ -17,6 +19,8 @@ struct TForecastLog {
 
 // A missing or unreadable file, or a line that does not read, gives the empty values.
 TForecastLog ReadForecastLogFile(const QString &path);
+// The same from a reader, such as one over bytes already in memory.
+TForecastLog ReadForecastLogFile(TDataFileReader &in);
 bool WriteForecastLogFile(const QString &path, const TForecastLog &log);
 
 // The log after a download at time now: a complete forecast issued at issued, or a failure.

@@ -12,9 +12,8 @@ constexpr std::array<std::pair<TWindowShow, const char *>, 3> Words{
 
 } // namespace
 
-std::optional<TWindowShow> ReadWindowStateFile(const QString &path)
+std::optional<TWindowShow> ReadWindowStateFile(TDataFileReader &reader)
 {
-    TDataFileReader reader(path);
     if (!reader.isOpen())
         return std::nullopt;
     const QString word = reader.ReadText().trimmed().toLower();
@@ -22,6 +21,12 @@ std::optional<TWindowShow> ReadWindowStateFile(const QString &path)
         if (word == QLatin1String(text))
             return show;
     return std::nullopt;
+}
+
+std::optional<TWindowShow> ReadWindowStateFile(const QString &path)
+{
+    TDataFileReader reader(path);
+    return ReadWindowStateFile(reader);
 }
 
 bool WriteWindowStateFile(const QString &path, TWindowShow show)

@@ -4,6 +4,8 @@
 #include <QString>
 #include <optional>
 
+class TDataFileReader;
+
 namespace DataFileName {
 inline const QString WindowState = QStringLiteral("Window.txt");
 }
@@ -12,4 +14,6 @@ enum class TWindowShow { Normal, Maximized, FullScreen };
 
 // nullopt when the file is missing (a first start) or holds no known word.
 std::optional<TWindowShow> ReadWindowStateFile(const QString &path);
+// The same from a reader, such as one over bytes already in memory.
+std::optional<TWindowShow> ReadWindowStateFile(TDataFileReader &in);
 bool WriteWindowStateFile(const QString &path, TWindowShow show);

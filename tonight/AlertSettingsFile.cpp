@@ -10,9 +10,8 @@ bool IsMinute(int m) { return m >= 0 && m < MinutesPerDay; }
 
 } // namespace
 
-TAlertSettingsRead ReadAlertSettingsFile(const QString &path)
+TAlertSettingsRead ReadAlertSettingsFile(TDataFileReader &in)
 {
-    TDataFileReader in(path);
     if (!in.isOpen())
         return {{}, {}, true};
     const auto enabled = in.ReadInteger();
@@ -26,6 +25,12 @@ TAlertSettingsRead ReadAlertSettingsFile(const QString &path)
         || !IsMinute(*quietEnd) || *threshold < 0 || *threshold > 9)
         return {{}, {}, true};
     return {{*enabled == 1, *threshold, *quietStart, *quietEnd, *tray == 1}, {sentSite, *sentNightEnd, {}}, false};
+}
+
+TAlertSettingsRead ReadAlertSettingsFile(const QString &path)
+{
+    TDataFileReader in(path);
+    return ReadAlertSettingsFile(in);
 }
 
 bool WriteAlertSettingsFile(const QString &path, const TAlertSettings &s, const TAlertState &state)

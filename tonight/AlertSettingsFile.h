@@ -5,6 +5,8 @@
 #include "tonight/AlertDecision.h"
 #include <QString>
 
+class TDataFileReader;
+
 inline const QString AlertSettingsFileName = QStringLiteral("Alerts.txt");
 
 struct TAlertSettingsRead {
@@ -14,4 +16,6 @@ struct TAlertSettingsRead {
 };
 
 TAlertSettingsRead ReadAlertSettingsFile(const QString &path);
+// The same from a reader, such as one over bytes already in memory.
+TAlertSettingsRead ReadAlertSettingsFile(TDataFileReader &in);
 bool WriteAlertSettingsFile(const QString &path, const TAlertSettings &settings, const TAlertState &state);
