@@ -1,6 +1,6 @@
 // The alert settings reader on arbitrary file contents: a failed read leaves alerts off, a
 // successful one gives quiet hours within the day and a Kp threshold within 0 … 9.
-#include "shell/core/DataFileIO.h"
+#include "core/DataFileIO.h"
 #include "tonight/AlertSettingsFile.h"
 
 #include <cstdint>

@@ -1,7 +1,7 @@
 // The forecast log reader on arbitrary file contents: every time it keeps is written back as
 // text that reads again as the same second, and a failure's kind and message go with its time.
-#include "shell/core/DataFileIO.h"
-#include "shell/core/ForecastLogFile.h"
+#include "core/DataFileIO.h"
+#include "core/ForecastLogFile.h"
 
 #include <cmath>
 #include <cstdint>

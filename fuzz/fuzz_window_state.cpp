@@ -1,7 +1,7 @@
 // The window state reader on arbitrary file contents: it answers only for a line that holds
 // one of its words.
-#include "shell/core/DataFileIO.h"
-#include "shell/core/WindowStateFile.h"
+#include "core/DataFileIO.h"
+#include "core/WindowStateFile.h"
 
 #include <cstdint>
 #include <cstdlib>
