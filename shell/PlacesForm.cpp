@@ -55,6 +55,10 @@ const QString UnambiguousDate = QStringLiteral("d MMM yyyy");
 void TForm1::CreatePlaceElements()
 {
     FirstStart = !QFile::exists(DataPath(DataFileName::Settings));
+    ClockOrder = ReadClockOrderFile(DataPath(ClockOrderFileName));
+    // The time wraps over its zone in the slider label's place.
+    for (TTextItem *label : {ChosenTime3D, ChosenTimeSky})
+        label->SetFontPixels(12);
 
     LocalClock3D = AddText(GlobeView, "LocalClock3D", {36, 52, 230, 16}, 11);
     LocalClockSky = AddText(Stage(TTab::Sky), "LocalClockSky", {120, 52, 160, 16}, 11);
@@ -86,10 +90,11 @@ void TForm1::OpenSiteEditor()
         SiteEditor->activateWindow();
         return;
     }
-    SiteEditor = new TSiteEditor(Sites, ComboBoxSite->currentIndex(), this);
+    SiteEditor = new TSiteEditor(Sites, ComboBoxSite->currentIndex(), ClockOrder, this);
     SiteEditor->setAttribute(Qt::WA_DeleteOnClose);
     connect(SiteEditor, &TSiteEditor::sitesChanged, this, &TForm1::TakeEditedSites);
     connect(SiteEditor, &TSiteEditor::siteChosen, this, &TForm1::ChooseSite);
+    connect(SiteEditor, &TSiteEditor::clockOrderChosen, this, &TForm1::SetClockOrder);
     SiteEditor->show();
 }
 
@@ -134,3 +139,17 @@ void TForm1::ShowLocalClock()
     LocalClock3D->SetText(line);
     LocalClockSky->SetText(line);
 }
+
+void TForm1::SetClockOrder(TClockOrder order)
+{
+    ClockOrder = order;
+    WriteClockOrderFile(DataPath(ClockOrderFileName), order);
+    ShowClockTexts();
+    ShowForecastAge();
+    MakeSunMoonElevationplot();
+    Make3DayKpPlot();
+}
+
+QString TForm1::FirstClock(TDateTime t) const { return FormatFirstClock(t, TrackPointZone(), ClockOrder); }
+
+QString TForm1::ClockPair(TDateTime t) const { return FormatClockPair(t, TrackPointZone(), ClockOrder); }

@@ -12,6 +12,7 @@
 #include "scene/SceneGesture.h"
 #include "forecast/ForecastState.h"
 #include "forecast/SourceDownloads.h"
+#include "places/ClockOrder.h"
 #include "shell/FormOptions.h"
 #include "core/ForecastFile.h"
 #include "core/ForecastLogFile.h"
@@ -263,8 +264,14 @@ public:
     void ChooseSite(int index);
     QTimeZone TrackPointZone() const;
     void ShowLocalClock();
+    // The order chosen in the site editor: kept, stored and shown at once.
+    void SetClockOrder(TClockOrder order);
+    // The clock that comes first ("21:42 CEST", the slider labels), or both, of t at the track point.
+    QString FirstClock(TDateTime t) const;
+    QString ClockPair(TDateTime t) const;
 
     bool FirstStart = false; // the data folder held no settings file when the program started
+    TClockOrder ClockOrder = TClockOrder::LocalFirst; // where a time is shown local and UT
     QPointer<class TSiteEditor> SiteEditor; // while it is open
     TTextItem *LocalClock3D = nullptr, *LocalClockSky = nullptr;
     TTextItem *SiteButton3D = nullptr, *SiteButtonSky = nullptr;

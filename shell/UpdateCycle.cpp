@@ -156,8 +156,8 @@ void TForm1::ShowClockTexts()
     const QString clock = ClockText + "\n" + FormatHMS(View.AstDeg) + " apparent solar time";
     ClockLine3D->SetText(clock);
     ClockLineSky->SetText(clock);
-    ChosenTime3D->SetText(FormatHourMinute(ViewTime));
-    ChosenTimeSky->SetText(FormatHourMinute(ViewTime));
+    ChosenTime3D->SetText(FirstClock(ViewTime));
+    ChosenTimeSky->SetText(FirstClock(ViewTime));
     ShowLocalClock();
 }
 
@@ -177,8 +177,8 @@ void TForm1::TimeSlider3DClick(QObject *Sender)
         m_settingSliders = false;
     }
     const TDateTime t = DatePart(ViewTime) + TimeSlider3D->value() / 86400.0;
-    ChosenTime3D->SetText(FormatHourMinute(t));
-    ChosenTimeSky->SetText(FormatHourMinute(t));
+    ChosenTime3D->SetText(FirstClock(t));
+    ChosenTimeSky->SetText(FirstClock(t));
     ViewTime = t;
     SelectKpIntervalAt(t);
     UpdateDisplaysNoTimer();
@@ -194,7 +194,7 @@ void TForm1::SpeakChosenTime()
         return;
     }
     ChosenTimeSpeech->stop();
-    SpeakMessage(ChosenTime3D->Text() + " UT");
+    SpeakMessage(FirstClock(ViewTime));
 }
 
 void TForm1::TimeSliderSkyClick(QObject *Sender)
@@ -209,12 +209,12 @@ void TForm1::TimeSliderSkyClick(QObject *Sender)
 
 void TForm1::TimeSlider3DTracking(QObject *)
 {
-    ChosenTime3D->SetText(FormatHourMinute(DatePart(ViewTime) + TimeSlider3D->sliderPosition() / 86400.0));
+    ChosenTime3D->SetText(FirstClock(DatePart(ViewTime) + TimeSlider3D->sliderPosition() / 86400.0));
 }
 
 void TForm1::TimeSliderSkyTracking(QObject *)
 {
-    ChosenTimeSky->SetText(FormatHourMinute(DatePart(ViewTime) + TimeSliderSky->sliderPosition() / 86400.0));
+    ChosenTimeSky->SetText(FirstClock(DatePart(ViewTime) + TimeSliderSky->sliderPosition() / 86400.0));
 }
 
 void TForm1::NowButton3DClick(QObject *Sender)

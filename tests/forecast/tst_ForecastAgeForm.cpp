@@ -33,7 +33,7 @@ private Q_SLOTS:
         QTest::addColumn<QString>("error");
         const QByteArray product = ForecastFixture("2026-09-28-0030.txt").toLatin1();
         QTest::newRow("current") << true << TTestAnswer{TTestAnswer::Complete, 200, product}
-                                 << "Forecast issued 28 Sep 00:30 UT, 9 h ago" << "";
+                                 << "Forecast issued 28 Sep 02:30 CEST, 9 h ago" << "";
         QTest::newRow("layout not understood")
             << true << TTestAnswer{TTestAnswer::Complete, 200, ":Product: 3-Day Forecast\n:Issued: 2026 Sep 28 0030 UTC\nKp table moved\n"}
             << "Forecast not understood: Kp 3.0 assumed" << "The forecast's layout was not understood";

@@ -97,7 +97,7 @@ private Q_SLOTS:
         QTest::newRow("Kp dial") << TTab::Globe << "Kp dial" << int(QAccessible::Dial) << "^Kp ";
         QTest::newRow("storm") << TTab::Globe << "Storm level" << int(QAccessible::StaticText) << ".";
         QTest::newRow("clock") << TTab::Globe << "Clock" << int(QAccessible::StaticText) << "\\d\\d:\\d\\d";
-        QTest::newRow("chosen time") << TTab::Globe << "Chosen time" << int(QAccessible::StaticText) << "^\\d\\d:\\d\\d$";
+        QTest::newRow("chosen time") << TTab::Globe << "Chosen time" << int(QAccessible::StaticText) << "^\\d\\d:\\d\\d \\S+$";
         QTest::newRow("place") << TTab::Globe << "Place" << int(QAccessible::StaticText) << "\\d";
         QTest::newRow("sky cover") << TTab::Globe << "Sky cover" << int(QAccessible::StaticText) << "^sky cover \\d+%$";
         QTest::newRow("compass") << TTab::Globe << "Compass and sky cover: open the sky view" << int(QAccessible::Button) << "%";
