@@ -66,4 +66,6 @@ void TForm1::ShowForecastAge()
     const QColor colour = age.State == TForecastAgeState::Current ? QColor(Qt::white) : QColor(0xFFFFB040);
     for (TTextItem *text : {ForecastAge3D, ForecastAgeSky, ForecastAgeFcst})
         text->SetColor(colour);
+    ShowKpAssumed(age.State == TForecastAgeState::Current ? std::nullopt
+                                                          : std::optional(Forecast.Selection.CurrentKp));
 }

@@ -2,6 +2,7 @@
 // question, the local clock lines, and the lines that show the age of the forecast.
 #include "shell/TForm1.h"
 
+#include "forecast/AssumedKpNote.h"
 #include "places/Gazetteer.h"
 #include "places/LocalTime.h"
 #include "places/ZoneGrid.h"
@@ -67,6 +68,10 @@ void TForm1::CreatePlaceElements()
     connect(SiteButton3D, &TViewItem::clicked, this, &TForm1::OpenSiteEditor);
     connect(SiteButtonSky, &TViewItem::clicked, this, &TForm1::OpenSiteEditor);
 
+    // Under the place and local clock lines: the Kp the ovals are drawn for, when it is assumed.
+    OvalKpLine3D = AddText(GlobeView, "OvalKpLine3D", {36, 68, 230, 16}, 11);
+    OvalKpLine3D->SetColor(QColor::fromRgba(AssumedKpColour));
+    OvalKpLine3D->setVisible(false);
     ForecastAge3D = AddText(GlobeView, "ForecastAge3D", {4, 384, 120, 28}, 10, Qt::AlignLeft | Qt::AlignBottom);
     ForecastAgeSky = AddText(Stage(TTab::Sky), "ForecastAgeSky", {8, 392, 276, 16}, 11, Qt::AlignLeft | Qt::AlignBottom);
     ForecastAgeFcst = AddText(Stage(TTab::Forecast), "ForecastAgeFcst", {8, 436, 276, 16}, 11, Qt::AlignLeft | Qt::AlignBottom);

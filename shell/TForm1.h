@@ -365,6 +365,11 @@ public:
     void LogForecastUndelivered(const QString &failure);
     // The forecast age lines on the 3D, SKY and FCST tabs.
     void ShowForecastAge();
+    // The Kp in force when no forecast holds the present (none when one does): the dials, the
+    // compass, the sky pictures and the globe's oval line say it is assumed.
+    void ShowKpAssumed(std::optional<double> kp);
+    std::optional<double> AssumedKp; // as last shown
+    TTextItem *OvalKpLine3D = nullptr;
 
     // Written only by the forecast's window code (forecast/*Form.cpp); read by the others.
     TForecastState Forecast;

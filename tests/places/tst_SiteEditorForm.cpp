@@ -298,6 +298,8 @@ private Q_SLOTS:
         TForm1 &form = Open();
         for (const char *line : {"ForecastAge3D", "ForecastAgeSky", "ForecastAgeFcst"})
             QCOMPARE(m_fx.Text(line), QString("No forecast: Kp 3.0 assumed"));
+        QVERIFY(m_fx.Item("OvalKpLine3D")->isVisible());
+        QCOMPARE(m_fx.Text("OvalKpLine3D"), QString("Ovals for assumed Kp 3.0"));
 
         // A download delivered: the log says when, and the age line follows the clock.
         std::array<TForecastFileEntry, ForecastFileEntries> entries{};
@@ -308,11 +310,13 @@ private Q_SLOTS:
         m_fx.Clock->Set(Utc(2024, 5, 14, 15, 40));
         form.Tick();
         QCOMPARE(m_fx.Text("ForecastAge3D"), QString("Forecast issued 14 May 02:30 CEST, 15 h ago"));
+        QVERIFY(!m_fx.Item("OvalKpLine3D")->isVisible());
 
         // Kept across a restart; days later it is out of date.
         m_fx.Restart(Utc(2024, 5, 18, 12, 0), false);
         Open();
         QCOMPARE(m_fx.Text("ForecastAgeSky"), QString("Forecast out of date: Kp 3.0 assumed"));
+        QCOMPARE(m_fx.Text("OvalKpLine3D"), QString("Ovals for assumed Kp 3.0"));
     }
 
 private:
