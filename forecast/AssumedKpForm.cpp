@@ -11,7 +11,7 @@ void TForm1::ShowKpAssumed(std::optional<double> kp)
     if (kp == AssumedKp)
         return;
     AssumedKp = kp;
-    OvalKpLine3D->SetText(kp ? "Ovals for " + AssumedKpText(*kp) : QString());
+    OvalKpLine3D->SetText(kp ? "Ovals: " + AssumedKpText(*kp) : QString());
     OvalKpLine3D->setVisible(kp.has_value());
     TKpDialPicture dial{KpDial3D->Image().width()};
     dial.AssumedKp = kp;

@@ -56,11 +56,14 @@ void TForm1::ShowForecastAge()
             + FormatInteger(int(std::floor(*age.AgeHours))) + " h ago";
         break;
     }
-    case TForecastAgeState::Stale: line = "Forecast out of date" + assumed; break;
-    case TForecastAgeState::Refused: line = "Forecast not understood" + assumed; break;
-    case TForecastAgeState::None: line = "No forecast" + assumed; break;
+    case TForecastAgeState::Stale: line = "Forecast out of date"; break;
+    case TForecastAgeState::Refused: line = "Forecast not understood"; break;
+    case TForecastAgeState::None: line = "No forecast"; break;
     }
+    // On the 3D tab the Kp dial just above notes the assumed Kp.
     ForecastAge3D->SetText(line);
+    if (age.State != TForecastAgeState::Current)
+        line += assumed;
     ForecastAgeSky->SetText(line);
     ForecastAgeFcst->SetText(line);
     const QColor colour = age.State == TForecastAgeState::Current ? QColor(Qt::white) : QColor(0xFFFFB040);

@@ -51,9 +51,9 @@ QImage MakeKpDialImage(const TKpDialPicture &picture)
             painter.setBrush(QColor::fromRgba(KPColor(k, 255)));
             painter.drawPath(band);
         }
-        // Below the Kp text that the window lays over the dial.
+        // Just below the Kp text that the window lays over the dial.
         if (picture.AssumedKp)
-            DrawAssumedKpNote(painter, QRectF(-Units / 2, 22, Units, 12), *picture.AssumedKp);
+            DrawAssumedKpNote(painter, QRectF(-Units / 2, 21, Units, 10), *picture.AssumedKp);
     });
 }
 

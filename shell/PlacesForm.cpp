@@ -68,8 +68,9 @@ void TForm1::CreatePlaceElements()
     connect(SiteButton3D, &TViewItem::clicked, this, &TForm1::OpenSiteEditor);
     connect(SiteButtonSky, &TViewItem::clicked, this, &TForm1::OpenSiteEditor);
 
-    // Under the place and local clock lines: the Kp the ovals are drawn for, when it is assumed.
-    OvalKpLine3D = AddText(GlobeView, "OvalKpLine3D", {36, 68, 230, 16}, 11);
+    // Under the site button: the Kp the globe's ovals are drawn for, when it is assumed.
+    OvalKpLine3D = AddText(GlobeView, "OvalKpLine3D", {160, 142, 116, 14}, 10);
+    OvalKpLine3D->SetAlignment(Qt::AlignCenter);
     OvalKpLine3D->SetColor(QColor::fromRgba(AssumedKpColour));
     OvalKpLine3D->setVisible(false);
     ForecastAge3D = AddText(GlobeView, "ForecastAge3D", {4, 384, 120, 28}, 10, Qt::AlignLeft | Qt::AlignBottom);

@@ -296,10 +296,11 @@ private Q_SLOTS:
     void forecastAgeIsShownWhereKpIs()
     {
         TForm1 &form = Open();
-        for (const char *line : {"ForecastAge3D", "ForecastAgeSky", "ForecastAgeFcst"})
+        for (const char *line : {"ForecastAgeSky", "ForecastAgeFcst"})
             QCOMPARE(m_fx.Text(line), QString("No forecast: Kp 3.0 assumed"));
+        QCOMPARE(m_fx.Text("ForecastAge3D"), QString("No forecast"));
         QVERIFY(m_fx.Item("OvalKpLine3D")->isVisible());
-        QCOMPARE(m_fx.Text("OvalKpLine3D"), QString("Ovals for assumed Kp 3.0"));
+        QCOMPARE(m_fx.Text("OvalKpLine3D"), QString("Ovals: assumed Kp 3.0"));
 
         // A download delivered: the log says when, and the age line follows the clock.
         std::array<TForecastFileEntry, ForecastFileEntries> entries{};
@@ -316,7 +317,7 @@ private Q_SLOTS:
         m_fx.Restart(Utc(2024, 5, 18, 12, 0), false);
         Open();
         QCOMPARE(m_fx.Text("ForecastAgeSky"), QString("Forecast out of date: Kp 3.0 assumed"));
-        QCOMPARE(m_fx.Text("OvalKpLine3D"), QString("Ovals for assumed Kp 3.0"));
+        QCOMPARE(m_fx.Text("OvalKpLine3D"), QString("Ovals: assumed Kp 3.0"));
     }
 
 private:

@@ -51,7 +51,7 @@ private slots:
             TKpDialPicture dial{200};
             dial.AssumedKp = kp;
             return MakeKpDialImage(dial);
-        }) << QRect(0, 144, 200, 24) << false;
+        }) << QRect(0, 142, 200, 20) << false;
 
         std::vector<TOvalPoint> ring(OvalPointCount, TOvalPoint{70, 0});
         QTest::newRow("aurora compass") << TDraw([ring](std::optional<double> kp) {
