@@ -49,13 +49,10 @@ void TForm1::ShowForecastAge()
     const QString assumed = QStringLiteral(": Kp %1 assumed").arg(FormatFixed(Forecast.Selection.CurrentKp, 3, 1));
     QString line;
     switch (age.State) {
-    case TForecastAgeState::Current: {
-        // The day of the clock that is shown.
-        const QTimeZone zone = ClockOrder == TClockOrder::UtFirst ? QTimeZone::utc() : TrackPointZone();
-        line = "Forecast issued " + ToQDateTime(*age.Issued).toTimeZone(zone).toString("d MMM ") + FirstClock(*age.Issued) + ", "
-            + FormatInteger(int(std::floor(*age.AgeHours))) + " h ago";
+    case TForecastAgeState::Current:
+        line = "Forecast issued " + ToQDateTime(*age.Issued).toTimeZone(FirstClockZone()).toString("d MMM ")
+            + FirstClock(*age.Issued) + ", " + FormatInteger(int(std::floor(*age.AgeHours))) + " h ago";
         break;
-    }
     case TForecastAgeState::Stale: line = "Forecast out of date"; break;
     case TForecastAgeState::Refused: line = "Forecast not understood"; break;
     case TForecastAgeState::None: line = "No forecast"; break;

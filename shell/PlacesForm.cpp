@@ -156,6 +156,11 @@ void TForm1::SetClockOrder(TClockOrder order)
     Make3DayKpPlot();
 }
 
+QTimeZone TForm1::FirstClockZone() const
+{
+    return ClockOrder == TClockOrder::UtFirst ? QTimeZone::utc() : TrackPointZone();
+}
+
 QString TForm1::FirstClock(TDateTime t) const { return FormatFirstClock(t, TrackPointZone(), ClockOrder); }
 
 QString TForm1::ClockPair(TDateTime t) const { return FormatClockPair(t, TrackPointZone(), ClockOrder); }

@@ -268,6 +268,7 @@ public:
     void SetClockOrder(TClockOrder order);
     // The clock that comes first ("21:42 CEST", the slider labels), or both, of t at the track point.
     QString FirstClock(TDateTime t) const;
+    QTimeZone FirstClockZone() const; // the zone of the first clock, for its dates
     QString ClockPair(TDateTime t) const;
 
     bool FirstStart = false; // the data folder held no settings file when the program started

@@ -144,9 +144,9 @@ private Q_SLOTS:
         QAccessibleInterface *chosen = table->child(3);
         QCOMPARE(chosen->role(), QAccessible::Cell);
         QCOMPARE(chosen->parent(), table);
-        QCOMPARE(chosen->text(QAccessible::Name), QString("Mon 13 May 09:00–12:00 UT"));
+        QCOMPARE(chosen->text(QAccessible::Name), QString("Mon 13 May 11:00–14:00 CEST"));
         QCOMPARE(chosen->text(QAccessible::Value), QString("Kp 2.00, chosen"));
-        QCOMPARE(table->child(23)->text(QAccessible::Name), QString("Wed 15 May 21:00–00:00 UT"));
+        QCOMPARE(table->child(23)->text(QAccessible::Name), QString("Wed 15 May 23:00–02:00 CEST"));
 
         // Without a forecast the table is empty, not stale.
         form.Forecast.Valid = false;
