@@ -72,7 +72,9 @@ void TForm1::MakeSunMoonElevationplot()
     input.TrackPointText = PlaceLine3D->Text();
     input.SunElevation = sun.Elevation;
     const QTimeZone zone = TrackPointZone();
-    input.Zone = zone;
+    // The axis and the dark window in the clock that comes first.
+    if (ClockOrder == TClockOrder::LocalFirst)
+        input.Zone = zone;
     const TDateTime dayStart = DatePart(t);
     input.MoonPicture = View.MoonSymbol;
     input.Table = {

@@ -278,6 +278,14 @@ private Q_SLOTS:
         ClickButton(editor, "SiteCloseButton");
         QTRY_VERIFY(form.SiteEditor.isNull());
 
+        // The SUN chart's hours follow in UT.
+        ClickTab(form, TTab::Sun);
+        QTRY_COMPARE(form.ShownTab(), TTab::Sun);
+        QTRY_VERIFY(!m_fx.Item<TImageItem>("Image59")->Image().isNull());
+        const QImage chart = m_fx.Item<TImageItem>("Image59")->Image();
+        QCOMPARE(HourLabel(chart, 12), ChartLabel(EncodeDateTime(2024, 5, 14, 12), form.TrackPoint.Latitude,
+                                                  form.TrackPoint.Longitude, "UTC", 12, chart.size()));
+
         // Kept in a file of its own; the settings file is not touched.
         const QString settings = DataFilePath(m_fx.Data->path(), DataFileName::Settings);
         const QByteArray settingsBefore = QFile::exists(settings) ? ReadBytes(settings) : QByteArray();
@@ -301,6 +309,7 @@ private Q_SLOTS:
         QCOMPARE(m_fx.Text("ForecastAge3D"), QString("No forecast"));
         QVERIFY(m_fx.Item("OvalKpLine3D")->isVisible());
         QCOMPARE(m_fx.Text("OvalKpLine3D"), QString("Ovals: assumed Kp 3.0"));
+        const QImage assumedDial = m_fx.Item<TImageItem>("Image7")->Image();
 
         // A download delivered: the log says when, and the age line follows the clock.
         std::array<TForecastFileEntry, ForecastFileEntries> entries{};
@@ -312,6 +321,8 @@ private Q_SLOTS:
         form.Tick();
         QCOMPARE(m_fx.Text("ForecastAge3D"), QString("Forecast issued 14 May 02:30 CEST, 15 h ago"));
         QVERIFY(!m_fx.Item("OvalKpLine3D")->isVisible());
+        QVERIFY(m_fx.Item<TImageItem>("Image7")->Image() != assumedDial); // the dial's note is gone
+        QCOMPARE(m_fx.Item<TImageItem>("Image9")->Image(), m_fx.Item<TImageItem>("Image7")->Image());
 
         // Kept across a restart; days later it is out of date.
         m_fx.Restart(Utc(2024, 5, 18, 12, 0), false);
