@@ -30,10 +30,10 @@ QString Position(const THorizontal &h)
 }
 
 // "23:42 CEST (21:42 UT)" for a rise or set text "21:42 UT"; other texts as they stand.
-QString LocalAndUt(const QString &utText, TDateTime dayStart, const QTimeZone &zone)
+QString LocalAndUt(const QString &utText, TDateTime dayStart, const QTimeZone &zone, TClockOrder order)
 {
     const std::optional<TDateTime> moment = RiseSetMoment(utText, dayStart);
-    return moment ? FormatLocalClock(*moment, zone) + " (" + utText + ")" : utText;
+    return moment ? FormatClockPair(*moment, zone, order) : utText;
 }
 
 } // namespace
@@ -72,31 +72,32 @@ void TForm1::MakeSunMoonElevationplot()
     input.TrackPointText = PlaceLine3D->Text();
     input.SunElevation = sun.Elevation;
     const QTimeZone zone = TrackPointZone();
-    input.Zone = zone;
+    // The axis and the dark window in the clock that comes first.
+    if (ClockOrder == TClockOrder::LocalFirst)
+        input.Zone = zone;
     const TDateTime dayStart = DatePart(t);
     input.MoonPicture = View.MoonSymbol;
     input.Table = {
         {"Period", DayPhaseName(sun.Elevation, t, day.DaySamples)},
-        {"Time", FormatLocalClock(t, zone) + " (" + FormatHourMinute(t) + " UT)"},
+        {"Time", FormatClockPair(t, zone, ClockOrder)},
         {"Irradiance", sun.Elevation > 0 ? FormatFixed(Irradiance(sun.Elevation), 4, 0) + " W/m²" : "-"},
         {"Sun", Position(sun)},
-        {"- Rise", LocalAndUt(day.SunRiseText, dayStart, zone)},
-        {"- Set", LocalAndUt(day.SunSetText, dayStart, zone)},
+        {"- Rise", LocalAndUt(day.SunRiseText, dayStart, zone, ClockOrder)},
+        {"- Set", LocalAndUt(day.SunSetText, dayStart, zone, ClockOrder)},
         {"Moon (" + FormatFixed(moonPhase, 4, 0) + "%)", Position(moon)},
-        {"- Rise", LocalAndUt(day.MoonRiseText, dayStart, zone)},
-        {"- Set", LocalAndUt(day.MoonSetText, dayStart, zone)},
+        {"- Rise", LocalAndUt(day.MoonRiseText, dayStart, zone, ClockOrder)},
+        {"- Set", LocalAndUt(day.MoonSetText, dayStart, zone, ClockOrder)},
     };
 
     if (const int row = SunChartImage->Tag(); row != 0) {
         WeatherMapButton->setOpacity(1);
         input.MarkRow = row;
         const TDaySample &s = day.DaySamples[c];
+        const QString at = " degrees at " + FormatFirstClock(s.Time, zone, ClockOrder);
         if (NearerBody(s, ElevationFloor(day.DayMinElevation), row) == TChartBody::Sun)
-            SpeakMessage("Sun elevation " + Degrees(ApparentElevation(s.SunElevation)) + " degrees at " +
-                         FormatInteger(c) + " UT");
+            SpeakMessage("Sun elevation " + Degrees(ApparentElevation(s.SunElevation)) + at);
         else
-            SpeakMessage("Moon elevation " + Degrees(ApparentElevation(s.MoonElevation)) + " degrees at " +
-                         FormatInteger(c) + " UT");
+            SpeakMessage("Moon elevation " + Degrees(ApparentElevation(s.MoonElevation)) + at);
         SunChartImage->SetTag(0);
     }
 

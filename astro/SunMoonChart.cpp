@@ -4,6 +4,7 @@
 #include "astro/RotatedText.h"
 #include "astro/TimeAngle.h"
 
+#include <QLocale>
 #include <QPainter>
 #include <QPainterPath>
 #include <QPolygonF>
@@ -34,10 +35,11 @@ QString ElevationLabel(int e)
     return e > 0 ? ' ' + QString::number(e) : '-' + QString::number(-e);
 }
 
-QString SampleDateText(TDateTime t)
+// "14 May 2024": the UT day, or in a zone the local date at the day's midday.
+QString DayText(const TDaySamples &samples, const std::optional<QTimeZone> &zone)
 {
-    const TDecodedDateTime d = DecodeDateTime(t);
-    return TwoDigits(d.day) + '.' + TwoDigits(d.month) + '.' + QString::number(d.year);
+    const QDateTime midday = ToQDateTime(samples[12].Time).toTimeZone(zone.value_or(QTimeZone::utc()));
+    return QLocale::c().toString(midday.date(), QStringLiteral("d MMM yyyy"));
 }
 
 void DrawElevationAxis(QPainter &p, int floor)
@@ -243,7 +245,7 @@ QImage MakeSunMoonElevationImage(const TSunMoonChartInput &input, QSize pixels, 
                     QStringLiteral("ELEVATION (DEG.)"), AlignCentre, AlignCentre);
 
     p.setFont(ChartFont(16));
-    DrawCentredText(p, {CentreX, 378}, SampleDateText(day.DaySamples[0].Time));
+    DrawCentredText(p, {CentreX, 378}, DayText(day.DaySamples, input.Zone));
     DrawCentredText(p, {CentreX, 396}, '-' + TwilightName(input.SunElevation) + '-');
     if (day.DarkKnown)
         DrawDarkness(p, day, floor, input.Zone);

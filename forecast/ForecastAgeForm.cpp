@@ -9,6 +9,7 @@
 #include "shell/view/ViewItems.h"
 
 #include <QDateTime>
+#include <QTimeZone>
 #include <cmath>
 
 void TForm1::LogForecastDelivery(bool complete, TDateTime issued)
@@ -49,17 +50,22 @@ void TForm1::ShowForecastAge()
     QString line;
     switch (age.State) {
     case TForecastAgeState::Current:
-        line = "Forecast issued " + ToQDateTime(*age.Issued).toString("d MMM HH:mm") + " UT, "
-            + FormatInteger(int(std::floor(*age.AgeHours))) + " h ago";
+        line = "Forecast issued " + ToQDateTime(*age.Issued).toTimeZone(FirstClockZone()).toString("d MMM ")
+            + FirstClock(*age.Issued) + ", " + FormatInteger(int(std::floor(*age.AgeHours))) + " h ago";
         break;
-    case TForecastAgeState::Stale: line = "Forecast out of date" + assumed; break;
-    case TForecastAgeState::Refused: line = "Forecast not understood" + assumed; break;
-    case TForecastAgeState::None: line = "No forecast" + assumed; break;
+    case TForecastAgeState::Stale: line = "Forecast out of date"; break;
+    case TForecastAgeState::Refused: line = "Forecast not understood"; break;
+    case TForecastAgeState::None: line = "No forecast"; break;
     }
+    // On the 3D tab the Kp dial just above notes the assumed Kp.
     ForecastAge3D->SetText(line);
+    if (age.State != TForecastAgeState::Current)
+        line += assumed;
     ForecastAgeSky->SetText(line);
     ForecastAgeFcst->SetText(line);
     const QColor colour = age.State == TForecastAgeState::Current ? QColor(Qt::white) : QColor(0xFFFFB040);
     for (TTextItem *text : {ForecastAge3D, ForecastAgeSky, ForecastAgeFcst})
         text->SetColor(colour);
+    ShowKpAssumed(age.State == TForecastAgeState::Current ? std::nullopt
+                                                          : std::optional(Forecast.Selection.CurrentKp));
 }

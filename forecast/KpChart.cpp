@@ -96,8 +96,9 @@ void DrawSelection(QPainter &p, const TKpChartInput &in, int c)
     p.setPen(White);
     p.setOpacity(1);
     p.setFont(ChartFont(16));
-    DrawCentredText(p, {CentreX, 378}, DateText(start, "dd.MM.yyyy"));
-    DrawCentredText(p, {CentreX, 396}, KpIntervalText(start, in.Zone) + " Kp=" + FormatFixed(kp, 15, 2));
+    const QDateTime localStart = ToQDateTime(start).toTimeZone(in.Zone.value_or(QTimeZone::utc()));
+    DrawCentredText(p, {CentreX, 378}, QLocale::c().toString(localStart.date(), "d MMM yyyy"));
+    DrawCentredText(p, {CentreX, 396}, KpIntervalText(start, in.Zone, in.UtFirst) + " Kp=" + FormatFixed(kp, 15, 2));
 
     p.setFont(ChartFont(18));
     const TDecodedDateTime issued = DecodeDateTime(in.ForecastIssueTime);
@@ -105,7 +106,8 @@ void DrawSelection(QPainter &p, const TKpChartInput &in, int c)
     const QDateTime issuedLocal = ToQDateTime(in.ForecastIssueTime).toTimeZone(in.Zone.value_or(QTimeZone::utc()));
     const std::pair<QString, QString> rows[] = {
         {"Hemispherical Power", Rounded(HemisphericPowerFromKp(kp)) + " GW"},
-        {"Time issued", in.Zone ? issuedLocal.toString("HH:mm ") + in.Zone->abbreviation(issuedLocal) : issuedUt},
+        {"Time issued", in.Zone && !in.UtFirst ? issuedLocal.toString("HH:mm ") + in.Zone->abbreviation(issuedLocal)
+                                               : issuedUt + " UT"},
         {"Kp Now", Rounded(in.KpAhead[0])},
         {"Maximum Kp", Rounded(in.KpForecastMax)},
         {"Minimum  Kp", Rounded(in.KpForecastMin)},
@@ -132,14 +134,15 @@ void DrawSelection(QPainter &p, const TKpChartInput &in, int c)
 
 } // namespace
 
-QString KpIntervalText(TDateTime start, const std::optional<QTimeZone> &zone)
+QString KpIntervalText(TDateTime start, const std::optional<QTimeZone> &zone, bool utFirst)
 {
     const TDateTime end = start + 3.0 / 24;
     const QString ut = TwoDigits(DecodeDateTime(start).hour) + '-' + TwoDigits(DecodeDateTime(end).hour) + "UT";
     if (!zone)
         return ut;
     const QDateTime from = ToQDateTime(start).toTimeZone(*zone), to = ToQDateTime(end).toTimeZone(*zone);
-    return from.toString("HH") + '-' + to.toString("HH") + ' ' + zone->abbreviation(to) + " (" + ut + ')';
+    const QString local = from.toString("HH") + '-' + to.toString("HH") + ' ' + zone->abbreviation(to);
+    return utFirst ? ut + " (" + local + ')' : local + " (" + ut + ')';
 }
 
 QRectF KpBarRect(int i, double kp)
@@ -167,7 +170,7 @@ QImage MakeKpChartImage(const TKpChartInput &input, QSize pixels, double deviceP
     p.setPen(White);
     DrawCentredText(p, {CentreX, 24}, QStringLiteral("NOAA-SWPC Activity Report"));
     DrawCentredText(p, {CentreX, 358}, QStringLiteral("UNIVERSAL TIME (UT)"));
-    DrawCentredText(p, {CentreX, 50}, "Day one: " + DateText(input.Series.StartTime[0], "ddd dd.MM.yyyy"));
+    DrawCentredText(p, {CentreX, 50}, "Day one: " + DateText(input.Series.StartTime[0], "ddd d MMM yyyy"));
     DrawKpAxis(p);
 
     if (input.CurrentKpIndex >= 0 && input.CurrentKpIndex < KpEntryCount)
@@ -193,9 +196,9 @@ TKpChartTap PickKpChart(double x, double y, double width, double height)
     return tap;
 }
 
-QString KpTapSpokenText(double kp, TDateTime viewTime)
+QString KpTapSpokenText(double kp, TDateTime viewTime, const std::optional<QTimeZone> &zone)
 {
-    const QDateTime t = ToQDateTime(viewTime);
+    const QDateTime t = ToQDateTime(viewTime).toTimeZone(zone.value_or(QTimeZone::utc()));
     return " Kp is" + FormatFixed(kp, 15, 1) + "at " + QLocale::c().toString(t, "dddd") + ' '
-        + QString::number(t.time().hour()) + " UT";
+        + QString::number(t.time().hour()) + ' ' + (zone ? zone->abbreviation(t) : QStringLiteral("UT"));
 }

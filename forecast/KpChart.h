@@ -22,11 +22,13 @@ struct TKpChartInput {
     int StormIntervalCount = 0;
     TDateTime ForecastIssueTime = 0;
     std::optional<QTimeZone> Zone; // the site's zone: the selected interval also in local time
+    bool UtFirst = false;          // with a zone: UT before local time
 };
 
-// The selected interval's hours: "00-03UT", or in a zone "02-05 CEST (00-03UT)"; each end in
-// its own offset, so an interval across a daylight-saving change spans its real local hours.
-QString KpIntervalText(TDateTime start, const std::optional<QTimeZone> &zone);
+// The selected interval's hours: "00-03UT", or in a zone "02-05 CEST (00-03UT)" ("00-03UT
+// (02-05 CEST)" with UT first); each end in its own offset, so an interval across a
+// daylight-saving change spans its real local hours.
+QString KpIntervalText(TDateTime start, const std::optional<QTimeZone> &zone, bool utFirst = false);
 
 // Bar of entry i for a Kp, in chart units.
 QRectF KpBarRect(int i, double kp);
@@ -43,5 +45,5 @@ struct TKpChartTap {
 // A tap at (x, y) on a view element of the given size that shows the whole chart.
 TKpChartTap PickKpChart(double x, double y, double width, double height);
 
-// What is spoken after a tap: " Kp is3.7at Monday 6 UT".
-QString KpTapSpokenText(double kp, TDateTime viewTime);
+// What is spoken after a tap: " Kp is3.7at Monday 6 UT", or in a zone " Kp is3.7at Monday 8 CEST".
+QString KpTapSpokenText(double kp, TDateTime viewTime, const std::optional<QTimeZone> &zone = {});

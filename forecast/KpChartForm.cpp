@@ -54,6 +54,7 @@ void TForm1::Make3DayKpPlot()
     input.StormIntervalCount = Forecast.Selection.StormIntervalCount;
     input.ForecastIssueTime = Forecast.IssueTime;
     input.Zone = TrackPointZone();
+    input.UtFirst = ClockOrder == TClockOrder::UtFirst;
     const QImage chart = MakeKpChartImage(input, ShownPixels(*KpChartImage, devicePixelRatioF()), devicePixelRatioF());
     if (!chart.isNull())
         KpChartImage->SetImage(chart);
@@ -81,5 +82,6 @@ void TForm1::ChooseKpInterval(int i)
     UpdateDisplaysNoTimer();
     ForecastCentreButton->setOpacity(1);
     SetSlidersToViewTime();
-    SpeakMessage(KpTapSpokenText(Forecast.Selection.CurrentKp, Cycle.ViewTime));
+    SpeakMessage(KpTapSpokenText(Forecast.Selection.CurrentKp, Cycle.ViewTime,
+                                 ClockOrder == TClockOrder::UtFirst ? std::nullopt : std::optional(TrackPointZone())));
 }

@@ -26,6 +26,7 @@ QString KpSpokenText(double kp);
 // Dial and needle pictures: square, the dial's centre in the middle; 100 units span the picture.
 struct TKpDialPicture {
     int SizePx = 200;
+    std::optional<double> AssumedKp; // no forecast holds the moment: the ring pales, the note below says so
 };
 // Half ring over the upper half, coloured by the Kp scale: green at the left to red at the right.
 QImage MakeKpDialImage(const TKpDialPicture &picture);

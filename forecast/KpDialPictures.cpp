@@ -1,5 +1,6 @@
 #include "forecast/KpDial.h"
 
+#include "forecast/AssumedKpNote.h"
 #include "forecast/KpScale.h"
 
 #include <QPainter>
@@ -31,8 +32,9 @@ QImage DrawInUnits(const TKpDialPicture &picture, const std::function<void(QPain
 
 QImage MakeKpDialImage(const TKpDialPicture &picture)
 {
-    return DrawInUnits(picture, [](QPainter &painter) {
+    return DrawInUnits(picture, [&picture](QPainter &painter) {
         painter.setPen(Qt::NoPen);
+        painter.setOpacity(picture.AssumedKp ? 0.45 : 1);
         const QRectF outer(-RingOuter, -RingOuter, 2 * RingOuter, 2 * RingOuter);
         const QRectF inner(-RingInner, -RingInner, 2 * RingInner, 2 * RingInner);
         // One band per colour of the scale, from the left end (180°) clockwise to the right (0°).
@@ -49,6 +51,9 @@ QImage MakeKpDialImage(const TKpDialPicture &picture)
             painter.setBrush(QColor::fromRgba(KPColor(k, 255)));
             painter.drawPath(band);
         }
+        // Just below the Kp text that the window lays over the dial.
+        if (picture.AssumedKp)
+            DrawAssumedKpNote(painter, QRectF(-Units / 2, 21, Units, 10), *picture.AssumedKp);
     });
 }
 

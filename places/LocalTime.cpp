@@ -1,5 +1,6 @@
 #include "places/LocalTime.h"
 
+#include <QLocale>
 #include <QRegularExpression>
 
 QTimeZone SiteTimeZone(const QString &ianaId)
@@ -37,6 +38,27 @@ QString FormatLocalClock(TDateTime t, const QTimeZone &zone)
 {
     const QDateTime local = LocalMoment(t, zone);
     return local.toString(QStringLiteral("HH:mm ")) + zone.abbreviation(local);
+}
+
+static QString UtClock(TDateTime t)
+{
+    return LocalMoment(t, QTimeZone::utc()).toString(QStringLiteral("HH:mm")) + QStringLiteral(" UT");
+}
+
+QString FormatClockPair(TDateTime t, const QTimeZone &zone, TClockOrder order)
+{
+    const QString local = FormatLocalClock(t, zone), ut = UtClock(t);
+    return order == TClockOrder::UtFirst ? ut + " (" + local + ')' : local + " (" + ut + ')';
+}
+
+QString FormatFirstClock(TDateTime t, const QTimeZone &zone, TClockOrder order)
+{
+    return order == TClockOrder::UtFirst ? UtClock(t) : FormatLocalClock(t, zone);
+}
+
+QString FormatLocalDate(TDateTime t, const QTimeZone &zone)
+{
+    return QLocale::c().toString(LocalMoment(t, zone).date(), QStringLiteral("d MMM yyyy"));
 }
 
 std::optional<TDateTime> RiseSetMoment(const QString &text, TDateTime dayStart)

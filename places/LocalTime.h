@@ -1,6 +1,7 @@
 #pragma once
 // Moments shown in a site's local time.
 #include "astro/DateTime.h"
+#include "places/ClockOrder.h"
 #include <QString>
 #include <QTimeZone>
 #include <optional>
@@ -16,6 +17,15 @@ QString ZoneAbbreviation(TDateTime t, const QTimeZone &zone);
 
 // "03:12 CEST": the local time of day with the zone's abbreviation.
 QString FormatLocalClock(TDateTime t, const QTimeZone &zone);
+
+// "03:12 CEST (01:12 UT)", or "01:12 UT (03:12 CEST)" with UT first.
+QString FormatClockPair(TDateTime t, const QTimeZone &zone, TClockOrder order);
+
+// The clock that comes first alone: "03:12 CEST", or "01:12 UT".
+QString FormatFirstClock(TDateTime t, const QTimeZone &zone, TClockOrder order);
+
+// "14 May 2024": the local date at t, in a form no reader takes for another day.
+QString FormatLocalDate(TDateTime t, const QTimeZone &zone);
 
 // The moment of an "hh:mm UT" rise or set text of the UT day starting at dayStart; none for
 // "-", "No rise" and "No set".

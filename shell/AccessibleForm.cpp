@@ -123,8 +123,8 @@ QList<QPair<QString, QString>> TForm1::KpForecastCells() const
         return cells;
     for (int i = 0; i < KpEntryCount; ++i) {
         const TDateTime start = Forecast.Series.StartTime[size_t(i)];
-        const QString interval = ToQDateTime(start).toString("ddd d MMM HH:mm") + "–" +
-                                 ToQDateTime(start + 3.0 / 24).toString("HH:mm") + " UT";
+        const QString interval = ToQDateTime(start).toTimeZone(FirstClockZone()).toString("ddd d MMM HH:mm") + "–" +
+                                 FirstClock(start + 3.0 / 24);
         QString value = "Kp " + FormatFixed(Forecast.Series.Kp[size_t(i)], 3, 2);
         if (i == Forecast.Selection.CurrentKpIndex)
             value += ", chosen";

@@ -2,6 +2,7 @@
 // question, the local clock lines, and the lines that show the age of the forecast.
 #include "shell/TForm1.h"
 
+#include "forecast/AssumedKpNote.h"
 #include "places/Gazetteer.h"
 #include "places/LocalTime.h"
 #include "places/ZoneGrid.h"
@@ -55,6 +56,10 @@ const QString UnambiguousDate = QStringLiteral("d MMM yyyy");
 void TForm1::CreatePlaceElements()
 {
     FirstStart = !QFile::exists(DataPath(DataFileName::Settings));
+    ClockOrder = ReadClockOrderFile(DataPath(ClockOrderFileName));
+    // The time wraps over its zone in the slider label's place.
+    for (TTextItem *label : {ChosenTime3D, ChosenTimeSky})
+        label->SetFontPixels(12);
 
     LocalClock3D = AddText(GlobeView, "LocalClock3D", {36, 52, 230, 16}, 11);
     LocalClockSky = AddText(Stage(TTab::Sky), "LocalClockSky", {120, 52, 160, 16}, 11);
@@ -63,6 +68,11 @@ void TForm1::CreatePlaceElements()
     connect(SiteButton3D, &TViewItem::clicked, this, &TForm1::OpenSiteEditor);
     connect(SiteButtonSky, &TViewItem::clicked, this, &TForm1::OpenSiteEditor);
 
+    // Under the site button: the Kp the globe's ovals are drawn for, when it is assumed.
+    OvalKpLine3D = AddText(GlobeView, "OvalKpLine3D", {160, 142, 116, 14}, 10);
+    OvalKpLine3D->SetAlignment(Qt::AlignCenter);
+    OvalKpLine3D->SetColor(QColor::fromRgba(AssumedKpColour));
+    OvalKpLine3D->setVisible(false);
     ForecastAge3D = AddText(GlobeView, "ForecastAge3D", {4, 384, 120, 28}, 10, Qt::AlignLeft | Qt::AlignBottom);
     ForecastAgeSky = AddText(Stage(TTab::Sky), "ForecastAgeSky", {8, 392, 276, 16}, 11, Qt::AlignLeft | Qt::AlignBottom);
     ForecastAgeFcst = AddText(Stage(TTab::Forecast), "ForecastAgeFcst", {8, 436, 276, 16}, 11, Qt::AlignLeft | Qt::AlignBottom);
@@ -86,10 +96,11 @@ void TForm1::OpenSiteEditor()
         SiteEditor->activateWindow();
         return;
     }
-    SiteEditor = new TSiteEditor(Place.Sites, ComboBoxSite->currentIndex(), this);
+    SiteEditor = new TSiteEditor(Place.Sites, ComboBoxSite->currentIndex(), ClockOrder, this);
     SiteEditor->setAttribute(Qt::WA_DeleteOnClose);
     connect(SiteEditor, &TSiteEditor::sitesChanged, this, &TForm1::TakeEditedSites);
     connect(SiteEditor, &TSiteEditor::siteChosen, this, &TForm1::ChooseSite);
+    connect(SiteEditor, &TSiteEditor::clockOrderChosen, this, &TForm1::SetClockOrder);
     SiteEditor->show();
 }
 
@@ -134,3 +145,22 @@ void TForm1::ShowLocalClock()
     LocalClock3D->SetText(line);
     LocalClockSky->SetText(line);
 }
+
+void TForm1::SetClockOrder(TClockOrder order)
+{
+    ClockOrder = order;
+    WriteClockOrderFile(DataPath(ClockOrderFileName), order);
+    ShowClockTexts();
+    ShowForecastAge();
+    MakeSunMoonElevationplot();
+    Make3DayKpPlot();
+}
+
+QTimeZone TForm1::FirstClockZone() const
+{
+    return ClockOrder == TClockOrder::UtFirst ? QTimeZone::utc() : TrackPointZone();
+}
+
+QString TForm1::FirstClock(TDateTime t) const { return FormatFirstClock(t, TrackPointZone(), ClockOrder); }
+
+QString TForm1::ClockPair(TDateTime t) const { return FormatClockPair(t, TrackPointZone(), ClockOrder); }

@@ -14,6 +14,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QRegularExpression>
 #include <QVBoxLayout>
 
@@ -45,6 +46,15 @@ QString StorableName(const QString &name)
     return out;
 }
 
+// Long lines wrap at the list's width instead of widening the dialog.
+void WrapLines(QListWidget *list)
+{
+    list->setWordWrap(true);
+    list->setTextElideMode(Qt::ElideNone);
+    list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    list->setResizeMode(QListView::Adjust);
+}
+
 QPushButton *AddButton(QDialogButtonBox *box, const QString &name, const QString &text)
 {
     auto *button = box->addButton(text, QDialogButtonBox::ActionRole);
@@ -55,7 +65,7 @@ QPushButton *AddButton(QDialogButtonBox *box, const QString &name, const QString
 
 } // namespace
 
-TSiteEditor::TSiteEditor(TSiteList sites, int selected, QWidget *parent)
+TSiteEditor::TSiteEditor(TSiteList sites, int selected, TClockOrder order, QWidget *parent)
     : QDialog(parent), m_sites(std::move(sites))
 {
     setObjectName("SiteEditor");
@@ -67,6 +77,7 @@ TSiteEditor::TSiteEditor(TSiteList sites, int selected, QWidget *parent)
     m_search->setClearButtonEnabled(true);
     m_resultList = new QListWidget(this);
     m_resultList->setObjectName("SiteSearchResults");
+    WrapLines(m_resultList);
     m_message = new QLabel(this);
     m_message->setObjectName("SiteMessage");
     m_message->setWordWrap(true);
@@ -75,23 +86,39 @@ TSiteEditor::TSiteEditor(TSiteList sites, int selected, QWidget *parent)
     m_name->setMaxLength(60);
     m_point = new QLabel("-", this);
     m_point->setObjectName("SitePointText");
+    m_point->setWordWrap(true);
     m_siteList = new QListWidget(this);
     m_siteList->setObjectName("SiteList");
+    WrapLines(m_siteList);
+    m_localFirst = new QRadioButton("Local time first", this);
+    m_localFirst->setObjectName("LocalFirstButton");
+    m_utFirst = new QRadioButton("UT first", this);
+    m_utFirst->setObjectName("UtFirstButton");
+    (order == TClockOrder::UtFirst ? m_utFirst : m_localFirst)->setChecked(true);
+    auto *clocks = new QHBoxLayout;
+    clocks->addWidget(m_localFirst);
+    clocks->addWidget(m_utFirst);
+    clocks->addStretch();
 
+    // Two rows of buttons, so that the dialog fits the narrow window.
     auto *actions = new QDialogButtonBox(this);
     m_add = AddButton(actions, "SiteAddButton", "Add");
     m_rename = AddButton(actions, "SiteRenameButton", "Rename");
     m_delete = AddButton(actions, "SiteDeleteButton", "Delete");
-    m_choose = AddButton(actions, "SiteChooseButton", "Choose");
-    auto *close = actions->addButton(QDialogButtonBox::Close);
+    auto *closing = new QDialogButtonBox(this);
+    m_choose = AddButton(closing, "SiteChooseButton", "Choose");
+    auto *close = closing->addButton(QDialogButtonBox::Close);
     close->setObjectName("SiteCloseButton");
     close->setAutoDefault(false);
 
     auto *form = new QFormLayout;
     form->addRow("Name", m_name);
     form->addRow("Place", m_point);
+    form->addRow("Times", clocks);
     auto *layout = new QVBoxLayout(this);
-    layout->addWidget(new QLabel("Find a town or type its latitude and longitude:", this));
+    auto *prompt = new QLabel("Find a town or type its latitude and longitude:", this);
+    prompt->setWordWrap(true);
+    layout->addWidget(prompt);
     layout->addWidget(m_search);
     layout->addWidget(m_message);
     layout->addWidget(m_resultList, 2);
@@ -99,6 +126,7 @@ TSiteEditor::TSiteEditor(TSiteList sites, int selected, QWidget *parent)
     layout->addWidget(new QLabel("Your sites:", this));
     layout->addWidget(m_siteList, 3);
     layout->addWidget(actions);
+    layout->addWidget(closing);
 
     connect(m_search, &QLineEdit::textChanged, this, &TSiteEditor::Search);
     connect(m_search, &QLineEdit::returnPressed, this, [this] {
@@ -114,10 +142,12 @@ TSiteEditor::TSiteEditor(TSiteList sites, int selected, QWidget *parent)
     connect(m_delete, &QPushButton::clicked, this, &TSiteEditor::DeleteSite);
     connect(m_choose, &QPushButton::clicked, this, &TSiteEditor::ChooseSite);
     connect(close, &QPushButton::clicked, this, &QDialog::reject);
+    connect(m_localFirst, &QRadioButton::clicked, this, [this] { emit clockOrderChosen(TClockOrder::LocalFirst); });
+    connect(m_utFirst, &QRadioButton::clicked, this, [this] { emit clockOrderChosen(TClockOrder::UtFirst); });
 
     ShowSites(selected);
     m_search->setFocus();
-    resize(360, 520);
+    resize(300, 500);
 }
 
 void TSiteEditor::SetSearchText(const QString &text)

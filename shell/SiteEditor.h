@@ -1,7 +1,8 @@
 #pragma once
 // The site editor: find a town by name as you type, or type its coordinates; name the point;
-// add, rename, delete and choose the observing sites.
+// add, rename, delete and choose the observing sites; and whether local time or UT comes first.
 #include "core/SiteFile.h"
+#include "places/ClockOrder.h"
 
 #include <QDialog>
 #include <optional>
@@ -11,11 +12,12 @@ class QLabel;
 class QLineEdit;
 class QListWidget;
 class QPushButton;
+class QRadioButton;
 
 class TSiteEditor : public QDialog {
     Q_OBJECT
 public:
-    TSiteEditor(TSiteList sites, int selected, QWidget *parent = nullptr);
+    TSiteEditor(TSiteList sites, int selected, TClockOrder order, QWidget *parent = nullptr);
     const TSiteList &Sites() const { return m_sites; }
     // Starts with this text in the search box (the first-start guess).
     void SetSearchText(const QString &text);
@@ -25,6 +27,8 @@ Q_SIGNALS:
     void sitesChanged(const TSiteList &sites);
     // The user chose the site at this 0-based position.
     void siteChosen(int index);
+    // The user chose whether local time or UT comes first where both are shown.
+    void clockOrderChosen(TClockOrder order);
 
 private:
     void Search(const QString &text);
@@ -50,5 +54,6 @@ private:
     QLineEdit *m_name = nullptr;
     QLabel *m_point = nullptr;
     QListWidget *m_siteList = nullptr;
+    QRadioButton *m_localFirst = nullptr, *m_utFirst = nullptr;
     QPushButton *m_add = nullptr, *m_rename = nullptr, *m_delete = nullptr, *m_choose = nullptr;
 };

@@ -14,6 +14,7 @@
 #include "scene/SceneGesture.h"
 #include "forecast/ForecastState.h"
 #include "forecast/SourceDownloads.h"
+#include "places/ClockOrder.h"
 #include "quiz/QuizState.h"
 #include "scene/SelectionState.h"
 #include "shell/CycleState.h"
@@ -259,8 +260,15 @@ public:
     void ChooseSite(int index);
     QTimeZone TrackPointZone() const;
     void ShowLocalClock();
+    // The order chosen in the site editor: kept, stored and shown at once.
+    void SetClockOrder(TClockOrder order);
+    // The clock that comes first ("21:42 CEST", the slider labels), or both, of t at the track point.
+    QString FirstClock(TDateTime t) const;
+    QTimeZone FirstClockZone() const; // the zone of the first clock, for its dates
+    QString ClockPair(TDateTime t) const;
 
     bool FirstStart = false; // the data folder held no settings file when the program started
+    TClockOrder ClockOrder = TClockOrder::LocalFirst; // where a time is shown local and UT
     QPointer<class TSiteEditor> SiteEditor; // while it is open
     TTextItem *LocalClock3D = nullptr, *LocalClockSky = nullptr;
     TTextItem *SiteButton3D = nullptr, *SiteButtonSky = nullptr;
@@ -351,6 +359,11 @@ public:
     void LogForecastUndelivered(const QString &failure);
     // The forecast age lines on the 3D, SKY and FCST tabs.
     void ShowForecastAge();
+    // The Kp in force when no forecast holds the present (none when one does): the dials, the
+    // compass, the sky pictures and the globe's oval line say it is assumed.
+    void ShowKpAssumed(std::optional<double> kp);
+    std::optional<double> AssumedKp; // as last shown
+    TTextItem *OvalKpLine3D = nullptr;
 
     // Written only by the forecast's window code (forecast/*Form.cpp); read by the others.
     TForecastState Forecast;

@@ -152,8 +152,8 @@ void TForm1::ShowClockTexts()
     const QString clock = Cycle.ClockText + "\n" + FormatHMS(View.AstDeg) + " apparent solar time";
     ClockLine3D->SetText(clock);
     ClockLineSky->SetText(clock);
-    ChosenTime3D->SetText(FormatHourMinute(Cycle.ViewTime));
-    ChosenTimeSky->SetText(FormatHourMinute(Cycle.ViewTime));
+    ChosenTime3D->SetText(FirstClock(Cycle.ViewTime));
+    ChosenTimeSky->SetText(FirstClock(Cycle.ViewTime));
     ShowLocalClock();
 }
 
@@ -173,8 +173,8 @@ void TForm1::TimeSlider3DClick(QObject *Sender)
         m_settingSliders = false;
     }
     const TDateTime t = DatePart(Cycle.ViewTime) + TimeSlider3D->value() / 86400.0;
-    ChosenTime3D->SetText(FormatHourMinute(t));
-    ChosenTimeSky->SetText(FormatHourMinute(t));
+    ChosenTime3D->SetText(FirstClock(t));
+    ChosenTimeSky->SetText(FirstClock(t));
     Cycle.ViewTime = t;
     SelectKpIntervalAt(t);
     UpdateDisplaysNoTimer();
@@ -190,7 +190,7 @@ void TForm1::SpeakChosenTime()
         return;
     }
     ChosenTimeSpeech->stop();
-    SpeakMessage(ChosenTime3D->Text() + " UT");
+    SpeakMessage(FirstClock(Cycle.ViewTime));
 }
 
 void TForm1::TimeSliderSkyClick(QObject *Sender)
@@ -205,12 +205,12 @@ void TForm1::TimeSliderSkyClick(QObject *Sender)
 
 void TForm1::TimeSlider3DTracking(QObject *)
 {
-    ChosenTime3D->SetText(FormatHourMinute(DatePart(Cycle.ViewTime) + TimeSlider3D->sliderPosition() / 86400.0));
+    ChosenTime3D->SetText(FirstClock(DatePart(Cycle.ViewTime) + TimeSlider3D->sliderPosition() / 86400.0));
 }
 
 void TForm1::TimeSliderSkyTracking(QObject *)
 {
-    ChosenTimeSky->SetText(FormatHourMinute(DatePart(Cycle.ViewTime) + TimeSliderSky->sliderPosition() / 86400.0));
+    ChosenTimeSky->SetText(FirstClock(DatePart(Cycle.ViewTime) + TimeSliderSky->sliderPosition() / 86400.0));
 }
 
 void TForm1::NowButton3DClick(QObject *Sender)

@@ -111,7 +111,7 @@ TRefreshLayer DaylightDiscLayer(TForm1 &form)
 
 TRefreshLayer OvalSkyPictureLayer(TForm1 &form)
 {
-    return {"OvalSky", TChange::Refresh | TChange::Site | TChange::Oval, {TTab::Settings, TTab::Sky}, {},
+    return {"OvalSky", TChange::Refresh | TChange::Site | TChange::Kp | TChange::Oval, {TTab::Settings, TTab::Sky}, {},
             [&form](const TViewContext &view) { form.MakeOvalSkyImage(view); }};
 }
 
@@ -137,7 +137,7 @@ void TForm1::MakeOvalSkyImage(const TViewContext &view)
 {
     Sky.OvalSkyOpacity = OvalOpacityForSun(view.Sun.Elevation);
     const QImage picture =
-        DrawOvalSky({view.TrackPoint.Latitude, view.TrackPoint.Longitude, OvalPointsN(), OvalPointsS()});
+        DrawOvalSky({view.TrackPoint.Latitude, view.TrackPoint.Longitude, OvalPointsN(), OvalPointsS(), AssumedKp});
     if (picture.isNull())
         return;
     OvalSkyLayer->SetImage(picture);

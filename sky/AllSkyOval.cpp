@@ -1,4 +1,6 @@
 #include "sky/AllSkyOval.h"
+
+#include "forecast/AssumedKpNote.h"
 #include "astro/TimeAngle.h"
 #include <QPainter>
 #include <algorithm>
@@ -115,6 +117,9 @@ QImage DrawOvalSky(const TOvalSkyInput &input)
         OutlineThenFill(painter, polygons.Cusp1, QColor::fromRgba(CuspColour));
         OutlineThenFill(painter, polygons.Cusp2, QColor::fromRgba(CuspColour));
     }
+    if (input.AssumedKp)
+        DrawAssumedKpNote(painter, QRectF(0, SkyProjection::NoteTop, SkyProjection::Size, SkyProjection::NoteHeight),
+                          *input.AssumedKp);
     painter.end();
     return image;
 }

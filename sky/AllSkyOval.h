@@ -7,6 +7,7 @@
 #include <QImage>
 #include <QPolygonF>
 #include <functional>
+#include <optional>
 #include <span>
 
 inline constexpr double ObserverRadiusKm = 6371;
@@ -40,6 +41,7 @@ struct TOvalSkyInput
     // Equatorward boundary points 0 … 240, poleward 241 … 481.
     std::span<const TOvalPoint> North;
     std::span<const TOvalPoint> South;
+    std::optional<double> AssumedKp; // no forecast holds the moment: noted under the horizon circle
 };
 
 // 640 × 640; fully transparent when no ring point stands above the horizon or the ring does not

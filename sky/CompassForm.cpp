@@ -27,6 +27,7 @@ void TForm1::MakeOvalIcon(const TViewContext &view)
     input.SunElevation = view.Sun.Elevation;
     input.ZenithSkyColor = view.ZenithSkyColor;
     input.CurrentKp = Forecast.Selection.CurrentKp;
+    input.AssumedKp = AssumedKp;
     input.Ring = view.TrackPoint.Latitude > 0 ? OvalPointsN() : OvalPointsS();
     input.MoonAzimuth = view.Moon.Azimuth;
     input.MoonElevation = view.Moon.Elevation;

@@ -1,5 +1,6 @@
 #include "sky/OvalIcon.h"
 
+#include "forecast/AssumedKpNote.h"
 #include "sky/AllSkyOval.h"
 #include "sky/Compass.h"
 
@@ -65,6 +66,8 @@ TOvalIcon MakeOvalIconImage(const TOvalIconInput &input)
         DrawMoonSymbol(painter, input.MoonSymbol, CompassFrame::Project(input.MoonAzimuth, input.MoonElevation),
                        MoonSymbolTurn(input.MoonAzimuth, input.MoonElevation, input.SunAzimuth, input.SunElevation,
                                       input.MoonLitOnTheRight));
+    if (input.AssumedKp)
+        DrawAssumedKpNote(painter, QRectF(0, CompassFrame::Size - 30, CompassFrame::Size, 26), *input.AssumedKp);
     painter.end();
 
     const double disc = std::numbers::pi * CompassFrame::Radius * CompassFrame::Radius;

@@ -6,6 +6,7 @@
 
 #include <QImage>
 #include <cstdint>
+#include <optional>
 #include <span>
 
 struct TOvalIconInput {
@@ -18,6 +19,7 @@ struct TOvalIconInput {
     double MoonAzimuth = 0, MoonElevation = 0;
     QImage MoonSymbol;
     bool MoonLitOnTheRight = true; // the symbol's lit side, turned to face the Sun
+    std::optional<double> AssumedKp; // no forecast holds the moment: noted under the ring
 };
 
 struct TOvalIcon {

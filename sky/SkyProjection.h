@@ -12,6 +12,8 @@ inline constexpr int Size = 640;
 inline constexpr double CentreX = Size / 2.0;
 inline constexpr double CentreY = Size / 2.0;
 inline constexpr double HorizonRadius = Size / 2.7;
+// Under the horizon circle and its south mark: where a picture of the sky notes an assumed Kp.
+inline constexpr double NoteTop = Size - 44, NoteHeight = 36;
 
 // A direction in degrees: azimuth from north through east (0 … 360), elevation.
 struct TSkyDirection

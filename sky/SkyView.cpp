@@ -2,6 +2,7 @@
 
 #include "astro/EphemerisSeen.h"
 #include "astro/TimeAngle.h"
+#include "forecast/AssumedKpNote.h"
 #include "sky/Compass.h"
 
 #include <QFont>
@@ -282,6 +283,9 @@ TSkyViewPicture MakeSkyViewPicture(const TSkyViewInput &input)
         DrawMoonSymbol(painter, input.MoonSymbol, SkyProjection::Project(input.MoonAzimuth, input.MoonElevation),
                        MoonSymbolTurn(input.MoonAzimuth, input.MoonElevation, input.SunAzimuth, input.SunElevation,
                                       input.MoonLitOnTheRight));
+    if (input.AssumedKp)
+        DrawAssumedKpNote(painter, QRectF(0, SkyProjection::NoteTop, SkyProjection::Size, SkyProjection::NoteHeight),
+                          *input.AssumedKp);
     return out;
 }
 

@@ -9,6 +9,7 @@
 
 #include <QImage>
 #include <QPoint>
+#include <optional>
 #include <span>
 #include <vector>
 
@@ -42,6 +43,7 @@ struct TSkyViewInput {
     int TargetStarHd = -1;              // tests the figures whatever TargetKind is
     int TargetBody = -1;
     bool LinesShown = true;
+    std::optional<double> AssumedKp;    // no forecast holds the moment: a caption under the horizon says so
 };
 
 struct TSkyViewPicture {

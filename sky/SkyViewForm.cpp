@@ -203,6 +203,7 @@ void TForm1::MakeSkyView(const TViewContext &view)
         input.TargetBody = Selection.SelectedBody;
         const TViewItem *lines = Element("Image52");
         input.LinesShown = lines && lines->Tag() == 0;
+        input.AssumedKp = AssumedKp;
 
         const TSkyViewPicture picture = MakeSkyViewPicture(input);
         if (picture.Image.isNull())

@@ -127,7 +127,7 @@ private Q_SLOTS:
         QCOMPARE(Chart()->Tag(), 0);
         QCOMPARE(form.Element<TImageItem>("Image67")->opacity(), 1.0);
         QVERIFY2(m_fx.Voice->said.size() == 1 && m_fx.Voice->said[0].startsWith("Sun elevation ")
-                     && m_fx.Voice->said[0].endsWith(" degrees at 15 UT"),
+                     && m_fx.Voice->said[0].endsWith(" degrees at 16:00 CET"),
                  qPrintable(m_fx.Voice->said.join('|')));
     }
 
@@ -151,7 +151,7 @@ private Q_SLOTS:
         TapChart(SunChartX(hour + 0.1), SunChartY(day.DaySamples[hour].MoonElevation, ElevationFloor(day.DayMinElevation)));
         QCOMPARE(m_fx.Voice->said.size(), 1);
         const QString &said = m_fx.Voice->said[0];
-        QVERIFY2(said.startsWith("Moon elevation ") && said.endsWith(QString(" degrees at %1 UT").arg(hour)), qPrintable(said));
+        QVERIFY2(said.startsWith("Moon elevation ") && said.endsWith(QString(" degrees at %1:00 CET").arg(hour + 1, 2, 10, QLatin1Char('0'))), qPrintable(said));
         const double spoken = said.section(' ', 2, 2).toDouble();
         QVERIFY2(std::fabs(spoken - seen) <= 0.15, qPrintable(said));
     }
@@ -174,7 +174,7 @@ private Q_SLOTS:
         form.MakeSunMoonElevationplot();
         QCOMPARE(Chart()->Tag(), 0);
         QCOMPARE(m_fx.Voice->said.size(), 1);
-        QVERIFY(m_fx.Voice->said[0].endsWith(" degrees at 9 UT"));
+        QVERIFY(m_fx.Voice->said[0].endsWith(" degrees at 10:00 CET"));
     }
 };
 

@@ -33,7 +33,7 @@ private Q_SLOTS:
         QTest::addColumn<QString>("error");
         const QByteArray product = ForecastFixture("2026-09-28-0030.txt").toLatin1();
         QTest::newRow("current") << true << TTestAnswer{TTestAnswer::Complete, 200, product}
-                                 << "Forecast issued 28 Sep 00:30 UT, 9 h ago" << "";
+                                 << "Forecast issued 28 Sep 02:30 CEST, 9 h ago" << "";
         QTest::newRow("layout not understood")
             << true << TTestAnswer{TTestAnswer::Complete, 200, ":Product: 3-Day Forecast\n:Issued: 2026 Sep 28 0030 UTC\nKp table moved\n"}
             << "Forecast not understood: Kp 3.0 assumed" << "The forecast's layout was not understood";
@@ -60,8 +60,11 @@ private Q_SLOTS:
         QTRY_VERIFY_WITH_TIMEOUT(!form.Downloads.Running(ForecastProduct), 10000);
         QCoreApplication::processEvents();
         form.Tick();
-        for (const char *name : {"ForecastAge3D", "ForecastAgeSky", "ForecastAgeFcst"})
+        for (const char *name : {"ForecastAgeSky", "ForecastAgeFcst"})
             QCOMPARE(m_fx.Text(name), line);
+        // The 3D tab's Kp dial notes the assumed Kp above its shorter line.
+        const QString line3D = QString(line).remove(": Kp 3.0 assumed");
+        QCOMPARE(m_fx.Text("ForecastAge3D"), line3D);
 
         const TForecastLog log = ReadForecastLogFile(m_fx.Data->filePath(ForecastLogFileName));
         QVERIFY2(error.isEmpty() ? log.LastError.isEmpty() : log.LastError.startsWith(error), qPrintable(log.LastError));
@@ -73,7 +76,7 @@ private Q_SLOTS:
         options.ForecastEndpoint = "http://127.0.0.1:9";
         m_fx.Open(options).TickTimer->stop();
         m_fx.Form->Tick();
-        QCOMPARE(m_fx.Text("ForecastAge3D"), QString(line).replace("9 h ago", "10 h ago"));
+        QCOMPARE(m_fx.Text("ForecastAge3D"), QString(line3D).replace("9 h ago", "10 h ago"));
     }
 };
 

@@ -219,6 +219,9 @@ private Q_SLOTS:
     void spokenAfterATap()
     {
         QCOMPARE(KpTapSpokenText(3.67, EncodeDateTime(2024, 5, 13, 6, 0, 0, 10)), QString(" Kp is3.7at Monday 6 UT"));
+        // In the site's zone the day may be the next one.
+        QCOMPARE(KpTapSpokenText(2, EncodeDateTime(2024, 12, 21, 15), QTimeZone("Australia/Hobart")),
+                 QString(" Kp is2.0at Sunday 2 AEDT"));
     }
 };
 

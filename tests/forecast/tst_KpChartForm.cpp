@@ -104,7 +104,7 @@ private Q_SLOTS:
         QCOMPARE(form.Element<TTextItem>("Text5")->Text(), QString("Kp = 6.0"));
         QCOMPARE(form.findChild<QSlider *>("TimeOfDay1")->value(), 15 * 3600);
         QCOMPARE(Chart()->Tag(), 1);
-        QCOMPARE(m_fx.Voice->said, QStringList{" Kp is6.0at Tuesday 15 UT"});
+        QCOMPARE(m_fx.Voice->said, QStringList{" Kp is6.0at Tuesday 17 CEST"});
         QVERIFY(Chart()->Image() != before);
     }
 

@@ -26,6 +26,13 @@ private slots:
             tz = QTimeZone(zone.toLatin1());
         QTEST(KpIntervalText(*ParseIsoUtc(start), tz), "text");
     }
+
+    void utFirst()
+    {
+        QCOMPARE(KpIntervalText(*ParseIsoUtc("2024-05-14T00:00:00Z"), QTimeZone("Europe/Oslo"), true),
+                 QString("00-03UT (02-05 CEST)"));
+        QCOMPARE(KpIntervalText(*ParseIsoUtc("2024-05-14T21:00:00Z"), std::nullopt, true), QString("21-00UT"));
+    }
 };
 
 QTEST_GUILESS_MAIN(KpIntervalTextTest)

@@ -11,6 +11,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QTabWidget>
 #include <QTimer>
 
@@ -56,6 +57,12 @@ QImage ChartLabel(TDateTime t, double latitude, double longitude, const char *zo
         qFatal("day scan failed");
     input.Zone = QTimeZone(zone);
     return HourLabel(MakeSunMoonElevationImage(input, pixels), k);
+}
+
+QByteArray ReadBytes(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
 void TypeInto(QLineEdit *edit, const QString &text)
@@ -257,11 +264,52 @@ private Q_SLOTS:
         QVERIFY(again.SiteEditor.isNull());
     }
 
+    void clockOrderIsChosenInTheEditorAndKept()
+    {
+        TForm1 &form = Open();
+        QCOMPARE(m_fx.Text("Text15"), QString("14:00 CEST")); // local first by default
+        Click(m_fx.Item("SiteButton3D"));
+        TSiteEditor *editor = form.SiteEditor;
+        QVERIFY(editor);
+        QVERIFY(Part<QRadioButton>(editor, "LocalFirstButton")->isChecked());
+        QTest::mouseClick(Part<QRadioButton>(editor, "UtFirstButton"), Qt::LeftButton);
+        QCOMPARE(m_fx.Text("Text15"), QString("12:00 UT"));
+        QCOMPARE(m_fx.Text("Text16"), QString("12:00 UT"));
+        ClickButton(editor, "SiteCloseButton");
+        QTRY_VERIFY(form.SiteEditor.isNull());
+
+        // The SUN chart's hours follow in UT.
+        ClickTab(form, TTab::Sun);
+        QTRY_COMPARE(form.ShownTab(), TTab::Sun);
+        QTRY_VERIFY(!m_fx.Item<TImageItem>("Image59")->Image().isNull());
+        const QImage chart = m_fx.Item<TImageItem>("Image59")->Image();
+        QCOMPARE(HourLabel(chart, 12), ChartLabel(EncodeDateTime(2024, 5, 14, 12), form.Place.TrackPoint.Latitude,
+                                                  form.Place.TrackPoint.Longitude, "UTC", 12, chart.size()));
+
+        // Kept in a file of its own; the settings file is not touched.
+        const QString settings = DataFilePath(m_fx.Data->path(), DataFileName::Settings);
+        const QByteArray settingsBefore = QFile::exists(settings) ? ReadBytes(settings) : QByteArray();
+        m_fx.Restart(Utc(2024, 5, 14, 12, 0), false);
+        TForm1 &again = Open();
+        QCOMPARE(m_fx.Text("Text15"), QString("12:00 UT"));
+        Click(m_fx.Item("SiteButton3D"));
+        QVERIFY(Part<QRadioButton>(again.SiteEditor, "UtFirstButton")->isChecked());
+        QTest::mouseClick(Part<QRadioButton>(again.SiteEditor, "LocalFirstButton"), Qt::LeftButton);
+        QCOMPARE(m_fx.Text("Text15"), QString("14:00 CEST"));
+        QCOMPARE(ReadClockOrderFile(DataFilePath(m_fx.Data->path(), ClockOrderFileName)), TClockOrder::LocalFirst);
+        if (!settingsBefore.isEmpty())
+            QCOMPARE(ReadBytes(settings), settingsBefore);
+    }
+
     void forecastAgeIsShownWhereKpIs()
     {
         TForm1 &form = Open();
-        for (const char *line : {"ForecastAge3D", "ForecastAgeSky", "ForecastAgeFcst"})
+        for (const char *line : {"ForecastAgeSky", "ForecastAgeFcst"})
             QCOMPARE(m_fx.Text(line), QString("No forecast: Kp 3.0 assumed"));
+        QCOMPARE(m_fx.Text("ForecastAge3D"), QString("No forecast"));
+        QVERIFY(m_fx.Item("OvalKpLine3D")->isVisible());
+        QCOMPARE(m_fx.Text("OvalKpLine3D"), QString("Ovals: assumed Kp 3.0"));
+        const QImage assumedDial = m_fx.Item<TImageItem>("Image7")->Image();
 
         // A download delivered: the log says when, and the age line follows the clock.
         std::array<TForecastFileEntry, ForecastFileEntries> entries{};
@@ -271,12 +319,16 @@ private Q_SLOTS:
         form.LogForecastDelivery(true, EncodeDateTime(2024, 5, 14, 0, 30));
         m_fx.Clock->Set(Utc(2024, 5, 14, 15, 40));
         form.Tick();
-        QCOMPARE(m_fx.Text("ForecastAge3D"), QString("Forecast issued 14 May 00:30 UT, 15 h ago"));
+        QCOMPARE(m_fx.Text("ForecastAge3D"), QString("Forecast issued 14 May 02:30 CEST, 15 h ago"));
+        QVERIFY(!m_fx.Item("OvalKpLine3D")->isVisible());
+        QVERIFY(m_fx.Item<TImageItem>("Image7")->Image() != assumedDial); // the dial's note is gone
+        QCOMPARE(m_fx.Item<TImageItem>("Image9")->Image(), m_fx.Item<TImageItem>("Image7")->Image());
 
         // Kept across a restart; days later it is out of date.
         m_fx.Restart(Utc(2024, 5, 18, 12, 0), false);
         Open();
         QCOMPARE(m_fx.Text("ForecastAgeSky"), QString("Forecast out of date: Kp 3.0 assumed"));
+        QCOMPARE(m_fx.Text("OvalKpLine3D"), QString("Ovals: assumed Kp 3.0"));
     }
 
 private:

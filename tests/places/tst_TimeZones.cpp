@@ -2,6 +2,7 @@
 #include "places/Gazetteer.h"
 #include "places/LocalTime.h"
 #include "places/ZoneGrid.h"
+#include <QTemporaryDir>
 #include <QTest>
 
 class TimeZonesTest : public QObject {
@@ -79,6 +80,34 @@ private slots:
         const TDateTime t = *ParseIsoUtc(utc);
         QCOMPARE(FormatIsoLocal(t, SiteTimeZone(zone)), iso);
         QCOMPARE(FormatLocalClock(t, SiteTimeZone(zone)), clock);
+    }
+
+    void bothClocksInTheChosenOrder()
+    {
+        const QTimeZone hobart = SiteTimeZone("Australia/Hobart");
+        const TDateTime t = *ParseIsoUtc("2024-12-21T15:30:40Z");
+        QCOMPARE(FormatClockPair(t, hobart, TClockOrder::LocalFirst), QString("02:30 AEDT (15:30 UT)"));
+        QCOMPARE(FormatClockPair(t, hobart, TClockOrder::UtFirst), QString("15:30 UT (02:30 AEDT)"));
+        QCOMPARE(FormatFirstClock(t, hobart, TClockOrder::LocalFirst), QString("02:30 AEDT"));
+        QCOMPARE(FormatFirstClock(t, hobart, TClockOrder::UtFirst), QString("15:30 UT"));
+        QCOMPARE(FormatLocalDate(t, hobart), QString("22 Dec 2024"));
+        QCOMPARE(FormatLocalDate(t, QTimeZone::utc()), QString("21 Dec 2024"));
+    }
+
+    void clockOrderFile()
+    {
+        QTemporaryDir dir;
+        const QString path = dir.filePath(ClockOrderFileName);
+        QCOMPARE(ReadClockOrderFile(path), TClockOrder::LocalFirst); // missing
+        QVERIFY(WriteClockOrderFile(path, TClockOrder::UtFirst));
+        QCOMPARE(ReadClockOrderFile(path), TClockOrder::UtFirst);
+        for (const QByteArray &odd : {QByteArray("7\r\n"), QByteArray("yes"), QByteArray(), QByteArray("\x00\xff", 2)}) {
+            QFile file(path);
+            QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+            file.write(odd);
+            file.close();
+            QCOMPARE(ReadClockOrderFile(path), TClockOrder::LocalFirst);
+        }
     }
 };
 

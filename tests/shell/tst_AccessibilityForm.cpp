@@ -97,7 +97,7 @@ private Q_SLOTS:
         QTest::newRow("Kp dial") << TTab::Globe << "Kp dial" << int(QAccessible::Dial) << "^Kp ";
         QTest::newRow("storm") << TTab::Globe << "Storm level" << int(QAccessible::StaticText) << ".";
         QTest::newRow("clock") << TTab::Globe << "Clock" << int(QAccessible::StaticText) << "\\d\\d:\\d\\d";
-        QTest::newRow("chosen time") << TTab::Globe << "Chosen time" << int(QAccessible::StaticText) << "^\\d\\d:\\d\\d$";
+        QTest::newRow("chosen time") << TTab::Globe << "Chosen time" << int(QAccessible::StaticText) << "^\\d\\d:\\d\\d \\S+$";
         QTest::newRow("place") << TTab::Globe << "Place" << int(QAccessible::StaticText) << "\\d";
         QTest::newRow("sky cover") << TTab::Globe << "Sky cover" << int(QAccessible::StaticText) << "^sky cover \\d+%$";
         QTest::newRow("compass") << TTab::Globe << "Compass and sky cover: open the sky view" << int(QAccessible::Button) << "%";
@@ -144,9 +144,9 @@ private Q_SLOTS:
         QAccessibleInterface *chosen = table->child(3);
         QCOMPARE(chosen->role(), QAccessible::Cell);
         QCOMPARE(chosen->parent(), table);
-        QCOMPARE(chosen->text(QAccessible::Name), QString("Mon 13 May 09:00–12:00 UT"));
+        QCOMPARE(chosen->text(QAccessible::Name), QString("Mon 13 May 11:00–14:00 CEST"));
         QCOMPARE(chosen->text(QAccessible::Value), QString("Kp 2.00, chosen"));
-        QCOMPARE(table->child(23)->text(QAccessible::Name), QString("Wed 15 May 21:00–00:00 UT"));
+        QCOMPARE(table->child(23)->text(QAccessible::Name), QString("Wed 15 May 23:00–02:00 CEST"));
 
         // Without a forecast the table is empty, not stale.
         form.Forecast.Valid = false;

@@ -118,8 +118,9 @@ private Q_SLOTS:
         const QString clock = "25.12.25 17:47:03 UT\n" + FormatHMS(form.View.AstDeg) + " apparent solar time";
         QCOMPARE(m_fx.Text("Text3"), clock);
         QCOMPARE(m_fx.Text("RecText2"), clock);
-        QCOMPARE(m_fx.Text("Text15"), QString("17:47"));
-        QCOMPARE(m_fx.Text("Text16"), QString("17:47"));
+        // The slider labels in the site's local time (the home site keeps Central European Time).
+        QCOMPARE(m_fx.Text("Text15"), QString("18:47 CET"));
+        QCOMPARE(m_fx.Text("Text16"), QString("18:47 CET"));
         QCOMPARE(m_fx.Item<QSlider>("TimeOfDay1")->value(), 17 * 3600 + 47 * 60 + 3);
         QCOMPARE(m_fx.Item<QSlider>("TimeOfDay2")->value(), 17 * 3600 + 47 * 60 + 3);
     }
@@ -140,7 +141,7 @@ private Q_SLOTS:
         DragThumb(m_fx.Item<QSlider>("TimeOfDay1"), 0);
         form.NowButton3DClick(nullptr);
         Click(m_fx.Item("Image29"));
-        const QStringList expected{"Welcome to Velkaro, Skyfarer", "00:00 UT", "Now"};
+        const QStringList expected{"Welcome to Velkaro, Skyfarer", "01:00 CET", "Now"};
         QCOMPARE(m_fx.Voice->said, sound ? expected : QStringList());
     }
 
@@ -186,14 +187,16 @@ private Q_SLOTS:
     {
         QTest::addColumn<int>("value");
         QTest::addColumn<QString>("shown");
-        QTest::newRow("last second") << 86399 << "23:59";
-        QTest::newRow("midnight") << 0 << "00:00";
+        QTest::addColumn<QString>("ut");
+        QTest::newRow("last second") << 86399 << "00:59 CET" << "23:59";
+        QTest::newRow("midnight") << 0 << "01:00 CET" << "00:00";
     }
 
     void sliderReleaseFreezesTheTimeOfDay()
     {
         QFETCH(int, value);
         QFETCH(QString, shown);
+        QFETCH(QString, ut);
         TForm1 &form = Form();
         form.Tick();
         auto *slider = m_fx.Item<QSlider>("TimeOfDay1");
@@ -209,7 +212,7 @@ private Q_SLOTS:
         QCOMPARE(m_fx.Text("Text16"), shown);
         QCOMPARE(m_fx.Item<QSlider>("TimeOfDay2")->value(), value);
         QCOMPARE(FormatDate(form.Cycle.ViewTime), QString("25.12.25"));
-        QVERIFY(m_fx.Text("Text3").startsWith("25.12.25 " + shown));
+        QVERIFY(m_fx.Text("Text3").startsWith("25.12.25 " + ut));
     }
 
     // Keys step the time at once; the time is spoken once, when the keys rest.
@@ -222,11 +225,11 @@ private Q_SLOTS:
         QTest::keyClick(slider, Qt::Key_Home);
         QTest::keyClick(slider, Qt::Key_PageUp);
         QCOMPARE(slider->value(), 900);
-        QCOMPARE(m_fx.Text("Text15"), QString("00:15"));
+        QCOMPARE(m_fx.Text("Text15"), QString("01:15 CET"));
         QCOMPARE(form.Cycle.ViewTime, EncodeDateTime(2025, 12, 25, 0, 15));
         QVERIFY(!form.TickTimer->isActive());
         QTRY_COMPARE(m_fx.Voice->said.size(), 2);
-        QCOMPARE(m_fx.Voice->said.last(), QString("00:15 UT"));
+        QCOMPARE(m_fx.Voice->said.last(), QString("01:15 CET"));
 
         // A held key repeats: presses and releases marked as repeats, then the real release.
         const auto send = [slider](QEvent::Type type, bool repeat) {
@@ -239,12 +242,12 @@ private Q_SLOTS:
             send(QEvent::KeyPress, true);
         }
         QCOMPARE(slider->value(), 900 + 31 * 60);
-        QCOMPARE(m_fx.Text("Text15"), QString("00:46"));
+        QCOMPARE(m_fx.Text("Text15"), QString("01:46 CET"));
         QTest::qWait(1200); // still held
         QCOMPARE(m_fx.Voice->said.size(), 2);
         send(QEvent::KeyRelease, false);
         QTRY_COMPARE(m_fx.Voice->said.size(), 3);
-        QCOMPARE(m_fx.Voice->said.last(), QString("00:46 UT"));
+        QCOMPARE(m_fx.Voice->said.last(), QString("01:46 CET"));
         QTest::qWait(1200);
         QCOMPARE(m_fx.Voice->said.size(), 3);
     }
@@ -256,8 +259,8 @@ private Q_SLOTS:
         m_fx.ClickTab(TTab::Sky);
         auto *slider = m_fx.Item<QSlider>("TimeOfDay2");
         PressAndDragThumb(slider, 0);
-        QCOMPARE(m_fx.Text("Text16"), QString("00:00"));
-        QCOMPARE(m_fx.Text("Text15"), QString("17:47"));
+        QCOMPARE(m_fx.Text("Text16"), QString("01:00 CET"));
+        QCOMPARE(m_fx.Text("Text15"), QString("18:47 CET"));
         QTest::mouseRelease(slider, Qt::LeftButton, {}, SliderThumbAt(slider, 0));
         QCOMPARE(m_fx.Item<QSlider>("TimeOfDay1")->value(), 0);
         QCOMPARE(form.Cycle.ViewTime, EncodeDateTime(2025, 12, 25));

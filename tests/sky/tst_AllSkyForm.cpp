@@ -111,8 +111,10 @@ private Q_SLOTS:
         form.MakeOvalSkyImage(form.View);
         const QImage picture = form.Element<TImageItem>("Image65")->Image();
         QCOMPARE(CountPixels(picture, 0xFF008000) > 1000, ovalSeen);
+        // Without a forecast the Kp is assumed: its note lies under the horizon, the sky is clear.
+        const int noteTop = int(SkyProjection::NoteTop);
         if (!ovalSeen)
-            QCOMPARE(CountPixels(picture, 0), 640 * 640);
+            QCOMPARE(CountPixels(picture.copy(0, 0, 640, noteTop), 0), 640 * noteTop);
         QCOMPARE(form.Sky.OvalSkyOpacity, OvalOpacityForSun(form.View.Sun.Elevation));
         QVERIFY(form.View.Sun.Elevation < -6); // winter evening at 25° E
         QCOMPARE(form.Sky.OvalSkyOpacity, 0.4);
