@@ -135,8 +135,9 @@ void TForm1::UpdateDisplaysNoTimer()
 void TForm1::UpdateViewContext()
 {
     ComputeEphemerisStep();
-    View = MakeViewContext(ViewTime, TrackPoint, OrbitalTable);
-    MoonPhaseSymbol->SetImage(View.MoonSymbol);
+    View = MakeViewContext(ViewTime, TrackPoint, OrbitalTable, View);
+    if (View.MoonSymbol.cacheKey() != MoonPhaseSymbol->Image().cacheKey())
+        MoonPhaseSymbol->SetImage(View.MoonSymbol);
     Refresh.Mark(TChange::Time);
 }
 
