@@ -56,7 +56,9 @@ void TForm1::CreateSceneElements()
     using TDrawnMarkers = std::tuple<bool, TGlobeMarkerInput, std::vector<TMarkerLine>>;
     GlobeView->SetBackgroundRenderer([this, widget, drawn = std::optional<TDrawnMarkers>()](
                                            QPainter *painter, const QRectF &) mutable {
-        if (!widget)
+        // The viewport paints once as the window is laid out for showing, before the scene has
+        // its textures and bodies; that frame would never be seen.
+        if (!widget || Cycle.StartPhase < 0)
             return;
         painter->beginNativePainting();
         if (!GlobeRenderer) {

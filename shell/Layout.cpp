@@ -51,6 +51,18 @@ QRectF ChartPlace(double stageWidth, double stageHeight, double chartAspect)
     return {(stageWidth - width) / 2, (stageHeight - height) / 2, width, height};
 }
 
+TChartBesideTable ChartBesideTable(QSizeF room, double chartAspect, TChartBands bands)
+{
+    const double plot = bands.PlotEnd, table = bands.TableEnd - bands.TableTop;
+    // The picture's height that fits: two picture widths across, the plot band down.
+    const double height = std::min(room.width() / (2 * chartAspect), room.height() / plot);
+    const double width = height * chartAspect;
+    const double left = (room.width() - 2 * width) / 2;
+    const double plotTop = (room.height() - plot * height) / 2;
+    const double tableTop = (room.height() - table * height) / 2;
+    return {{left, plotTop, width, height}, {left + width, tableTop - bands.TableTop * height, width, height}};
+}
+
 namespace {
 
 // Scales an item and keeps the corner it is anchored by at the same relative place of the
@@ -104,6 +116,46 @@ void PlaceOverlays(TStage *stage)
     for (QGraphicsItem *item : stage->scene()->items())
         if (auto *view = qobject_cast<TViewItem *>(item->toGraphicsObject()); view && !view->parentItem() && view->HasDesignPlace())
             PlaceAsLaidOut(view, size);
+}
+
+// The table band of a chart's picture as an item of its own beside the chart, made at the
+// first layout; it shows every picture the chart gets.
+TImageItem *ChartTable(TStage *stage, TImageItem *chart, const QString &name)
+{
+    if (auto *table = stage->scene()->findChild<TImageItem *>(name))
+        return table;
+    auto *table = stage->Add(new TImageItem(name, chart->Size()));
+    table->setZValue(chart->zValue());
+    table->SetImage(chart->Image());
+    QObject::connect(chart, &TImageItem::imageChanged, table, &TImageItem::SetImage);
+    return table;
+}
+
+// A portrait stage shows the whole chart picture; a landscape one its plot band on the left and
+// its table band on the right, in the room left of the button column.
+void PlaceChart(TStage *stage, TImageItem *chart, double aspect, const QString &tableName, TChartBands bands,
+                const TViewItem *column)
+{
+    const QSizeF size = stage->size();
+    // From the stage's size alone, as the chart is redrawn when the stage changes its size.
+    const double columnWidth = column->Width() * ComputeLayoutFactors(size.width(), size.height() + TabRowHeight).MenuScale;
+    TImageItem *table = ChartTable(stage, chart, tableName);
+    const bool landscape = size.width() > size.height();
+    table->setVisible(landscape);
+    if (!landscape) {
+        const QRectF place = ChartPlace(size.width(), size.height(), aspect);
+        chart->SetShownPart({0, 0, 1, 1});
+        chart->setPos(place.topLeft());
+        chart->SetSize(place.size());
+        return;
+    }
+    const TChartBesideTable places = ChartBesideTable({size.width() - columnWidth, size.height()}, aspect, bands);
+    chart->SetShownPart({0, 0, 1, bands.PlotEnd});
+    chart->setPos(places.Chart.topLeft());
+    chart->SetSize(places.Chart.size());
+    table->SetShownPart({0, bands.TableTop, 1, bands.TableEnd - bands.TableTop});
+    table->setPos(places.Table.topLeft());
+    table->SetSize(places.Table.size());
 }
 
 } // namespace
@@ -168,24 +220,18 @@ void TForm1::LayoutTab(TTab tab)
         CentreAlongLeftEdge(SkyConditionsText, 12 * ScaleY, SkyBackground->Height());
         PlaceSlider(TimeSliderSky, ChosenTimeSky, NowButtonSky);
         break;
-    case TTab::Sun: {
-        const QRectF chart = ChartPlace(size.width(), size.height(), double(SunChartWidth) / SunChartHeight);
-        SunChartImage->setPos(chart.topLeft());
-        SunChartImage->SetSize(chart.size());
-        SunChartSky->setPos(chart.x() + 0.15555555555555556 * SunChartImage->Width(), chart.y() + 0.1037037037037037 * SunChartImage->Height());
-        SunChartSky->SetSize({0.7111111111111111 * SunChartImage->Width(), 0.35555555555555557 * SunChartImage->Height()});
+    case TTab::Sun:
         PlaceOverlays(stage);
         PlaceAtRightEdge(ButtonColumnSun, MenuScale, size.width());
+        PlaceChart(stage, SunChartImage, double(SunChartWidth) / SunChartHeight, "SunTimesTable", SunChartBands, ButtonColumnSun);
+        SunChartSky->setPos(SunChartImage->pos() + QPointF(0.15555555555555556 * SunChartImage->Width(), 0.1037037037037037 * SunChartImage->Height()));
+        SunChartSky->SetSize({0.7111111111111111 * SunChartImage->Width(), 0.35555555555555557 * SunChartImage->Height()});
         break;
-    }
-    case TTab::Forecast: {
-        const QRectF chart = ChartPlace(size.width(), size.height(), double(KpChartWidth) / KpChartHeight);
-        KpChartImage->setPos(chart.topLeft());
-        KpChartImage->SetSize(chart.size());
+    case TTab::Forecast:
         PlaceOverlays(stage);
         PlaceAtRightEdge(ButtonColumnFcst, MenuScale, size.width());
+        PlaceChart(stage, KpChartImage, double(KpChartWidth) / KpChartHeight, "KpReadoutTable", KpChartBands, ButtonColumnFcst);
         break;
-    }
     case TTab::Quiz:
         ScaleAll(*this, {"ScaledLayout1"}, MenuScale);
         PlaceOverlays(stage);

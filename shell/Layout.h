@@ -1,5 +1,6 @@
 #pragma once
 #include <QRectF>
+#include <QSizeF>
 
 // Layout factors of the window for a client area of cw x ch units (design canvas 320 x 480).
 struct TLayoutFactors {
@@ -23,3 +24,20 @@ QRectF SkyDiscHome(double stageWidth, double stageHeight);
 // A chart picture of the given aspect as large as fits the stage, in the middle of it; a stage
 // within 5 % of the chart's aspect (the phone layout) is filled.
 QRectF ChartPlace(double stageWidth, double stageHeight, double chartAspect);
+
+// The rows of a chart picture that hold its plot, and those that hold its table, as fractions
+// of its height.
+struct TChartBands {
+    double PlotEnd = 1;
+    double TableTop = 1, TableEnd = 1;
+};
+inline constexpr TChartBands SunChartBands{410.0 / 675, 410.0 / 675, 630.0 / 675};
+inline constexpr TChartBands KpChartBands{410.0 / 675, 410.0 / 675, 580.0 / 675};
+
+// Where the whole picture goes for each of its two bands on a landscape room: the plot on the
+// left, the table on its right, vertically centred on it, both at one scale and as large as
+// the room takes, the pair in the middle of the room.
+struct TChartBesideTable {
+    QRectF Chart, Table;
+};
+TChartBesideTable ChartBesideTable(QSizeF room, double chartAspect, TChartBands bands);

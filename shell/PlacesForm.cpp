@@ -17,6 +17,10 @@
 #include <QShortcut>
 #include <QSignalBlocker>
 #include <QTimer>
+#include <memory>
+#include <utility>
+
+
 
 namespace {
 
@@ -81,12 +85,19 @@ void TForm1::CreatePlaceElements()
     key->setObjectName("SiteEditorKey");
     connect(key, &QShortcut::activated, this, &TForm1::OpenSiteEditor);
 
-    if (FirstStart && Options.AskWhereAtFirstStart)
-        QTimer::singleShot(0, this, [this] {
+    if (FirstStart && Options.AskWhereAtFirstStart) {
+        // After the globe's first frame, which the search of the town list would only hold up;
+        // a second after the start at the latest.
+        const auto ask = [this, asked = std::make_shared<bool>(false)] {
+            if (std::exchange(*asked, true))
+                return;
             OpenSiteEditor();
             SiteEditor->setWindowTitle("Where are you?");
             SiteEditor->SetSearchText(GuessFromSystemZone());
-        });
+        };
+        connect(this, &TForm1::SceneFrameDrawn, this, ask, Qt::ConnectionType(Qt::QueuedConnection | Qt::SingleShotConnection));
+        QTimer::singleShot(1000, this, ask);
+    }
 }
 
 void TForm1::OpenSiteEditor()

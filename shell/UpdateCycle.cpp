@@ -131,8 +131,9 @@ void TForm1::RequestRefreshStep() { Cycle.RefreshTickCount = 15; }
 void TForm1::UpdateViewContext()
 {
     ComputeEphemerisStep();
-    View = MakeViewContext(Cycle.ViewTime, Place.TrackPoint, Ephemeris.OrbitalTable);
-    MoonPhaseSymbol->SetImage(View.MoonSymbol);
+    View = MakeViewContext(Cycle.ViewTime, Place.TrackPoint, Ephemeris.OrbitalTable, View);
+    if (View.MoonSymbol.cacheKey() != MoonPhaseSymbol->Image().cacheKey())
+        MoonPhaseSymbol->SetImage(View.MoonSymbol);
     Refresh.Mark(TChange::Time);
 }
 

@@ -6,8 +6,11 @@
 #include "sky/Compass.h"
 #include "sky/SkyColor.h"
 
-TViewContext MakeViewContext(TDateTime t, TLatLon trackPoint, const TOrbitalTable &table)
+#include <cmath>
+
+TViewContext MakeViewContext(TDateTime t, TLatLon trackPoint, const TOrbitalTable &table, const TViewContext &previous)
 {
+    constexpr double symbolPhaseStep = 0.1; // percent
     TViewContext c;
     c.Time = t;
     c.JulianDay = JulianDay(t);
@@ -18,7 +21,14 @@ TViewContext MakeViewContext(TDateTime t, TLatLon trackPoint, const TOrbitalTabl
     c.MoonPhaseText = phase.Name;
     c.MoonWaxing = phase.Waxing;
     c.MoonPhase = table[BodyMoon].Phase;
-    c.MoonSymbol = MakeMoonSymbolImage({c.MoonPhase, c.MoonWaxing, false});
+    if (!previous.MoonSymbol.isNull() && previous.MoonWaxing == c.MoonWaxing &&
+        std::abs(previous.MoonSymbolPhase - c.MoonPhase) < symbolPhaseStep) {
+        c.MoonSymbol = previous.MoonSymbol;
+        c.MoonSymbolPhase = previous.MoonSymbolPhase;
+    } else {
+        c.MoonSymbol = MakeMoonSymbolImage({c.MoonPhase, c.MoonWaxing, false});
+        c.MoonSymbolPhase = c.MoonPhase;
+    }
     PlaceViewContext(c, trackPoint, table);
     return c;
 }

@@ -30,9 +30,12 @@ struct TViewContext {
     int MoonWaxing = 1;     // 1 waxing, 2 waning
     QString MoonPhaseText;
     QImage MoonSymbol;      // lit on the right while waxing; pictures turn it to face the Sun
+    double MoonSymbolPhase = 0; // the lit share the symbol was drawn for
 };
 
-// The context of moment t at a track point, from a table that ComputeEphemeris filled for t.
-TViewContext MakeViewContext(TDateTime t, TLatLon trackPoint, const TOrbitalTable &table);
+// The context of moment t at a track point, from a table that ComputeEphemeris filled for t. The
+// Moon's symbol of the previous context is kept while its lit share moved by less than a
+// thirtieth of a pixel on the symbol.
+TViewContext MakeViewContext(TDateTime t, TLatLon trackPoint, const TOrbitalTable &table, const TViewContext &previous = {});
 // The same moment seen from another track point: solar time, Sun, Moon and zenith colour.
 void PlaceViewContext(TViewContext &context, TLatLon trackPoint, const TOrbitalTable &table);

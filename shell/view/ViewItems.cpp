@@ -181,6 +181,22 @@ void TImageItem::SetImage(const QImage &image)
 {
     m_image = image;
     update();
+    Q_EMIT imageChanged(m_image);
+}
+
+void TImageItem::SetShownPart(const QRectF &fractions)
+{
+    if (fractions == m_shownPart)
+        return;
+    prepareGeometryChange();
+    m_shownPart = fractions;
+}
+
+QRectF TImageItem::boundingRect() const
+{
+    const QSizeF size = Size();
+    return {m_shownPart.x() * size.width(), m_shownPart.y() * size.height(), m_shownPart.width() * size.width(),
+            m_shownPart.height() * size.height()};
 }
 
 void TImageItem::paint(QPainter *painter, const QStyleOptionGraphicsItem *, QWidget *)
@@ -191,7 +207,10 @@ void TImageItem::paint(QPainter *painter, const QStyleOptionGraphicsItem *, QWid
     // A disabled element shows faint.
     if (!isEnabled())
         painter->setOpacity(painter->opacity() * DisabledOpacity);
-    painter->drawImage(boundingRect(), m_image);
+    const QSizeF pixels = m_image.size();
+    const QRectF source(m_shownPart.x() * pixels.width(), m_shownPart.y() * pixels.height(),
+                        m_shownPart.width() * pixels.width(), m_shownPart.height() * pixels.height());
+    painter->drawImage(boundingRect(), m_image, source);
     PaintFocusRing(painter);
 }
 

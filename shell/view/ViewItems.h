@@ -110,16 +110,22 @@ private:
     QList<QPair<QString, QString>> m_accessibleCells;
 };
 
-// A picture stretched over the item.
+// A picture stretched over the item. The item may show only a part of it, given as fractions
+// of its box; the rest neither shows nor takes clicks.
 class TImageItem : public TViewItem {
     Q_OBJECT
 public:
     using TViewItem::TViewItem;
     void SetImage(const QImage &image);
     const QImage &Image() const { return m_image; }
+    void SetShownPart(const QRectF &fractions);
+    QRectF boundingRect() const override;
     void paint(QPainter *painter, const QStyleOptionGraphicsItem *, QWidget *) override;
+Q_SIGNALS:
+    void imageChanged(const QImage &image);
 private:
     QImage m_image;
+    QRectF m_shownPart{0, 0, 1, 1};
 };
 
 // A rectangle filled with one colour (optionally rounded); holds child items.

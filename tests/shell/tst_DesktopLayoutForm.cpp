@@ -1,10 +1,12 @@
 // The window at desktop sizes: the sky disc's whole horizon on the stage (centred between the
-// top lines and the time row on a landscape stage), the charts at their own aspect, the dials,
-// Now buttons and time texts scaled with the other controls; the phone layout as it was.
+// top lines and the time row on a landscape stage), the charts at their own aspect on a portrait
+// stage and beside their tables on a landscape one, the dials, Now buttons and time texts scaled
+// with the other controls; the phone layout as it was.
 #include "astro/SunMoonChart.h"
 #include "forecast/KpChart.h"
 #include "shell/Layout.h"
 #include "shell/view/Stage.h"
+#include "shell/view/ViewItems.h"
 #include "support/FormFixture.h"
 
 #include <QTabWidget>
@@ -64,14 +66,48 @@ private Q_SLOTS:
             form.Tabs->setTabEnabled(int(tab), true);
             form.ShowTab(tab);
             QTRY_VERIFY(form.Stage(tab)->isVisible());
-            TViewItem *chart = m_fx.Item(tab == TTab::Sun ? "Image59" : "Image58");
-            const QRectF shown = Shown(chart);
             const QRectF page(QPointF(0, 0), QSizeF(form.Stage(tab)->size()));
-            QVERIFY(page.adjusted(-0.5, -0.5, 0.5, 0.5).contains(shown));
+            const QRectF chart = Shown(m_fx.Item(tab == TTab::Sun ? "Image59" : "Image58"));
+            const QRectF table = Shown(m_fx.Item(tab == TTab::Sun ? "SunTimesTable" : "KpReadoutTable"));
+            const QRectF within = page.adjusted(-0.5, -0.5, 0.5, 0.5);
+            QVERIFY2(within.contains(chart), "the chart leaves the window");
             const double aspect = tab == TTab::Sun ? double(SunChartWidth) / SunChartHeight : double(KpChartWidth) / KpChartHeight;
-            QVERIFY2(qAbs(shown.width() / shown.height() / aspect - 1) < 0.05, "the chart is stretched");
-            QVERIFY(qAbs(shown.center().x() - page.center().x()) < 1);
+            if (page.width() <= page.height()) {
+                // The whole picture, its table under the chart, in the middle.
+                QVERIFY(!m_fx.Item(tab == TTab::Sun ? "SunTimesTable" : "KpReadoutTable")->isVisible());
+                QVERIFY2(qAbs(chart.width() / chart.height() / aspect - 1) < 0.05, "the chart is stretched");
+                QVERIFY(qAbs(chart.center().x() - page.center().x()) < 1);
+                continue;
+            }
+            // The chart on the left, its table on the right, side by side at one scale.
+            QVERIFY2(within.contains(table), "the table leaves the window");
+            QVERIFY2(chart.right() <= table.left() + 0.5, "chart and table overlap");
+            QVERIFY(chart.bottom() > table.center().y() && chart.top() < table.center().y());
+            QCOMPARE(qRound(chart.width()), qRound(table.width()));
+            TViewItem *column = m_fx.Item(tab == TTab::Sun ? "Rectangle9" : "Rectangle10");
+            QVERIFY2(table.right() <= Shown(column).left() + 0.5, "the table runs under the buttons");
+            QVERIFY2(chart.width() > 0.4 * page.width(), "the chart stays small");
         }
+    }
+
+    void theTableShowsTheChartsPicture()
+    {
+        m_fx.Restart(QDateTime(QDate(2024, 5, 13), QTime(22, 0), Qt::UTC));
+        TForm1 &form = m_fx.Open();
+        form.TickTimer->stop();
+        form.Tick();
+        form.resize(1280, 720);
+        QTRY_COMPARE(form.size(), QSize(1280, 720));
+        form.ShowTab(TTab::Sun);
+        auto *chart = qobject_cast<TImageItem *>(m_fx.Item("Image59"));
+        auto *table = qobject_cast<TImageItem *>(m_fx.Item("SunTimesTable"));
+        QTRY_VERIFY(!chart->Image().isNull());
+        QCOMPARE(table->Image().cacheKey(), chart->Image().cacheKey());
+        // The chart takes clicks on its plot only; below it the table shows.
+        const QRectF plot = Shown(chart);
+        QVERIFY(plot.height() < chart->AbsoluteHeight());
+        QVERIFY(chart->contains(chart->mapFromScene(plot.center())));
+        QVERIFY(!chart->contains(chart->mapFromScene(plot.center().x(), plot.bottom() + 4)));
     }
 };
 
