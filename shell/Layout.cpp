@@ -51,6 +51,20 @@ QRectF ChartPlace(double stageWidth, double stageHeight, double chartAspect)
     return {(stageWidth - width) / 2, (stageHeight - height) / 2, width, height};
 }
 
+TForecastPlaces ForecastPlaces(QSizeF stage, double buttonColumnWidth, double statusLinesHeight)
+{
+    const double chartAspect = double(KpChartWidth) / KpChartHeight;
+    const double besideWidth = stage.width() - stage.height() * chartAspect - buttonColumnWidth;
+    if (besideWidth >= 260) {
+        const QRectF chart(0, 0, stage.height() * chartAspect, stage.height());
+        const double width = std::min(besideWidth - 8, 1.2 * stage.height());
+        return {chart, {chart.right() + 4, 0.1 * stage.height(), width, std::min(0.6 * stage.height(), 0.9 * width)}};
+    }
+    const double bottom = stage.height() - statusLinesHeight;
+    const double panel = std::clamp(0.3 * stage.height(), 120.0, 0.5 * stage.height());
+    return {{0, 0, stage.width(), bottom - panel}, {0, bottom - panel, stage.width(), panel}};
+}
+
 namespace {
 
 // Scales an item and keeps the corner it is anchored by at the same relative place of the
@@ -141,7 +155,7 @@ void TForm1::LayoutTab(TTab tab)
     stage->setUpdatesEnabled(false);
     switch (tab) {
     case TTab::Globe:
-        ScaleAll(*this, {"Image10", "Text1", "Text2", "Text3", "SpaceWeatherText", "OvalSourceText", "Rectangle5", "HintText",
+        ScaleAll(*this, {"Image10", "Text1", "Text2", "Text3", "SpaceWeatherText", "OvalSourceText", "NowcastSiteText", "Rectangle5", "HintText",
                          "Image19", "TonightPanel", "Image7", "Image29", "Text15", "Image45", "LocalClock3D", "SiteButton3D",
                          "ForecastAge3D"},
                  WidgetScale);
@@ -179,11 +193,15 @@ void TForm1::LayoutTab(TTab tab)
         break;
     }
     case TTab::Forecast: {
-        const QRectF chart = ChartPlace(size.width(), size.height(), double(KpChartWidth) / KpChartHeight);
+        PlaceAtRightEdge(ButtonColumnFcst, MenuScale, size.width());
+        const TForecastPlaces places = ForecastPlaces(size, ButtonColumnFcst->AbsoluteWidth(), 44 * ScaleY);
+        const QRectF chart = ChartPlace(places.Chart.width(), places.Chart.height(), double(KpChartWidth) / KpChartHeight)
+                                 .translated(places.Chart.topLeft());
         KpChartImage->setPos(chart.topLeft());
         KpChartImage->SetSize(chart.size());
+        SolarWindPanel->setPos(places.SolarWind.topLeft());
+        SolarWindPanel->SetSize(places.SolarWind.size());
         PlaceOverlays(stage);
-        PlaceAtRightEdge(ButtonColumnFcst, MenuScale, size.width());
         break;
     }
     case TTab::Quiz:

@@ -23,3 +23,10 @@ QRectF SkyDiscHome(double stageWidth, double stageHeight);
 // A chart picture of the given aspect as large as fits the stage, in the middle of it; a stage
 // within 5 % of the chart's aspect (the phone layout) is filled.
 QRectF ChartPlace(double stageWidth, double stageHeight, double chartAspect);
+
+// The FCST stage's room for the 3-day chart and the solar-wind panel: on a wide stage the panel
+// stands beside the chart (left of the button column), otherwise under it, above the status lines.
+struct TForecastPlaces {
+    QRectF Chart, SolarWind;
+};
+TForecastPlaces ForecastPlaces(QSizeF stage, double buttonColumnWidth, double statusLinesHeight);
