@@ -95,7 +95,8 @@ void DrawDaysAndBars(QPainter &p, const TKpForecast &series, bool observedStrip)
     }
 }
 
-void DrawKpAxis(QPainter &p)
+// The storm levels stand at the left of the forecast bars.
+void DrawKpAxis(QPainter &p, bool observedStrip)
 {
     const QFontMetricsF metrics(p.font());
     for (int k = 0; k <= 10; ++k) {
@@ -114,7 +115,7 @@ void DrawKpAxis(QPainter &p)
             const QString level = 'G' + QString::number(k - 4);
             p.setPen(White);
             p.setOpacity(1);
-            DrawCentredText(p, {Left + metrics.horizontalAdvance(level), y}, level);
+            DrawCentredText(p, {ForecastLeft(observedStrip) + metrics.horizontalAdvance(level), y}, level);
         }
     }
     p.setOpacity(1);
@@ -209,7 +210,7 @@ QImage MakeKpChartImage(const TKpChartInput &input, QSize pixels, double deviceP
     DrawCentredText(p, {CentreX, 24}, QStringLiteral("NOAA-SWPC Activity Report"));
     DrawCentredText(p, {CentreX, 358}, QStringLiteral("UNIVERSAL TIME (UT)"));
     DrawCentredText(p, {CentreX, 50}, "Day one: " + DateText(input.Series.StartTime[0], "ddd dd.MM.yyyy"));
-    DrawKpAxis(p);
+    DrawKpAxis(p, input.ObservedStrip);
 
     if (input.CurrentKpIndex >= 0 && input.CurrentKpIndex < KpEntryCount)
         DrawSelection(p, input, input.CurrentKpIndex);

@@ -13,6 +13,8 @@
 
 // The chart's own units: its layout, bars and taps are given on this canvas.
 inline constexpr int KpChartWidth = 450, KpChartHeight = 675;
+// The share of the canvas, from its top, that the chart draws on; below it stays clear.
+inline constexpr double KpChartDrawnShare = 0.86;
 
 // An observed 3-hour Kp before the forecast's bars.
 struct TKpObserved {

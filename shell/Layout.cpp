@@ -60,9 +60,10 @@ TForecastPlaces ForecastPlaces(QSizeF stage, double buttonColumnWidth, double st
         const double width = std::min(besideWidth - 8, 1.2 * stage.height());
         return {chart, {chart.right() + 4, 0.1 * stage.height(), width, std::min(0.6 * stage.height(), 0.9 * width)}};
     }
+    // The panel may cover the chart's clear bottom.
     const double bottom = stage.height() - statusLinesHeight;
     const double panel = std::clamp(0.3 * stage.height(), 120.0, 0.5 * stage.height());
-    return {{0, 0, stage.width(), bottom - panel}, {0, bottom - panel, stage.width(), panel}};
+    return {{0, 0, stage.width(), (bottom - panel) / KpChartDrawnShare}, {0, bottom - panel, stage.width(), panel}};
 }
 
 namespace {

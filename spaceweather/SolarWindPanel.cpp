@@ -49,6 +49,9 @@ void DrawSeries(QPainter &p, const QRectF &box, const TSeries &series, TDateTime
     if (!series.Points.empty())
         title += u' ' + Signed(series.Points.back().second) + u' ' + series.Unit;
     DrawTextFrom(p, {box.left() + 2, box.top() + fontPixels * 0.7}, title);
+    const QString span = QStringLiteral("%1 h").arg(SolarWindWindowHours);
+    p.setFont(ChartFont(std::max(8, fontPixels * 3 / 4)));
+    DrawTextFrom(p, {plot.right() - p.fontMetrics().horizontalAdvance(span) - 2, box.top() + fontPixels * 0.7}, span);
     if (series.Points.empty())
         return;
     double low = series.Points.front().second, high = low;

@@ -57,7 +57,9 @@ private Q_SLOTS:
     {
         TForm1 &form = OpenForecastTab();
         QCOMPARE(Chart()->Image().size(), (Chart()->Size() * form.devicePixelRatioF()).toSize());
-        QCOMPARE(Chart()->Size(), QSizeF(form.Stage(TTab::Forecast)->size()));
+        // On the phone stage the solar-wind panel takes the room under the chart.
+        QCOMPARE(Chart()->y(), 0.0);
+        QVERIFY(Chart()->y() + Chart()->Height() * KpChartDrawnShare <= m_fx.Item("SolarWindPanel")->y() + 0.5);
         QVERIFY(Chart()->zValue() < form.Element<TTextItem>("Text17")->zValue());
     }
 

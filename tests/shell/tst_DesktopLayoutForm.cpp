@@ -70,7 +70,18 @@ private Q_SLOTS:
             QVERIFY(page.adjusted(-0.5, -0.5, 0.5, 0.5).contains(shown));
             const double aspect = tab == TTab::Sun ? double(SunChartWidth) / SunChartHeight : double(KpChartWidth) / KpChartHeight;
             QVERIFY2(qAbs(shown.width() / shown.height() / aspect - 1) < 0.05, "the chart is stretched");
-            QVERIFY(qAbs(shown.center().x() - page.center().x()) < 1);
+            if (tab == TTab::Sun) {
+                QVERIFY(qAbs(shown.center().x() - page.center().x()) < 1);
+                continue;
+            }
+            // The solar-wind panel stands beside the chart on a wide stage, under it otherwise.
+            const QRectF panel = Shown(m_fx.Item("SolarWindPanel"));
+            QVERIFY(page.adjusted(-0.5, -0.5, 0.5, 0.5).contains(panel));
+            QRectF drawn = shown.adjusted(0.5, 0.5, -0.5, -0.5);
+            drawn.setHeight(shown.height() * KpChartDrawnShare);
+            QVERIFY(!drawn.intersects(panel));
+            QVERIFY(panel.width() >= 200 && panel.height() >= 100);
+            QVERIFY(panel.left() >= shown.right() - 0.5 || panel.top() >= drawn.bottom());
         }
     }
 };
