@@ -100,7 +100,7 @@ void TForm1::ShowSpaceWeatherAges()
     const bool fresh = NowcastFresh(nowcast, now);
     NowcastSiteText->setVisible(fresh);
     if (fresh)
-        NowcastSiteText->SetText(NowcastSiteLine(nowcast, View.TrackPoint.Latitude, View.TrackPoint.Longitude));
+        NowcastSiteText->SetText(NowcastSiteLine(nowcast, TrackPoint.Latitude, TrackPoint.Longitude));
 }
 
 void TForm1::OvalSourceTextClick()
