@@ -28,7 +28,7 @@ bool NowcastFresh(const TOvationNowcast &nowcast, TDateTime now)
 
 QString NowcastSiteLine(const TOvationNowcast &nowcast, double latitude, double longitude)
 {
-    return QStringLiteral("Aurora overhead now: %1 %").arg(std::lround(NowcastProbabilityAt(nowcast, latitude, longitude)));
+    return QStringLiteral("Nowcast here: %1 %").arg(std::lround(NowcastProbabilityAt(nowcast, latitude, longitude)));
 }
 
 QString AgeText(double minutes)

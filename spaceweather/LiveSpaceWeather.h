@@ -42,7 +42,7 @@ inline constexpr double NowcastFreshMinutes = 60;
 // A nowcast is there and observed no longer than NowcastFreshMinutes ago.
 bool NowcastFresh(const TOvationNowcast &nowcast, TDateTime now);
 
-// "Aurora overhead now: 23 %", the nowcast at a point.
+// "Nowcast here: 23 %", the probability of aurora overhead at a point.
 QString NowcastSiteLine(const TOvationNowcast &nowcast, double latitude, double longitude);
 
 // "4 min", "3 h", "2 d" for an age in minutes.

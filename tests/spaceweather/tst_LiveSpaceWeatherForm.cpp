@@ -88,7 +88,7 @@ private Q_SLOTS:
         form.Tick();
         TTextItem *here = m_fx.Item<TTextItem>("NowcastSiteText");
         QVERIFY(here->isVisible());
-        QCOMPARE(here->Text(), QString("Aurora overhead now: 23 %"));
+        QCOMPARE(here->Text(), QString("Nowcast here: 23 %"));
 
         Click(m_fx.Item<TTextItem>("OvalSourceText"));
         ClickTab(form, TTab::Sky);
