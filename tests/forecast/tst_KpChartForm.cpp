@@ -3,6 +3,7 @@
 #include "forecast/KpChart.h"
 #include "shell/view/Stage.h"
 #include "support/FormFixture.h"
+#include "support/ForecastSeries.h"
 
 #include <QAbstractAnimation>
 #include <QSlider>
@@ -29,14 +30,7 @@ private:
         form.Tick();
         form.SetSoundOn(true);
 
-        const TDateTime day1 = DatePart(FromQDateTime(Now));
-        for (int j = 0; j < KpEntryCount; ++j) {
-            form.Forecast.Series.StartTime[j] = day1 + j * 3.0 / 24 + 0.01 / 86400;
-            form.Forecast.Series.Kp[j] = 1 + (j % 8);
-        }
-        form.Forecast.Valid = true;
-        form.Forecast.Selection.CurrentKpIndex = 3;
-        form.Tabs->setTabEnabled(int(TTab::Forecast), true);
+        GiveForecast(form, DatePart(FromQDateTime(Now)));
         ClickTab(form, TTab::Forecast);
         if (form.ShownTab() != TTab::Forecast)
             qFatal("the FCST tab did not open");

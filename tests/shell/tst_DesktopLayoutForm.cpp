@@ -77,8 +77,8 @@ private Q_SLOTS:
             // The solar-wind panel stands beside the chart on a wide stage, under it otherwise.
             const QRectF panel = Shown(m_fx.Item("SolarWindPanel"));
             QVERIFY(page.adjusted(-0.5, -0.5, 0.5, 0.5).contains(panel));
-            QRectF drawn = shown.adjusted(0.5, 0.5, -0.5, -0.5);
-            drawn.setHeight(shown.height() * KpChartDrawnShare);
+            const QRectF drawn = QRectF(shown.topLeft(), QSizeF(shown.width(), shown.height() * KpChartDrawnShare))
+                                     .adjusted(0.5, 0.5, -0.5, -0.5);
             QVERIFY(!drawn.intersects(panel));
             QVERIFY(panel.width() >= 200 && panel.height() >= 100);
             QVERIFY(panel.left() >= shown.right() - 0.5 || panel.top() >= drawn.bottom());

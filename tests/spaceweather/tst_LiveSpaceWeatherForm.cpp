@@ -2,26 +2,13 @@
 // FCST tab, the nowcast at the track point on the 3D tab and in the SKY view.
 #include "forecast/KpChart.h"
 #include "support/FormFixture.h"
+#include "support/ForecastSeries.h"
 #include "support/SpaceWeatherFixtures.h"
-
-#include <QTabWidget>
 
 namespace {
 
 // The fixtures' rows lie in 22:00 … 22:59 on 12 June 2026.
 const QDateTime WindNow(QDate(2026, 6, 12), QTime(22, 59), Qt::UTC);
-
-void GiveForecast(TForm1 &form, const QDateTime &now)
-{
-    const TDateTime day1 = DatePart(FromQDateTime(now)) - 1;
-    for (int j = 0; j < KpEntryCount; ++j) {
-        form.Forecast.Series.StartTime[j] = day1 + j * 3.0 / 24 + 0.01 / 86400;
-        form.Forecast.Series.Kp[j] = 1 + (j % 8);
-    }
-    form.Forecast.Valid = true;
-    form.Forecast.Selection.CurrentKpIndex = 3;
-    form.Tabs->setTabEnabled(int(TTab::Forecast), true);
-}
 
 int ReddishPixels(const QImage &picture)
 {
@@ -60,7 +47,7 @@ private Q_SLOTS:
         TForm1 &form = m_fx.Open();
         form.TickTimer->stop();
         form.Tick();
-        GiveForecast(form, WindNow);
+        GiveForecast(form, DatePart(FromQDateTime(WindNow)) - 1);
         ClickTab(form, TTab::Forecast);
         QTRY_COMPARE(form.ShownTab(), TTab::Forecast);
 
