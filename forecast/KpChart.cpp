@@ -14,7 +14,16 @@ namespace {
 
 constexpr double Left = 70, Top = 70, Width = 320, Height = 240;
 constexpr double Right = Left + Width, Bottom = Top + Height;
-constexpr double BarWidth = Width / 24;
+// Slots of the plot: the forecast's 24 bars, after the observed strip when there is one.
+double SlotWidth(bool observedStrip)
+{
+    return Width / (KpEntryCount + (observedStrip ? KpObservedSlots : 0));
+}
+
+double ForecastLeft(bool observedStrip)
+{
+    return Left + (observedStrip ? KpObservedSlots * SlotWidth(true) : 0);
+}
 constexpr double CentreX = 230;
 
 const QColor White(0xFFFFFFFF), Black(0xFF000000);
@@ -26,12 +35,36 @@ void Line(QPainter &p, QPointF a, QPointF b, QColor colour, double width, double
     p.drawLine(a, b);
 }
 
-void Bar(QPainter &p, int i, double kp, std::uint8_t alpha)
+void Bar(QPainter &p, const QRectF &bar, double kp, std::uint8_t alpha)
 {
     p.setOpacity(1);
     p.setPen(QPen(Black, 2));
     p.setBrush(QColor::fromRgba(KPColor(kp, alpha)));
-    p.drawRect(KpBarRect(i, kp));
+    p.drawRect(bar);
+}
+
+// Observed bars are hatched, under a legend over the strip.
+void DrawObserved(QPainter &p, const TKpChartInput &in)
+{
+    const double right = ForecastLeft(true);
+    p.setOpacity(1);
+    p.fillRect(QRectF(Left, Top, right - Left, Height), QColor(0xFF0C2A4A));
+    const std::size_t count = std::min<std::size_t>(in.Observed.size(), KpObservedSlots);
+    const int first = KpObservedSlots - int(count);
+    for (std::size_t k = 0; k < count; ++k) {
+        const TKpObserved &value = in.Observed[in.Observed.size() - count + k];
+        const QRectF bar = KpObservedBarRect(first + int(k), value.Kp);
+        Bar(p, bar, value.Kp, 200);
+        p.setPen(Qt::NoPen);
+        p.setBrush(QBrush(White, Qt::BDiagPattern));
+        p.drawRect(bar);
+    }
+    Line(p, {right, Top}, {right, Bottom}, White, 2, 0.8);
+    p.setOpacity(1);
+    p.setPen(White);
+    p.setFont(ChartFont(13));
+    DrawCentredText(p, {(Left + right) / 2, Top + 12}, QStringLiteral("observed"));
+    p.setFont(ChartFont(18));
 }
 
 QString DateText(TDateTime t, const QString &format)
@@ -44,10 +77,10 @@ QString Rounded(double value)
     return FormatInteger(std::llround(std::nearbyint(value)));
 }
 
-void DrawDaysAndBars(QPainter &p, const TKpForecast &series)
+void DrawDaysAndBars(QPainter &p, const TKpForecast &series, bool observedStrip)
 {
     for (int e = 0; e <= 24; ++e) {
-        const double x = Left + e * BarWidth;
+        const double x = ForecastLeft(observedStrip) + e * SlotWidth(observedStrip);
         if (e % 2 == 0)
             Line(p, {x, Bottom}, {x, Bottom + 5}, White, 3, 1);
         if (e % 8 == 0) {
@@ -58,11 +91,12 @@ void DrawDaysAndBars(QPainter &p, const TKpForecast &series)
             Line(p, {x, Bottom}, {x, Top}, White, 3, 0.2);
         }
         if (e < 24)
-            Bar(p, e, series.Kp[e], 128);
+            Bar(p, KpBarRect(e, series.Kp[e], observedStrip), series.Kp[e], 128);
     }
 }
 
-void DrawKpAxis(QPainter &p)
+// The storm levels stand at the left of the forecast bars.
+void DrawKpAxis(QPainter &p, bool observedStrip)
 {
     const QFontMetricsF metrics(p.font());
     for (int k = 0; k <= 10; ++k) {
@@ -81,7 +115,7 @@ void DrawKpAxis(QPainter &p)
             const QString level = 'G' + QString::number(k - 4);
             p.setPen(White);
             p.setOpacity(1);
-            DrawCentredText(p, {Left + metrics.horizontalAdvance(level), y}, level);
+            DrawCentredText(p, {ForecastLeft(observedStrip) + metrics.horizontalAdvance(level), y}, level);
         }
     }
     p.setOpacity(1);
@@ -125,11 +159,11 @@ void DrawSelection(QPainter &p, const TKpChartInput &in, int c)
     if (in.PresentIndex >= 0)
         for (int i = in.PresentIndex + 2; i >= in.PresentIndex; --i)
             if (i < KpEntryCount)
-                Bar(p, i, in.Series.Kp[i], 255);
+                Bar(p, KpBarRect(i, in.Series.Kp[i], in.ObservedStrip), in.Series.Kp[i], 255);
 
     p.setBrush(Qt::NoBrush);
     p.setPen(QPen(QColor(kp <= 3 ? 0xFFFF0000 : 0xFFFFFF00), 3));
-    p.drawRect(KpBarRect(c, kp));
+    p.drawRect(KpBarRect(c, kp, in.ObservedStrip));
 }
 
 } // namespace
@@ -145,10 +179,16 @@ QString KpIntervalText(TDateTime start, const std::optional<QTimeZone> &zone, bo
     return utFirst ? ut + " (" + local + ')' : local + " (" + ut + ')';
 }
 
-QRectF KpBarRect(int i, double kp)
+QRectF KpBarRect(int i, double kp, bool observedStrip)
 {
-    const double x = Left + i * BarWidth;
-    return QRectF(QPointF(x, Bottom - kp * Height / 10), QPointF(x + BarWidth, Bottom));
+    const double x = ForecastLeft(observedStrip) + i * SlotWidth(observedStrip);
+    return QRectF(QPointF(x, Bottom - kp * Height / 10), QPointF(x + SlotWidth(observedStrip), Bottom));
+}
+
+QRectF KpObservedBarRect(int slot, double kp)
+{
+    const double x = Left + slot * SlotWidth(true);
+    return QRectF(QPointF(x, Bottom - kp * Height / 10), QPointF(x + SlotWidth(true), Bottom));
 }
 
 QImage MakeKpChartImage(const TKpChartInput &input, QSize pixels, double devicePixelRatio)
@@ -161,7 +201,9 @@ QImage MakeKpChartImage(const TKpChartInput &input, QSize pixels, double deviceP
     p.setFont(ChartFont(18));
     p.fillRect(QRectF(Left, Top, Width, Height), QColor(0xFF001837));
 
-    DrawDaysAndBars(p, input.Series);
+    if (input.ObservedStrip)
+        DrawObserved(p, input);
+    DrawDaysAndBars(p, input.Series, input.ObservedStrip);
     p.setOpacity(1);
     p.setBrush(Qt::NoBrush);
     p.setPen(QPen(White, 3));
@@ -171,24 +213,24 @@ QImage MakeKpChartImage(const TKpChartInput &input, QSize pixels, double deviceP
     DrawCentredText(p, {CentreX, 24}, QStringLiteral("NOAA-SWPC Activity Report"));
     DrawCentredText(p, {CentreX, 358}, QStringLiteral("UNIVERSAL TIME (UT)"));
     DrawCentredText(p, {CentreX, 50}, "Day one: " + DateText(input.Series.StartTime[0], "ddd d MMM yyyy"));
-    DrawKpAxis(p);
+    DrawKpAxis(p, input.ObservedStrip);
 
     if (input.CurrentKpIndex >= 0 && input.CurrentKpIndex < KpEntryCount)
         DrawSelection(p, input, input.CurrentKpIndex);
     return image;
 }
 
-TKpChartTap PickKpChart(double x, double y, double width, double height)
+TKpChartTap PickKpChart(double x, double y, double width, double height, bool observedStrip)
 {
     TKpChartTap tap;
     const double px = std::round(x / (width - 1) * (KpChartWidth - 1));
     const double py = std::round(y / (height - 1) * (KpChartHeight - 1));
-    tap.InPlot = py >= Top && py <= Bottom && px >= Left && px <= Right;
+    tap.InPlot = py >= Top && py <= Bottom && px >= ForecastLeft(observedStrip) && px <= Right;
     if (!tap.InPlot)
         return tap;
     for (int i = 0; i < KpEntryCount; ++i) {
-        const double x0 = Left + i * BarWidth;
-        if (x0 < px && px < x0 + BarWidth) {
+        const QRectF bar = KpBarRect(i, 0, observedStrip);
+        if (bar.left() < px && px < bar.right()) {
             tap.Bar = i;
             break;
         }

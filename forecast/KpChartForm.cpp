@@ -17,6 +17,16 @@ QSize ShownPixels(const TViewItem &item, double devicePixelRatio)
     return (item.Size() * item.scale() * devicePixelRatio).toSize();
 }
 
+// The observed values whose intervals began in the last 24 hours, oldest first.
+std::vector<TKpObserved> ObservedLastDay(const TObservedKp &kp, TDateTime now)
+{
+    std::vector<TKpObserved> values;
+    for (const TObservedKpValue &value : kp.Values)
+        if (value.Time > now - 1 && value.Time <= now)
+            values.push_back({value.Time, value.Kp});
+    return values;
+}
+
 } // namespace
 
 void TForm1::CreateKpChartElements()
@@ -24,6 +34,7 @@ void TForm1::CreateKpChartElements()
     TStage *stage = Stage(TTab::Forecast);
     KpChartImage = stage->Add(new TImageItem("Image58", {320, 480}));
     KpChartImage->SetInteractive(true);
+    CreateSolarWindPanel();
     connect(KpChartImage, &TViewItem::pressed, this, [this](QPointF at, Qt::MouseButton button) {
         KpChartImageMouseDown(KpChartImage, button, at.x(), at.y());
     });
@@ -55,6 +66,8 @@ void TForm1::Make3DayKpPlot()
     input.ForecastIssueTime = Forecast.IssueTime;
     input.Zone = TrackPointZone();
     input.UtFirst = ClockOrder == TClockOrder::UtFirst;
+    input.ObservedStrip = SpaceWeather.Live.Kp.Last.Source.Complete;
+    input.Observed = ObservedLastDay(SpaceWeather.Live.Kp.Last, ReadClock());
     const QImage chart = MakeKpChartImage(input, ShownPixels(*KpChartImage, devicePixelRatioF()), devicePixelRatioF());
     if (!chart.isNull())
         KpChartImage->SetImage(chart);
@@ -63,7 +76,8 @@ void TForm1::Make3DayKpPlot()
 
 void TForm1::KpChartImageMouseDown(QObject *, Qt::MouseButton, double X, double Y)
 {
-    const TKpChartTap tap = PickKpChart(X, Y, KpChartImage->Width(), KpChartImage->Height());
+    const TKpChartTap tap = PickKpChart(X, Y, KpChartImage->Width(), KpChartImage->Height(),
+                                         SpaceWeather.Live.Kp.Last.Source.Complete);
     if (!tap.InPlot)
         return;
     TickTimer->stop();

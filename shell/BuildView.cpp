@@ -152,6 +152,7 @@ void TForm1::BuildTab3D()
     OvalSourceText = AddText(stage, "OvalSourceText", {158, 90, 100, 26}, 9);
     OvalSourceText->SetInteractive(true);
     connect(OvalSourceText, &TViewItem::clicked, this, [this] { OvalSourceTextClick(); });
+    NowcastSiteText = AddText(stage, "NowcastSiteText", {158, 51, 114, 13}, 9);
     HintText = AddText(stage, "HintText", {60, 200, 200, 40}, 13);
     HintText->setVisible(false);
 

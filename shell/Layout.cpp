@@ -63,6 +63,27 @@ TChartBesideTable ChartBesideTable(QSizeF room, double chartAspect, TChartBands 
     return {{left, plotTop, width, height}, {left + width, tableTop - bands.TableTop * height, width, height}};
 }
 
+TForecastPlaces ForecastPlaces(QSizeF stage, double buttonColumnWidth, double statusLinesHeight)
+{
+    const double bottom = stage.height() - statusLinesHeight;
+    const double panel = std::clamp(0.3 * stage.height(), 120.0, 0.5 * stage.height());
+    if (stage.width() <= stage.height()) // the panel may cover the chart's clear bottom
+        return {{0, 0, stage.width(), (bottom - panel) / KpChartDrawnShare}, {0, bottom - panel, stage.width(), panel}};
+    // A landscape stage: the chart beside its table, and the panel beside them or under them,
+    // whichever leaves the chart larger, left of the button column.
+    const double aspect = double(KpChartWidth) / KpChartHeight, width = stage.width() - buttonColumnWidth;
+    const QSizeF besideRoom(width - 268, bottom);
+    const TChartBesideTable beside = ChartBesideTable(besideRoom, aspect, KpChartBands);
+    const TChartBesideTable under = ChartBesideTable({width, bottom - panel}, aspect, KpChartBands);
+    if (beside.Chart.width() > under.Chart.width()) {
+        const double left = beside.Table.right() + 8;
+        const double w = std::min(width - left, 1.2 * stage.height());
+        const double h = std::min(0.6 * stage.height(), 0.9 * w);
+        return {QRectF(QPointF(0, 0), besideRoom), {left, (bottom - h) / 2, w, h}};
+    }
+    return {{0, 0, width, bottom - panel}, {0, bottom - panel, width, panel}};
+}
+
 namespace {
 
 // Scales an item and keeps the corner it is anchored by at the same relative place of the
@@ -131,25 +152,30 @@ TImageItem *ChartTable(TStage *stage, TImageItem *chart, const QString &name)
     return table;
 }
 
+// The button column's width on a stage of this size, from the stage's size alone, as the charts
+// are redrawn when the stage changes its size.
+double ColumnWidth(QSizeF stage, const TViewItem *column)
+{
+    return column->Width() * ComputeLayoutFactors(stage.width(), stage.height() + TabRowHeight).MenuScale;
+}
+
 // A portrait stage shows the whole chart picture; a landscape one its plot band on the left and
-// its table band on the right, in the room left of the button column.
+// its table band on the right, in the room at the stage's top left.
 void PlaceChart(TStage *stage, TImageItem *chart, double aspect, const QString &tableName, TChartBands bands,
-                const TViewItem *column)
+                QSizeF room)
 {
     const QSizeF size = stage->size();
-    // From the stage's size alone, as the chart is redrawn when the stage changes its size.
-    const double columnWidth = column->Width() * ComputeLayoutFactors(size.width(), size.height() + TabRowHeight).MenuScale;
     TImageItem *table = ChartTable(stage, chart, tableName);
     const bool landscape = size.width() > size.height();
     table->setVisible(landscape);
     if (!landscape) {
-        const QRectF place = ChartPlace(size.width(), size.height(), aspect);
+        const QRectF place = ChartPlace(room.width(), room.height(), aspect);
         chart->SetShownPart({0, 0, 1, 1});
         chart->setPos(place.topLeft());
         chart->SetSize(place.size());
         return;
     }
-    const TChartBesideTable places = ChartBesideTable({size.width() - columnWidth, size.height()}, aspect, bands);
+    const TChartBesideTable places = ChartBesideTable(room, aspect, bands);
     chart->SetShownPart({0, 0, 1, bands.PlotEnd});
     chart->setPos(places.Chart.topLeft());
     chart->SetSize(places.Chart.size());
@@ -193,7 +219,7 @@ void TForm1::LayoutTab(TTab tab)
     stage->setUpdatesEnabled(false);
     switch (tab) {
     case TTab::Globe:
-        ScaleAll(*this, {"Image10", "Text1", "Text2", "Text3", "SpaceWeatherText", "OvalSourceText", "Rectangle5", "HintText",
+        ScaleAll(*this, {"Image10", "Text1", "Text2", "Text3", "SpaceWeatherText", "OvalSourceText", "NowcastSiteText", "Rectangle5", "HintText",
                          "Image19", "TonightPanel", "Image7", "Image29", "Text15", "Image45", "LocalClock3D", "SiteButton3D",
                          "ForecastAge3D"},
                  WidgetScale);
@@ -223,15 +249,23 @@ void TForm1::LayoutTab(TTab tab)
     case TTab::Sun:
         PlaceOverlays(stage);
         PlaceAtRightEdge(ButtonColumnSun, MenuScale, size.width());
-        PlaceChart(stage, SunChartImage, double(SunChartWidth) / SunChartHeight, "SunTimesTable", SunChartBands, ButtonColumnSun);
+        PlaceChart(stage, SunChartImage, double(SunChartWidth) / SunChartHeight, "SunTimesTable", SunChartBands,
+                   size.width() > size.height() ? QSizeF(size.width() - ColumnWidth(size, ButtonColumnSun), size.height()) : size);
         SunChartSky->setPos(SunChartImage->pos() + QPointF(0.15555555555555556 * SunChartImage->Width(), 0.1037037037037037 * SunChartImage->Height()));
         SunChartSky->SetSize({0.7111111111111111 * SunChartImage->Width(), 0.35555555555555557 * SunChartImage->Height()});
         break;
-    case TTab::Forecast:
+    case TTab::Forecast: {
         PlaceOverlays(stage);
         PlaceAtRightEdge(ButtonColumnFcst, MenuScale, size.width());
-        PlaceChart(stage, KpChartImage, double(KpChartWidth) / KpChartHeight, "KpReadoutTable", KpChartBands, ButtonColumnFcst);
+        // From the stage's size alone, as the chart is redrawn when the stage changes its size.
+        const double statusLines = 44 * ComputeLayoutFactors(size.width(), size.height() + TabRowHeight).ScaleY;
+        const TForecastPlaces places = ForecastPlaces(size, ColumnWidth(size, ButtonColumnFcst), statusLines);
+        PlaceChart(stage, KpChartImage, double(KpChartWidth) / KpChartHeight, "KpReadoutTable", KpChartBands,
+                   places.Chart.size());
+        SolarWindPanel->setPos(places.SolarWind.topLeft());
+        SolarWindPanel->SetSize(places.SolarWind.size());
         break;
+    }
     case TTab::Quiz:
         ScaleAll(*this, {"ScaledLayout1"}, MenuScale);
         PlaceOverlays(stage);

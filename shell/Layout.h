@@ -41,3 +41,11 @@ struct TChartBesideTable {
     QRectF Chart, Table;
 };
 TChartBesideTable ChartBesideTable(QSizeF room, double chartAspect, TChartBands bands);
+
+// The FCST stage's room for the 3-day chart (with its table on a landscape stage) and the
+// solar-wind panel: under the chart, above the status lines, on a portrait stage; beside or under
+// chart and table on a landscape one, left of the button column.
+struct TForecastPlaces {
+    QRectF Chart, SolarWind;
+};
+TForecastPlaces ForecastPlaces(QSizeF stage, double buttonColumnWidth, double statusLinesHeight);

@@ -6,9 +6,11 @@
 
 TRefreshLayer OvalIconLayer(TForm1 &form);
 TRefreshLayer OvalSkyPictureLayer(TForm1 &form);
+TRefreshLayer NowcastSkyPictureLayer(TForm1 &form);
 TRefreshLayer DaylightDiscLayer(TForm1 &form);
 TRefreshLayer SkyViewLayer(TForm1 &form);
 TRefreshLayer SunChartLayer(TForm1 &form);
+TRefreshLayer SolarWindPanelLayer(TForm1 &form);
 
 namespace {
 
@@ -24,7 +26,8 @@ TRefreshLayer KpChartLayer(TForm1 &form)
 
 void TForm1::RegisterRefreshLayers()
 {
-    for (const auto layer : {OvalIconLayer, OvalSkyPictureLayer, DaylightDiscLayer, SkyViewLayer, SunChartLayer, KpChartLayer})
+    for (const auto layer : {OvalIconLayer, OvalSkyPictureLayer, NowcastSkyPictureLayer, DaylightDiscLayer, SkyViewLayer,
+                             SunChartLayer, KpChartLayer, SolarWindPanelLayer})
         Refresh.Register(layer(*this));
     connect(this, &TForm1::OvalGeometryChanged, this, [this] { Refresh.Mark(TChange::Oval); });
 }

@@ -392,6 +392,15 @@ public:
     void OvalSourceTextClick();
     void ShowNowcastOnGlobe();
     TTextItem *OvalSourceText = nullptr;
+    // The fresh nowcast's probability at the track point, under the site's texts.
+    TTextItem *NowcastSiteText = nullptr;
+    // The solar-wind panel on the FCST tab, drawn when the wind's products arrive and with the refresh.
+    void CreateSolarWindPanel();
+    void MakeSolarWindPanel();
+    TImageItem *SolarWindPanel = nullptr;
+    // The nowcast's share of the sky over the track point on the SKY tab, while the globe shows the nowcast.
+    void MakeNowcastSkyImage(const TViewContext &view);
+    TImageItem *NowcastSkyLayer = nullptr;
     // Written only by spaceweather/SpaceWeatherForm.cpp; read by the others.
     TSpaceWeatherState SpaceWeather;
     // The downloads of the forecast and the live products; after their states, so that it stops

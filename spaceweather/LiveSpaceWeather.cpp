@@ -20,6 +20,17 @@ bool RefreshDue(const std::optional<TDateTime> &lastAttempt, TDateTime now, cons
     return !lastAttempt || (now - *lastAttempt) * 86400 >= spec.RefreshSeconds - 0.5 || now < *lastAttempt;
 }
 
+bool NowcastFresh(const TOvationNowcast &nowcast, TDateTime now)
+{
+    const double age = AgeMinutes(nowcast.Source.Time, now);
+    return nowcast.Source.Complete && age >= -5 && age <= NowcastFreshMinutes;
+}
+
+QString NowcastSiteLine(const TOvationNowcast &nowcast, double latitude, double longitude)
+{
+    return QStringLiteral("Nowcast here: %1 %").arg(std::lround(NowcastProbabilityAt(nowcast, latitude, longitude)));
+}
+
 QString AgeText(double minutes)
 {
     const double age = std::max(0.0, minutes + 1e-6); // day counts carry rounding errors

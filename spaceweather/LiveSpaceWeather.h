@@ -36,6 +36,15 @@ void TakeProductResult(TLiveProduct<TResult> &product, const TResult &result)
 // True when the product was never asked for, or its refresh interval has passed since.
 bool RefreshDue(const std::optional<TDateTime> &lastAttempt, TDateTime now, const TProductSpec &spec);
 
+// A nowcast older than this no longer stands for the sky overhead.
+inline constexpr double NowcastFreshMinutes = 60;
+
+// A nowcast is there and observed no longer than NowcastFreshMinutes ago.
+bool NowcastFresh(const TOvationNowcast &nowcast, TDateTime now);
+
+// "Nowcast here: 23 %", the probability of aurora overhead at a point.
+QString NowcastSiteLine(const TOvationNowcast &nowcast, double latitude, double longitude);
+
 // "4 min", "3 h", "2 d" for an age in minutes.
 QString AgeText(double minutes);
 

@@ -78,14 +78,29 @@ void TForm1::StartSpaceWeatherDownloads(TDateTime now)
         }
     };
     start(SpaceWeather.Live.Nowcast, OvationProduct, &ReadOvationNowcast, layerOfNewNowcast);
-    start(SpaceWeather.Live.Mag, SolarWindMagProduct, &ReadSolarWindMag);
-    start(SpaceWeather.Live.Plasma, SolarWindPlasmaProduct, &ReadSolarWindPlasma);
-    start(SpaceWeather.Live.Kp, ObservedKpProduct, &ReadObservedKp);
+    // The FCST tab draws its panel when it appears; while it shows, new wind redraws it.
+    const auto panelOfNewWind = [this] {
+        if (ShownTab() == TTab::Forecast)
+            MakeSolarWindPanel();
+    };
+    start(SpaceWeather.Live.Mag, SolarWindMagProduct, &ReadSolarWindMag, panelOfNewWind);
+    start(SpaceWeather.Live.Plasma, SolarWindPlasmaProduct, &ReadSolarWindPlasma, panelOfNewWind);
+    const auto chartOfNewKp = [this] {
+        if (Forecast.Valid && ShownTab() == TTab::Forecast)
+            Make3DayKpPlot();
+    };
+    start(SpaceWeather.Live.Kp, ObservedKpProduct, &ReadObservedKp, chartOfNewKp);
 }
 
 void TForm1::ShowSpaceWeatherAges()
 {
-    SpaceWeatherText->SetText(LiveSpaceWeatherLine(SpaceWeather.Live, ReadClock()));
+    const TDateTime now = ReadClock();
+    SpaceWeatherText->SetText(LiveSpaceWeatherLine(SpaceWeather.Live, now));
+    const TOvationNowcast &nowcast = SpaceWeather.Live.Nowcast.Last;
+    const bool fresh = NowcastFresh(nowcast, now);
+    NowcastSiteText->setVisible(fresh);
+    if (fresh)
+        NowcastSiteText->SetText(NowcastSiteLine(nowcast, Place.TrackPoint.Latitude, Place.TrackPoint.Longitude));
 }
 
 void TForm1::OvalSourceTextClick()

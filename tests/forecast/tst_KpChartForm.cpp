@@ -3,6 +3,7 @@
 #include "forecast/KpChart.h"
 #include "shell/view/Stage.h"
 #include "support/FormFixture.h"
+#include "support/ForecastSeries.h"
 
 #include <QAbstractAnimation>
 #include <QSlider>
@@ -29,14 +30,7 @@ private:
         form.Tick();
         form.SetSoundOn(true);
 
-        const TDateTime day1 = DatePart(FromQDateTime(Now));
-        for (int j = 0; j < KpEntryCount; ++j) {
-            form.Forecast.Series.StartTime[j] = day1 + j * 3.0 / 24 + 0.01 / 86400;
-            form.Forecast.Series.Kp[j] = 1 + (j % 8);
-        }
-        form.Forecast.Valid = true;
-        form.Forecast.Selection.CurrentKpIndex = 3;
-        form.Tabs->setTabEnabled(int(TTab::Forecast), true);
+        GiveForecast(form, DatePart(FromQDateTime(Now)));
         ClickTab(form, TTab::Forecast);
         if (form.ShownTab() != TTab::Forecast)
             qFatal("the FCST tab did not open");
@@ -57,7 +51,9 @@ private Q_SLOTS:
     {
         TForm1 &form = OpenForecastTab();
         QCOMPARE(Chart()->Image().size(), (Chart()->Size() * form.devicePixelRatioF()).toSize());
-        QCOMPARE(Chart()->Size(), QSizeF(form.Stage(TTab::Forecast)->size()));
+        // On the phone stage the solar-wind panel takes the room under the chart.
+        QCOMPARE(Chart()->y(), 0.0);
+        QVERIFY(Chart()->y() + Chart()->Height() * KpChartDrawnShare <= m_fx.Item("SolarWindPanel")->y() + 0.5);
         QVERIFY(Chart()->zValue() < form.Element<TTextItem>("Text17")->zValue());
     }
 

@@ -73,10 +73,21 @@ private Q_SLOTS:
             QVERIFY2(within.contains(chart), "the chart leaves the window");
             const double aspect = tab == TTab::Sun ? double(SunChartWidth) / SunChartHeight : double(KpChartWidth) / KpChartHeight;
             if (page.width() <= page.height()) {
-                // The whole picture, its table under the chart, in the middle.
+                // The whole picture, its table under the chart.
                 QVERIFY(!m_fx.Item(tab == TTab::Sun ? "SunTimesTable" : "KpReadoutTable")->isVisible());
                 QVERIFY2(qAbs(chart.width() / chart.height() / aspect - 1) < 0.05, "the chart is stretched");
-                QVERIFY(qAbs(chart.center().x() - page.center().x()) < 1);
+                if (tab == TTab::Sun) {
+                    QVERIFY(qAbs(chart.center().x() - page.center().x()) < 1);
+                    continue;
+                }
+                // The solar-wind panel under the chart's drawn part.
+                const QRectF panel = Shown(m_fx.Item("SolarWindPanel"));
+                QVERIFY(within.contains(panel));
+                const QRectF drawn = QRectF(chart.topLeft(), QSizeF(chart.width(), chart.height() * KpChartDrawnShare))
+                                         .adjusted(0.5, 0.5, -0.5, -0.5);
+                QVERIFY(!drawn.intersects(panel));
+                QVERIFY(panel.width() >= 200 && panel.height() >= 100);
+                QVERIFY(panel.top() >= drawn.bottom());
                 continue;
             }
             // The chart on the left, its table on the right, side by side at one scale.
@@ -86,7 +97,15 @@ private Q_SLOTS:
             QCOMPARE(qRound(chart.width()), qRound(table.width()));
             TViewItem *column = m_fx.Item(tab == TTab::Sun ? "Rectangle9" : "Rectangle10");
             QVERIFY2(table.right() <= Shown(column).left() + 0.5, "the table runs under the buttons");
-            QVERIFY2(chart.width() > 0.4 * page.width(), "the chart stays small");
+            QVERIFY2(chart.width() > 0.3 * page.width(), "the chart stays small");
+            if (tab == TTab::Forecast) {
+                // The solar-wind panel under chart and table, left of the buttons.
+                const QRectF panel = Shown(m_fx.Item("SolarWindPanel"));
+                QVERIFY(within.contains(panel));
+                QVERIFY(!panel.intersects(chart.adjusted(0.5, 0.5, -0.5, -0.5)) && !panel.intersects(table.adjusted(0.5, 0.5, -0.5, -0.5)));
+                QVERIFY(panel.width() >= 200 && panel.height() >= 100);
+                QVERIFY(panel.right() <= Shown(column).left() + 0.5);
+            }
         }
     }
 
