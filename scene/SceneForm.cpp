@@ -60,7 +60,8 @@ void TForm1::CreateSceneElements()
             return;
         painter->beginNativePainting();
         if (!GlobeRenderer) {
-            GlobeRenderer = std::make_shared<SceneRenderer>();
+            GlobeRenderer =
+                std::make_shared<SceneRenderer>(SceneRenderer::UploadedImages::Release);
             GlobeFrame = std::make_shared<SceneFrameCache>();
             // The window's members go before its child widgets: the last owners free the
             // OpenGL objects while their context still exists.

@@ -204,7 +204,7 @@ private Q_SLOTS:
             damaged.write("not a picture");
         }
         TForm1 &form = Form();
-        const QImage &texture = form.Globe.state[form.Globe.ids.sphereEarth].material.texture;
+        const SceneTexture &texture = form.Globe.state[form.Globe.ids.sphereEarth].material.texture;
         QCOMPARE(texture.size(), QSize(2048, 1024));
         m_fx.Form.reset();
         QVERIFY(QFile::remove(dayMap)); // the next window installs a good copy
