@@ -1,5 +1,6 @@
 #include "scene/SceneRenderer.h"
 #include <algorithm>
+#include <malloc.h>
 
 namespace {
 
@@ -198,8 +199,10 @@ QOpenGLTexture *SceneRenderer::TextureFor(const SceneTexture &texture, bool mipm
         slot.texture->setWrapMode(QOpenGLTexture::DirectionS, QOpenGLTexture::Repeat);
         slot.texture->setWrapMode(QOpenGLTexture::DirectionT, QOpenGLTexture::ClampToEdge);
         slot.source = texture.Lifetime();
-        if (uploaded == UploadedImages::Release)
+        if (uploaded == UploadedImages::Release) {
             texture.ReleaseImage();
+            releasedImages = true;
+        }
     }
     return slot.texture.get();
 }
@@ -396,4 +399,9 @@ void SceneRenderer::Render(SceneState &scene, const SceneView &view, QSize pixel
     glDisable(GL_CULL_FACE);
     glDisable(GL_BLEND);
     DropUnused();
+    if (releasedImages) {
+        // The pictures and their upload copies are large: hand their pages back to the system.
+        releasedImages = false;
+        malloc_trim(0);
+    }
 }

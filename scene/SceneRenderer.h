@@ -79,6 +79,7 @@ private:
     void DropUnused();
 
     UploadedImages uploaded;
+    bool releasedImages = false; // in this frame
     bool initialized = false;
     std::array<std::unique_ptr<QOpenGLShaderProgram>, 8> programs; // lit × textured × layer
     QOpenGLShaderProgram lineProgram;
