@@ -6,6 +6,8 @@ display with Mesa's software renderer, each with a fresh configuration folder:
   cpu12      CPU-seconds (utime + stime) in the first 12 s at the default size, and at 1280x960
   pss30      PSS (smaps_rollup) at 30 s
   idle       CPU share from 20 s to 30 s at the default size, left alone
+  idle_sky   the same with this program's SKY tab shown (Ctrl+Tab from the 3D tab at 14 s), on a
+             data folder of a first start before, so that the first-start dialog stays away
   drag       cores and, for this program, frames a second during a 5 s drag at 1280x960
 
 Runs interleave the programs; medians are printed with the ratio this program / KStars.
@@ -175,6 +177,27 @@ def run_large(program, env):
         return result
 
 
+def run_sky(program, env):
+    """This program's idle share with the SKY tab shown."""
+    with fresh_home() as home:
+        subprocess.run([program.argv[0], "--data-folder", f"{home}/data", "--exit-after", "3"],
+                       env=dict(env, HOME=home), capture_output=True)
+        t0 = time.monotonic()
+        process, _ = program.start(env, home)
+        window = window_of(env, process.pid)
+        result = {}
+        if window:
+            sleep_until(t0, 14)
+            xdotool(env, "key", "--window", window, "ctrl+Tab")
+            sleep_until(t0, 20)
+            before = cpu_seconds(process.pid)
+            sleep_until(t0, 30)
+            result["idle_sky"] = 100 * (cpu_seconds(process.pid) - before) / 10
+        process.kill()
+        process.wait()
+        return result
+
+
 def first_frame(binary, env):
     """This program's own start-up hook: exec until the 3D view's first frame, second start."""
     with fresh_home() as home:
@@ -212,6 +235,8 @@ def main():
             for program in programs:
                 r = run_default(program, display.env)
                 r.update(run_large(program, display.env))
+                if program.frames:
+                    r.update(run_sky(program, display.env))
                 results[program.name].append(r)
                 print(f"run {run + 1} {program.name}: " +
                       ", ".join(f"{k} {v:.3f}" for k, v in r.items()), flush=True)
@@ -219,9 +244,9 @@ def main():
             loads.append(load())
     print(f"load average during the runs: {', '.join(loads)} on {os.cpu_count()} CPUs")
     print(f"velkaro first frame (own hook, median of {len(firsts)}): {statistics.median(firsts):.3f} s")
-    keys = ["start", "cpu12", "cpu12_1280", "pss30", "idle", "drag_cores", "drag_fps"]
+    keys = ["start", "cpu12", "cpu12_1280", "pss30", "idle", "idle_sky", "drag_cores", "drag_fps"]
     units = {"start": "s", "cpu12": "CPU-s", "cpu12_1280": "CPU-s", "pss30": "MiB", "idle": "%",
-             "drag_cores": "cores", "drag_fps": "fps"}
+             "idle_sky": "%", "drag_cores": "cores", "drag_fps": "fps"}
     header = f"{'median':<20}" + "".join(f"{p.name:>12}" for p in programs)
     print(header + ("      ratio" if len(programs) == 2 else ""))
     for key in keys:

@@ -309,7 +309,8 @@ void SetNowcastLayer(TGlobeScene &scene, const QImage &layer, bool showNowcast)
 {
     const bool nowcast = showNowcast && !layer.isNull();
     SceneNode &node = scene.state[scene.ids.nowcast];
-    node.material.texture = layer;
+    if (node.material.texture.cacheKey() != layer.cacheKey())
+        node.material.texture = layer; // a new texture is uploaded anew
     node.visible = nowcast;
     scene.state[scene.ids.ovalN].visible = !nowcast;
     scene.state[scene.ids.ovalS].visible = !nowcast;

@@ -60,9 +60,12 @@ void TForm1::CreateSceneElements()
         // its textures and bodies; that frame would never be seen.
         if (!widget || Cycle.StartPhase < 0)
             return;
+        const QRect part =
+            painter->hasClipping() ? painter->clipBoundingRect().toAlignedRect() : QRect();
         painter->beginNativePainting();
         if (!GlobeRenderer) {
-            GlobeRenderer = std::make_shared<SceneRenderer>();
+            GlobeRenderer =
+                std::make_shared<SceneRenderer>(SceneRenderer::UploadedImages::Release);
             GlobeFrame = std::make_shared<SceneFrameCache>();
             // The window's members go before its child widgets: the last owners free the
             // OpenGL objects while their context still exists.
@@ -74,21 +77,33 @@ void TForm1::CreateSceneElements()
                         widget->doneCurrent();
                     });
         }
-        // The markers follow their sources, which change without a call to Repaint3D.
+        // The markers follow their sources, which change without a call to Repaint3D; a part
+        // of the view drawn meanwhile shows them at once, the rest with the next whole frame.
         const TDrawnMarkers markers{Cycle.StartPhase > 0, MarkerInput(*this), LaserLineList()};
         if (!drawn || std::get<0>(*drawn) != std::get<0>(markers) ||
             !MarkersLookAlike(std::get<1>(*drawn), std::get<1>(markers)) ||
-            std::get<2>(*drawn) != std::get<2>(markers))
+            std::get<2>(*drawn) != std::get<2>(markers)) {
             GlobeFrame->Invalidate();
-        const QSize pixels = (QSizeF(widget->size()) * widget->devicePixelRatioF()).toSize();
-        GlobeFrame->Draw(widget->defaultFramebufferObject(), pixels, widget->format().samples(), [&] {
-            ApplyCameraRig(Globe, Camera.Rig);
-            GlobeRenderer->Render(Globe.state, CameraView(), pixels);
-            drawn = markers;
-        });
+            if (!part.isNull())
+                GlobeView->RequestFrame();
+        }
+        const qreal ratio = widget->devicePixelRatioF();
+        const QSize pixels = (QSizeF(widget->size()) * ratio).toSize();
+        const QRect partPixels =
+            part.isNull() ? QRect()
+                          : QRectF(QPointF(part.topLeft()) * ratio, QSizeF(part.size()) * ratio)
+                                .toAlignedRect();
+        GlobeFrame->Draw(
+            widget->defaultFramebufferObject(), pixels, widget->format().samples(),
+            [&] {
+                ApplyCameraRig(Globe, Camera.Rig);
+                GlobeRenderer->Render(Globe.state, CameraView(), pixels);
+                drawn = markers;
+            },
+            partPixels);
         painter->endNativePainting();
         Q_EMIT SceneFrameDrawn();
-    });
+    }, TStage::TClip::Kept);
 
     for (const auto &[name, handler] : {std::pair{"Image3", &TForm1::ZoomInButton3DClick},
                                         std::pair{"Image4", &TForm1::ZoomOutButton3DClick}})

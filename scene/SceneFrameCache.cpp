@@ -1,7 +1,7 @@
 #include "scene/SceneFrameCache.h"
 
 void SceneFrameCache::Draw(GLuint target, QSize pixelSize, int samples,
-                           const std::function<void()> &render)
+                           const std::function<void()> &render, QRect part)
 {
     if (pixelSize.isEmpty())
         return;
@@ -21,9 +21,11 @@ void SceneFrameCache::Draw(GLuint target, QSize pixelSize, int samples,
         render();
         m_valid = true;
     }
+    const QRect copy = part.isNull() ? QRect(QPoint(), pixelSize) : part & QRect(QPoint(), pixelSize);
+    const int x0 = copy.left(), x1 = copy.right() + 1;
+    const int y0 = pixelSize.height() - copy.bottom() - 1, y1 = pixelSize.height() - copy.top();
     glBindFramebuffer(GL_READ_FRAMEBUFFER, m_frame->handle());
     glBindFramebuffer(GL_DRAW_FRAMEBUFFER, target);
-    glBlitFramebuffer(0, 0, pixelSize.width(), pixelSize.height(), 0, 0, pixelSize.width(),
-                      pixelSize.height(), GL_COLOR_BUFFER_BIT, GL_NEAREST);
+    glBlitFramebuffer(x0, y0, x1, y1, x0, y0, x1, y1, GL_COLOR_BUFFER_BIT, GL_NEAREST);
     glBindFramebuffer(GL_FRAMEBUFFER, target);
 }

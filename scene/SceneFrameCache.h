@@ -12,9 +12,11 @@ public:
     // The next Draw renders the scene again.
     void Invalidate() { m_valid = false; }
 
-    // Copies the kept frame into framebuffer `target` of pixelSize; render() draws the scene into
-    // the cache's framebuffer first when the frame is out of date or of another size.
-    void Draw(GLuint target, QSize pixelSize, int samples, const std::function<void()> &render);
+    // Copies the kept frame, or its pixels in `part` (top-left origin) when one is given, into
+    // framebuffer `target` of pixelSize; render() draws the whole scene into the cache's
+    // framebuffer first when the frame is out of date or of another size.
+    void Draw(GLuint target, QSize pixelSize, int samples, const std::function<void()> &render,
+              QRect part = {});
 
 private:
     std::unique_ptr<QOpenGLFramebufferObject> m_frame;

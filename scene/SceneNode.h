@@ -3,8 +3,8 @@
 // per-axis scale, visibility, opacity and a material. Nodes live in one vector and refer to
 // their parent by index, so a scene is a plain value.
 #include "scene/SceneMesh.h"
+#include "scene/SceneTexture.h"
 #include <QColor>
-#include <QImage>
 #include <QMatrix4x4>
 #include <QString>
 #include <functional>
@@ -25,7 +25,7 @@ struct SceneMaterial {
     QColor emissive = Qt::black;
     QColor specular = Qt::black;
     float shininess = 1;
-    QImage texture; // null: no texture
+    SceneTexture texture; // null: no texture
     bool mipmaps = true; // false for textures seen magnified (the sky spheres)
 };
 

@@ -1,5 +1,6 @@
 #include "scene/SceneRenderer.h"
 #include <algorithm>
+#include <malloc.h>
 
 namespace {
 
@@ -110,7 +111,7 @@ constexpr int FloatsPerVertex = 8;
 
 } // namespace
 
-SceneRenderer::SceneRenderer() = default;
+SceneRenderer::SceneRenderer(UploadedImages uploaded) : uploaded(uploaded) {}
 
 SceneRenderer::~SceneRenderer()
 {
@@ -184,21 +185,48 @@ SceneRenderer::GpuMesh &SceneRenderer::MeshFor(const SceneMesh &mesh)
     return *slot;
 }
 
-QOpenGLTexture *SceneRenderer::TextureFor(const QImage &image, bool mipmaps)
+QOpenGLTexture *SceneRenderer::TextureFor(const SceneTexture &texture, bool mipmaps)
 {
-    GpuTexture &slot = textures[{image.cacheKey(), mipmaps}];
-    if (!slot.texture) {
+    GpuTexture &slot = textures[{texture.id(), mipmaps}];
+    if (!slot.texture && !texture.image().isNull()) {
         slot.texture = std::make_unique<QOpenGLTexture>(
-            image, mipmaps ? QOpenGLTexture::GenerateMipMaps : QOpenGLTexture::DontGenerateMipMaps);
+            texture.image(),
+            mipmaps ? QOpenGLTexture::GenerateMipMaps : QOpenGLTexture::DontGenerateMipMaps);
         // One mipmap level per pixel: as smooth on the spheres as blending two, at half the cost.
         slot.texture->setMinMagFilters(
             mipmaps ? QOpenGLTexture::LinearMipMapNearest : QOpenGLTexture::Linear,
             QOpenGLTexture::Linear);
         slot.texture->setWrapMode(QOpenGLTexture::DirectionS, QOpenGLTexture::Repeat);
         slot.texture->setWrapMode(QOpenGLTexture::DirectionT, QOpenGLTexture::ClampToEdge);
+        slot.source = texture.Lifetime();
+        if (uploaded == UploadedImages::Release) {
+            texture.ReleaseImage();
+            releasedImages = true;
+        }
     }
-    slot.used = true;
     return slot.texture.get();
+}
+
+QImage SceneRenderer::UploadedImage(const SceneTexture &texture)
+{
+    const auto found = std::find_if(textures.begin(), textures.end(), [&](const auto &entry) {
+        return entry.first.texture == texture.id() && entry.second.texture;
+    });
+    if (texture.isNull() || found == textures.end())
+        return {};
+    const QOpenGLTexture &gpu = *found->second.texture;
+    QImage image(gpu.width(), gpu.height(), QImage::Format_RGBA8888);
+    GLint previous = 0;
+    glGetIntegerv(GL_FRAMEBUFFER_BINDING, &previous);
+    GLuint framebuffer = 0;
+    glGenFramebuffers(1, &framebuffer);
+    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, gpu.textureId(), 0);
+    glPixelStorei(GL_PACK_ALIGNMENT, 4);
+    glReadPixels(0, 0, image.width(), image.height(), GL_RGBA, GL_UNSIGNED_BYTE, image.bits());
+    glBindFramebuffer(GL_FRAMEBUFFER, GLuint(previous));
+    glDeleteFramebuffers(1, &framebuffer);
+    return image;
 }
 
 void SceneRenderer::Draw(const SceneState &scene, const DrawItem &item, const SceneView &view,
@@ -207,9 +235,13 @@ void SceneRenderer::Draw(const SceneState &scene, const DrawItem &item, const Sc
     const SceneNode &node = scene[item.node];
     const SceneMaterial &m = node.material;
     const bool lit = m.mode == ShadeMode::Lit;
-    const bool textured = !m.texture.isNull();
+    QOpenGLTexture *texture = m.texture.isNull() ? nullptr : TextureFor(m.texture, m.mipmaps);
     const SceneNode *layer = item.layer >= 0 ? &scene[item.layer] : nullptr;
-    QOpenGLShaderProgram &program = ProgramFor(lit, textured, lit && layer);
+    QOpenGLTexture *layerTexture =
+        lit && layer ? TextureFor(layer->material.texture, layer->material.mipmaps) : nullptr;
+    if (!layerTexture)
+        layer = nullptr;
+    QOpenGLShaderProgram &program = ProgramFor(lit, texture != nullptr, lit && layer);
     program.bind();
     program.setUniformValue("uMvp", view.projection * view.view * item.world);
     program.setUniformValue("uModel", item.world);
@@ -225,15 +257,15 @@ void SceneRenderer::Draw(const SceneState &scene, const DrawItem &item, const Sc
     program.setUniformValue("uShininess", m.shininess);
     program.setUniformValue("uOpacity", item.opacity);
     program.setUniformValue("uTexture", 0);
-    if (textured)
-        TextureFor(m.texture, m.mipmaps)->bind(0);
+    if (texture)
+        texture->bind(0);
     if (lit && layer) {
         // Night lights warmed by the layer's diffuse colour.
         program.setUniformValue("uLayerTexture", 1);
         program.setUniformValue("uLayerTint", QVector3D(0.5f, 0.5f, 0.5f) +
                                                   0.5f * Rgb(layer->material.diffuse));
         program.setUniformValue("uLayerOpacity", layer->opacity);
-        TextureFor(layer->material.texture, layer->material.mipmaps)->bind(1);
+        layerTexture->bind(1);
     }
     if (node.twoSided)
         glDisable(GL_CULL_FACE);
@@ -275,11 +307,9 @@ void SceneRenderer::DrawLines(const SceneLineList &lines, const QMatrix4x4 &worl
 void SceneRenderer::DropUnused()
 {
     std::erase_if(meshes, [](const auto &entry) { return !entry.second->used; });
-    std::erase_if(textures, [](const auto &entry) { return !entry.second.used; });
+    std::erase_if(textures, [](const auto &entry) { return entry.second.source.expired(); });
     for (auto &entry : meshes)
         entry.second->used = false;
-    for (auto &entry : textures)
-        entry.second.used = false;
 }
 
 void SceneRenderer::Render(SceneState &scene, const SceneView &view, QSize pixelSize)
@@ -369,4 +399,9 @@ void SceneRenderer::Render(SceneState &scene, const SceneView &view, QSize pixel
     glDisable(GL_CULL_FACE);
     glDisable(GL_BLEND);
     DropUnused();
+    if (releasedImages) {
+        // The pictures and their upload copies are large: hand their pages back to the system.
+        releasedImages = false;
+        malloc_trim(0);
+    }
 }

@@ -14,7 +14,10 @@
 
 class SceneRenderer : protected QOpenGLExtraFunctions {
 public:
-    SceneRenderer();
+    // Letting uploaded pictures go leaves the renderer the only holder of their pixels: no other
+    // renderer can draw those textures afterwards.
+    enum class UploadedImages { Keep, Release };
+    explicit SceneRenderer(UploadedImages uploaded = UploadedImages::Keep);
     ~SceneRenderer();
     SceneRenderer(const SceneRenderer &) = delete;
     SceneRenderer &operator=(const SceneRenderer &) = delete;
@@ -26,6 +29,10 @@ public:
     // pass.
     void Render(SceneState &scene, const SceneView &view, QSize pixelSize);
 
+    // The pixels of an uploaded texture read back from the GPU (RGBA8888), or a null image when
+    // it was never drawn.
+    QImage UploadedImage(const SceneTexture &texture);
+
 private:
     struct GpuMesh {
         QOpenGLVertexArrayObject vao;
@@ -36,17 +43,17 @@ private:
     };
     struct GpuTexture {
         std::unique_ptr<QOpenGLTexture> texture;
-        bool used = false;
+        std::weak_ptr<const void> source; // dropped with the scene's last copy
     };
     struct TextureKey {
-        qint64 image;
+        std::uint64_t texture;
         bool mipmaps;
         bool operator==(const TextureKey &) const = default;
     };
     struct TextureKeyHash {
         size_t operator()(const TextureKey &k) const
         {
-            return std::hash<qint64>()(k.image) ^ size_t(k.mipmaps);
+            return std::hash<std::uint64_t>()(k.texture) ^ size_t(k.mipmaps);
         }
     };
     struct DrawItem {
@@ -65,12 +72,14 @@ private:
     void Initialize();
     QOpenGLShaderProgram &ProgramFor(bool lit, bool textured, bool layer);
     GpuMesh &MeshFor(const SceneMesh &mesh);
-    QOpenGLTexture *TextureFor(const QImage &image, bool mipmaps);
+    QOpenGLTexture *TextureFor(const SceneTexture &texture, bool mipmaps);
     void Draw(const SceneState &scene, const DrawItem &item, const SceneView &view,
               const FrameLights &lights);
     void DrawLines(const SceneLineList &lines, const QMatrix4x4 &world, const SceneView &view);
     void DropUnused();
 
+    UploadedImages uploaded;
+    bool releasedImages = false; // in this frame
     bool initialized = false;
     std::array<std::unique_ptr<QOpenGLShaderProgram>, 8> programs; // lit × textured × layer
     QOpenGLShaderProgram lineProgram;

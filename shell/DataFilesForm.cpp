@@ -61,6 +61,7 @@ void TForm1::InstallTextures()
 {
     NoteWrite(InstallTextureFiles(DataFolder));
     ShowSphereTextures(TextureDecoding.results());
+    TextureDecoding = {}; // the scene holds the pictures until they are on the GPU
 }
 
 void TForm1::ReadSettings(const QString &path)

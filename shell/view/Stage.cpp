@@ -19,8 +19,17 @@ namespace {
 
 // The OpenGL viewport of a stage. Its own drawing is the whole stage, so that a grab of the
 // window (which asks the viewport for its framebuffer) holds the 3D view and the items over it.
+// It keeps its framebuffer between frames, so that a frame may repaint a part of it.
 class TStageViewport : public QOpenGLWidget {
+public:
+    TStageViewport() { setUpdateBehavior(QOpenGLWidget::PartialUpdate); }
+
 protected:
+    void resizeGL(int, int) override
+    {
+        if (auto *stage = qobject_cast<TStage *>(parentWidget()))
+            stage->MarkAllDirty();
+    }
     void paintGL() override
     {
         auto *stage = qobject_cast<TStage *>(parentWidget());
@@ -47,13 +56,13 @@ TStage::TStage(const QString &name, bool openGL, QWidget *parent)
     setScene(scene);
     if (openGL) {
         setViewport(new TStageViewport);
+        // The scroll area's white fill would paint over the kept framebuffer on each frame.
+        viewport()->setAutoFillBackground(false);
         // Each frame draws the whole view; changes of the items ask for paced frames.
         setViewportUpdateMode(QGraphicsView::NoViewportUpdate);
         // The scene also reports empty changes, after each frame among others.
-        connect(scene, &QGraphicsScene::changed, this, [this](const QList<QRectF> &rects) {
-            if (!rects.isEmpty())
-                RequestFrame();
-        });
+        connect(scene, &QGraphicsScene::changed, this,
+                qOverload<const QList<QRectF> &>(&TStage::RequestFrame));
         m_frameTimer.setSingleShot(true);
         m_frameTimer.setTimerType(Qt::PreciseTimer);
         connect(&m_frameTimer, &QTimer::timeout, viewport(), qOverload<>(&QWidget::update));
@@ -73,7 +82,33 @@ void TStage::AddItem(QGraphicsObject *item)
     item->setParent(scene());
 }
 
+void TStage::RequestFrame(const QList<QRectF> &changed)
+{
+    if (changed.isEmpty())
+        return;
+    // Two pixels more for antialiased edges, as the view's own updates do.
+    for (const QRectF &rect : changed)
+        m_dirty |= mapFromScene(rect).boundingRect().adjusted(-2, -2, 2, 2);
+    RequestPacedFrame();
+}
+
 void TStage::RequestFrame()
+{
+    m_allDirty = true;
+    RequestPacedFrame();
+}
+
+QRect TStage::TakeDirtyRect()
+{
+    const QRect dirty = m_allDirty || m_clip == TClip::Ignored
+                            ? QRect()
+                            : m_dirty.intersected(viewport()->rect());
+    m_dirty = QRect();
+    m_allDirty = false;
+    return dirty.isEmpty() ? QRect() : dirty;
+}
+
+void TStage::RequestPacedFrame()
 {
     if (!m_openGL) {
         viewport()->update();
@@ -97,9 +132,37 @@ void TStage::PaintWhole(QPainter *painter)
     scene()->render(painter, QRectF(viewport()->rect()), whole);
 }
 
-void TStage::SetBackgroundRenderer(TBackgroundRenderer renderer)
+void TStage::paintEvent(QPaintEvent *event)
+{
+    if (!m_openGL) {
+        QGraphicsView::paintEvent(event);
+        return;
+    }
+    // A new framebuffer (a new size, the stage shown again) starts empty.
+    const GLuint framebuffer = static_cast<QOpenGLWidget *>(viewport())->defaultFramebufferObject();
+    if (framebuffer != m_framebuffer)
+        m_allDirty = true;
+    m_framebuffer = framebuffer;
+    QPainter painter(viewport());
+    painter.setRenderHints(renderHints());
+    const QRect dirty = TakeDirtyRect();
+    if (dirty.isNull())
+        PaintWhole(&painter);
+    else
+        PaintPart(&painter, dirty);
+}
+
+void TStage::PaintPart(QPainter *painter, const QRectF &rect)
+{
+    painter->setClipRect(rect);
+    drawBackground(painter, rect);
+    scene()->render(painter, rect, mapToScene(rect.toAlignedRect()).boundingRect());
+}
+
+void TStage::SetBackgroundRenderer(TBackgroundRenderer renderer, TClip clip)
 {
     m_renderer = std::move(renderer);
+    m_clip = m_renderer ? clip : TClip::Kept;
     RequestFrame();
 }
 
@@ -127,8 +190,15 @@ void TStage::drawBackground(QPainter *painter, const QRectF &rect)
     painter->fillRect(rect, QColor(0xFF0B1020));
 }
 
+void TStage::showEvent(QShowEvent *event)
+{
+    m_allDirty = true;
+    QGraphicsView::showEvent(event);
+}
+
 void TStage::resizeEvent(QResizeEvent *event)
 {
+    m_allDirty = true;
     QGraphicsView::resizeEvent(event);
     setSceneRect(0, 0, event->size().width(), event->size().height());
     Q_EMIT resized(event->size());

@@ -27,13 +27,23 @@ public:
     void AddItem(QGraphicsObject *item);
 
     // Replaces the background drawing; an empty renderer restores the plain dark background.
-    void SetBackgroundRenderer(TBackgroundRenderer renderer);
+    // On the OpenGL stage, a renderer that keeps to the painter's clip rectangle (also in its
+    // native painting) lets a change of a few items repaint only the part of the view they
+    // cover.
+    enum class TClip { Ignored, Kept };
+    void SetBackgroundRenderer(TBackgroundRenderer renderer, TClip clip = TClip::Ignored);
     bool IsOpenGL() const { return m_openGL; }
     // Asks for a new frame of the viewport. On the OpenGL stage, requests coalesce into at
     // most one frame per FrameIntervalMs, so that a drag or an animation cannot repaint the
     // whole view more often; a request after a quiet stretch is painted at once.
     void RequestFrame();
     static constexpr int FrameIntervalMs = 30;
+    // Background and items of the part of the stage in `rect` (viewport coordinates) only.
+    void PaintPart(QPainter *painter, const QRectF &rect);
+    // What the next frame of the OpenGL stage has to paint; null: the whole stage. Taking it
+    // clears it.
+    QRect TakeDirtyRect();
+    void MarkAllDirty() { m_allDirty = true; }
     // Background and items of the whole stage, as its viewport shows them.
     void PaintWhole(QPainter *painter);
 
@@ -42,7 +52,10 @@ Q_SIGNALS:
 
 protected:
     void drawBackground(QPainter *painter, const QRectF &rect) override;
+    // The OpenGL stage paints the whole stage, or the part its items changed.
+    void paintEvent(QPaintEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
+    void showEvent(QShowEvent *event) override;
     // Tab walks the stage's focusable items (visible and enabled, in the order they were put on
     // the stage) before it leaves the stage; coming in by Tab or Backtab takes the first or last.
     bool focusNextPrevChild(bool next) override;
@@ -52,8 +65,14 @@ protected:
 private:
     QList<QGraphicsItem *> FocusChain() const;
     static void ResetDepthAndStencil(QPainter *painter);
+    void RequestFrame(const QList<QRectF> &changed);
+    void RequestPacedFrame();
     TBackgroundRenderer m_renderer;
+    TClip m_clip = TClip::Kept; // the plain background keeps to the clip
     bool m_openGL;
+    QRect m_dirty;         // changed items since the last frame
+    bool m_allDirty = true; // a change beyond the items, or a new framebuffer
+    unsigned m_framebuffer = 0; // of the last frame
     QTimer m_frameTimer;
     QElapsedTimer m_sinceFrame;
 };

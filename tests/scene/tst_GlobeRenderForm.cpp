@@ -38,6 +38,7 @@ private Q_SLOTS:
     void sunLightsTheDaySideAndCitiesTheNightSide();
     void ovalShowsAroundTheMagneticPole();
     void skySpheresShowStars();
+    void uploadedPicturesAreReleasedAndStayDrawn();
     void snapshots();
 
 private:
@@ -180,6 +181,36 @@ void GlobeRenderTest::skySpheresShowStars()
     QCOMPARE(litShare(), 0.0);
     f.scene.state[f.scene.ids.aster].visible = true; // laser on: the figures' sphere instead
     QVERIFY(litShare() > 0.005);
+}
+
+void GlobeRenderTest::uploadedPicturesAreReleasedAndStayDrawn()
+{
+    TSceneTextures own = textures;
+    own.earthDay = Uniform(0xFF3060C0);
+    GlobeFixture f = MakeGlobeFixture({NorthernWinterNight, {0, 0}, -10}, own);
+    const SceneTexture &earth = f.scene.state[f.scene.ids.sphereEarth].material.texture;
+    const SceneTexture &stars = f.scene.state[f.scene.ids.starmap].material.texture;
+    const QImage kept = Render(f);
+
+    SceneRenderer releasing(SceneRenderer::UploadedImages::Release);
+    const SceneView view = MakeGlobeView(f.rig, ImageSize);
+    const auto draw = [&] {
+        return RenderSceneImage(releasing, f.scene.state, view, ImageSize, 0)
+            .convertToFormat(QImage::Format_RGB32);
+    };
+    QCOMPARE(draw(), kept);
+    QVERIFY(earth.image().isNull() && stars.image().isNull());
+    QCOMPARE(earth.size(), QSize(64, 32));
+    QCOMPARE(stars.size(), textures.stars.size());
+    // A sphere hidden for a frame comes back with its texture, though its pixels are gone.
+    f.scene.state[f.scene.ids.starmap].visible = false;
+    QVERIFY(draw() != kept);
+    f.scene.state[f.scene.ids.starmap].visible = true;
+    QCOMPARE(draw(), kept);
+    const QImage onGpu = releasing.UploadedImage(earth);
+    QCOMPARE(onGpu.size(), QSize(64, 32));
+    QCOMPARE(onGpu.pixel(10, 20), QRgb(0xFF3060C0));
+    QVERIFY(releasing.UploadedImage(SceneTexture(Uniform(0xFF000000))).isNull());
 }
 
 void GlobeRenderTest::snapshots()

@@ -194,6 +194,43 @@ private Q_SLOTS:
         QTRY_COMPARE(renders, 2);
     }
 
+    void aChangedTextRepaintsItsPartAndKeepsTheRest()
+    {
+        TForm1 &form = Form();
+        QTRY_VERIFY_WITH_TIMEOUT(!form.FloatAnimationZ->state(), 3000);
+        form.TickTimer->stop();
+        // The start's hint slides by over the status line first.
+        QTRY_VERIFY_WITH_TIMEOUT(!form.InfoLineBar->isVisible(), 15000);
+        QWidget *viewport = form.GlobeView->viewport();
+        QScreen *screen = form.windowHandle()->screen();
+        const auto shot = [&] {
+            const QPoint origin = viewport->mapToGlobal(QPoint(0, 0));
+            return screen->grabWindow(0, origin.x(), origin.y(), viewport->width(), viewport->height())
+                .toImage()
+                .convertToFormat(QImage::Format_RGB32);
+        };
+        QSignalSpy frames(&form, &TForm1::SceneFrameDrawn);
+        form.Repaint3D();
+        QVERIFY(frames.wait(3000));
+        QTest::qWait(200);
+        frames.clear();
+        const QImage before = shot();
+        auto *status = m_fx.Item<TTextItem>("Text1");
+        status->SetText("A status line of another length");
+        QVERIFY(frames.wait(3000));
+        QTest::qWait(100);
+        const QImage after = shot();
+        const QRect part = form.GlobeView->mapFromScene(status->sceneBoundingRect()).boundingRect();
+        QVERIFY(!part.isEmpty());
+        int changedInside = 0, changedOutside = 0;
+        for (int y = 0; y < after.height(); ++y)
+            for (int x = 0; x < after.width(); ++x)
+                if (after.pixel(x, y) != before.pixel(x, y))
+                    ++(part.adjusted(-3, -3, 3, 3).contains(x, y) ? changedInside : changedOutside);
+        QVERIFY(changedInside > 20);
+        QCOMPARE(changedOutside, 0);
+    }
+
     void damagedDayMapFallsBackToTheBuiltInOne()
     {
         const QString dayMap = m_fx.Data->filePath("EarthMap_2048x1024.png");
@@ -204,7 +241,7 @@ private Q_SLOTS:
             damaged.write("not a picture");
         }
         TForm1 &form = Form();
-        const QImage &texture = form.Globe.state[form.Globe.ids.sphereEarth].material.texture;
+        const SceneTexture &texture = form.Globe.state[form.Globe.ids.sphereEarth].material.texture;
         QCOMPARE(texture.size(), QSize(2048, 1024));
         m_fx.Form.reset();
         QVERIFY(QFile::remove(dayMap)); // the next window installs a good copy

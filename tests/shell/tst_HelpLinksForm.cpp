@@ -389,11 +389,11 @@ private Q_SLOTS:
         picture.fill(Qt::red);
         m_dialog->file = QDir(m_fx.Data->path()).filePath("red.png");
         QVERIFY(picture.save(m_dialog->file));
-        const QImage &texture = form.Globe.state[form.Globe.ids.sphereEarth].material.texture;
+        const SceneTexture &texture = form.Globe.state[form.Globe.ids.sphereEarth].material.texture;
         QTest::keyClick(form.windowHandle(), Qt::Key_F1);
         QCOMPARE(m_dialog->filter, QString("Earth textures (*.png)"));
         QCOMPARE(texture.size(), QSize(64, 32));
-        QCOMPARE(texture.pixelColor(5, 5), QColor(Qt::red));
+        QCOMPARE(GlobeTextureOnGpu(form, texture).pixelColor(5, 5), QColor(Qt::red));
 
         m_dialog->file = QDir(m_fx.Data->path()).filePath("VLKRINIE.txt");
         QTest::keyClick(form.windowHandle(), Qt::Key_F1);

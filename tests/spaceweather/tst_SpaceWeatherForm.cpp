@@ -130,7 +130,8 @@ private Q_SLOTS:
         Click(m_fx.Item<TTextItem>("OvalSourceText"));
         QCOMPARE(m_fx.Text("OvalSourceText"), QString("○ forecast oval ◉ nowcast"));
         QVERIFY(scene[ids.nowcast].visible && !scene[ids.ovalN].visible && !scene[ids.ovalS].visible);
-        QCOMPARE(scene[ids.nowcast].material.texture.pixel(368, 41), NowcastColour(23.6));
+        QCOMPARE(GlobeTextureOnGpu(restarted, scene[ids.nowcast].material.texture).pixel(368, 41),
+                 NowcastColour(23.6));
         Click(m_fx.Item<TTextItem>("OvalSourceText"));
         QCOMPARE(m_fx.Text("OvalSourceText"), ovalShown);
         QVERIFY(scene[ids.ovalS].visible && !scene[ids.nowcast].visible);

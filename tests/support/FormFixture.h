@@ -2,13 +2,16 @@
 // The window as its tests build it: a temporary data folder, a settable clock and recording
 // fakes for the voice and the sound player; its elements by name, and clicks on them.
 #include "RecordingPorts.h"
+#include "scene/SceneRenderer.h"
 #include "scene/SceneView.h"
 #include "shell/Clock.h"
 #include "shell/TForm1.h"
+#include "shell/view/Stage.h"
 #include "shell/view/ViewItems.h"
 
 #include <QGraphicsScene>
 #include <QGraphicsView>
+#include <QOpenGLWidget>
 #include <QSignalSpy>
 #include <QSlider>
 #include <QStyle>
@@ -174,4 +177,19 @@ inline std::optional<QPoint> TrackMarkerOnScreen(TForm1 &form)
     if (!at.inFront)
         return std::nullopt;
     return at.point.toPoint();
+}
+
+// A texture of the 3D view as the window's renderer holds it on the GPU once a new frame is
+// drawn (RGBA8888); null when no frame comes or the texture was never drawn.
+inline QImage GlobeTextureOnGpu(TForm1 &form, const SceneTexture &texture)
+{
+    QSignalSpy frames(&form, &TForm1::SceneFrameDrawn);
+    form.Repaint3D();
+    if (!frames.wait(3000) || !form.GlobeRenderer)
+        return {};
+    auto *widget = qobject_cast<QOpenGLWidget *>(form.GlobeView->viewport());
+    widget->makeCurrent();
+    QImage image = form.GlobeRenderer->UploadedImage(texture);
+    widget->doneCurrent();
+    return image;
 }
