@@ -66,7 +66,8 @@ TChartBesideTable ChartBesideTable(QSizeF room, double chartAspect, TChartBands 
 TForecastPlaces ForecastPlaces(QSizeF stage, double buttonColumnWidth, double statusLinesHeight)
 {
     const double bottom = stage.height() - statusLinesHeight;
-    const double panel = std::clamp(0.3 * stage.height(), 120.0, 0.5 * stage.height());
+    // About a third of the stage, at least 120 pixels, at most half of it.
+    const double panel = std::min(std::max(0.3 * stage.height(), 120.0), 0.5 * stage.height());
     if (stage.width() <= stage.height()) // the panel may cover the chart's clear bottom
         return {{0, 0, stage.width(), (bottom - panel) / KpChartDrawnShare}, {0, bottom - panel, stage.width(), panel}};
     // A landscape stage: the chart beside its table, and the panel beside them or under them,
