@@ -3,6 +3,8 @@
 #include "shell/TForm1.h"
 
 #include "core/ProgramFormat.h"
+#include "places/LocalTime.h"
+#include "places/ZoneGrid.h"
 #include "shell/view/Stage.h"
 #include "shell/view/ViewItems.h"
 #include "tonight/AlertDialog.h"
@@ -75,13 +77,16 @@ QString LookText(const TTonight &night)
            + " needed";
 }
 
-// The best hours in local time.
-QString HoursText(const TTonight &night, int utcOffsetHours)
+// The best hours in the site's local time; a night that lasts the whole day (polar night) is
+// said so, as its start and end read the same.
+QString HoursText(const TTonight &night, const QTimeZone &zone)
 {
     if (!night.Best)
         return {};
-    const double offset = utcOffsetHours / 24.0;
-    return "Best " + FormatHourMinute(night.Best->Start + offset) + "–" + FormatHourMinute(night.Best->End + offset);
+    if (night.Best->End - night.Best->Start >= 1 - 1.0 / 1440)
+        return "Best all day from " + FormatLocalClock(night.Best->Start, zone);
+    return "Best " + FormatLocalClock(night.Best->Start, zone).section(' ', 0, 0) + "–"
+           + FormatLocalClock(night.Best->End, zone);
 }
 
 QString AgeText(const TTonight &night, TDateTime now)
@@ -214,10 +219,11 @@ void TForm1::ShowTonight()
         TonightVerdict->SetFontPixels(night.Verdict == TVerdict::NoDarkSky ? 13 : 18);
         TonightVerdict->SetColor(VerdictColour(night.Verdict));
         TonightLook->SetText(LookText(night));
-        TonightHours->SetText(HoursText(night, Cycle.UtcOffsetHours));
+        const QTimeZone zone = SiteTimeZone(TimeZoneAt(Place.HomeSite.latitude, Place.HomeSite.Longitude));
+        TonightHours->SetText(HoursText(night, zone));
         TonightAge->SetText(AgeText(night, now));
         const QImage timeline = DrawTonightTimeline([&] {
-            TTonightTimelineInput in = TonightTimelineInput(night, now, Cycle.UtcOffsetHours * 60);
+            TTonightTimelineInput in = TonightTimelineInput(night, now, zone.offsetFromUtc(ToQDateTime(now)) / 60);
             in.Size = TimelinePixels;
             return in;
         }());

@@ -9,6 +9,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QRegularExpression>
 
 namespace {
 
@@ -48,7 +49,9 @@ private Q_SLOTS:
         QCOMPARE(verdict->Color(), QColor(0xFF2ECC71));
         QVERIFY(verdict->isVisible() && verdict->FontPixels() >= 18);
         QVERIFY2(fixture.Text("TonightLook").startsWith("Look N"), qPrintable(fixture.Text("TonightLook")));
-        QVERIFY2(fixture.Text("TonightHours").startsWith("Best "), qPrintable(fixture.Text("TonightHours")));
+        // The best hours in the site's own zone.
+        QVERIFY2(QRegularExpression("^Best \\d\\d:\\d\\d–\\d\\d:\\d\\d [A-Z]{3,4}$").match(fixture.Text("TonightHours")).hasMatch(),
+                 qPrintable(fixture.Text("TonightHours")));
         QCOMPARE(fixture.Text("TonightAge"), QString("Forecast 6 h old"));
         QVERIFY(!fixture.Item<TImageItem>("TonightTimeline")->Image().isNull());
         // The panel stands inside the 3D view, clear of the time slider below it.
