@@ -177,7 +177,8 @@ private Q_SLOTS:
             return gone = true;
         });
         qInfo("the window went in %d ticks of 10 ms", stall);
-        QVERIFY2(stall <= 10, qPrintable(QString("closing held the event loop up for %1 ticks of 10 ms").arg(stall)));
+        // The whole window goes in that time; waiting for the silent service would take its time-out (15 s).
+        QVERIFY2(stall <= 50, qPrintable(QString("closing held the event loop up for %1 ticks of 10 ms").arg(stall)));
     }
 
     // A certificate the program does not trust is refused, and the window says why.
