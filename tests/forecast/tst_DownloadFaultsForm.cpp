@@ -124,7 +124,7 @@ class DownloadFaultsFormTest : public QObject {
     }
 
     // Starts the download as the forecast button does and waits until it is over, measuring
-    // the window's responsiveness meanwhile: at most 100 ms (10 ticks) without an event.
+    // the window's responsiveness meanwhile: at most 100 ms (StallLimitTicks) without an event.
     void DownloadFails(TForm1 &form)
     {
         const QString stored = m_fx.Data->filePath(DataFileName::Forecast);
@@ -132,7 +132,7 @@ class DownloadFaultsFormTest : public QObject {
         form.GetKp3DayButtonClick(nullptr);
         const int stall = LongestStallInTicks([&form] { return !form.Downloads.Running(ForecastProduct); });
         qInfo("longest stall of the event loop: %d ticks of 10 ms", stall);
-        QVERIFY2(stall <= 10, qPrintable(QString("event loop held up for %1 ticks of 10 ms").arg(stall)));
+        QVERIFY2(stall <= StallLimitTicks, qPrintable(QString("event loop held up for %1 ticks of 10 ms").arg(stall)));
         QCoreApplication::processEvents();
         QVERIFY(!form.Forecast.Valid);
         QCOMPARE(FileBytes(stored), before);

@@ -83,7 +83,7 @@ class TestFaultsForm : public QObject {
         m_fx.Form.reset();
     }
 
-    // A save that fails must not hold the window up: at most 100 ms (10 ticks) without an event.
+    // A save that fails must not hold the window up: at most 100 ms (StallLimitTicks) without an event.
     void SaveStaysResponsive(TForm1 &form)
     {
         bool saved = false;
@@ -92,7 +92,7 @@ class TestFaultsForm : public QObject {
                 form.SaveButtonClick(nullptr);
             return saved = true;
         });
-        QVERIFY2(stall <= 10, qPrintable(QString("the save held the event loop up for %1 ticks of 10 ms").arg(stall)));
+        QVERIFY2(stall <= StallLimitTicks, qPrintable(QString("the save held the event loop up for %1 ticks of 10 ms").arg(stall)));
     }
 
     // The real program on the data folder. It is ready for a signal once it has installed the
