@@ -1,5 +1,7 @@
 #include "shell/view/TabAccess.h"
 
+#include "shell/view/LeafAccess.h"
+
 #include <QAccessibleWidget>
 #include <QPointer>
 #include <QStackedWidget>
@@ -10,17 +12,12 @@
 namespace {
 
 // One tab of the row: its caption, place and state, and a press that shows its page.
-class TTabAccessible : public QAccessibleInterface, public QAccessibleActionInterface {
+class TTabAccessible : public TLeafAccessible, public QAccessibleActionInterface {
 public:
     TTabAccessible(QTabBar *bar, int index) : m_bar(bar), m_index(index) {}
     bool isValid() const override { return m_bar && m_index < m_bar->count(); }
-    QObject *object() const override { return nullptr; }
     QWindow *window() const override { return m_bar ? m_bar->window()->windowHandle() : nullptr; }
     QAccessibleInterface *parent() const override { return m_bar ? QAccessible::queryAccessibleInterface(m_bar) : nullptr; }
-    QAccessibleInterface *child(int) const override { return nullptr; }
-    int childCount() const override { return 0; }
-    int indexOfChild(const QAccessibleInterface *) const override { return -1; }
-    QAccessibleInterface *childAt(int, int) const override { return nullptr; }
     QString text(QAccessible::Text t) const override
     {
         if (!isValid())
@@ -31,7 +28,6 @@ public:
         }
         return t == QAccessible::Description ? m_bar->tabToolTip(m_index) : QString();
     }
-    void setText(QAccessible::Text, const QString &) override {}
     QRect rect() const override
     {
         if (!isValid())

@@ -1,5 +1,6 @@
 #include "shell/view/ViewAccess.h"
 
+#include "shell/view/LeafAccess.h"
 #include "shell/view/Stage.h"
 #include "shell/view/TabAccess.h"
 #include "shell/view/ViewItems.h"
@@ -46,17 +47,12 @@ QList<TViewItem *> NamedItems(const TStage *stage)
 
 // One cell of an element shown as a table. Its name reads "name: value", as a screen reader
 // reads the name of a cell.
-class TCellAccessible : public QAccessibleInterface, public QAccessibleTableCellInterface {
+class TCellAccessible : public TLeafAccessible, public QAccessibleTableCellInterface {
 public:
     TCellAccessible(QAccessibleInterface *table, int index) : m_table(table), m_index(index) {}
     bool isValid() const override { return m_table->isValid() && m_index < Table().Cells.size(); }
-    QObject *object() const override { return nullptr; }
     QWindow *window() const override { return m_table->window(); }
     QAccessibleInterface *parent() const override { return m_table; }
-    QAccessibleInterface *child(int) const override { return nullptr; }
-    int childCount() const override { return 0; }
-    int indexOfChild(const QAccessibleInterface *) const override { return -1; }
-    QAccessibleInterface *childAt(int, int) const override { return nullptr; }
     QString text(QAccessible::Text t) const override
     {
         if (!isValid())
@@ -66,7 +62,6 @@ public:
             return value.isEmpty() ? name : name + ": " + value;
         return t == QAccessible::Value ? value : QString();
     }
-    void setText(QAccessible::Text, const QString &) override {}
     QRect rect() const override { return m_table->rect(); }
     QAccessible::Role role() const override { return QAccessible::Cell; }
     QAccessible::State state() const override

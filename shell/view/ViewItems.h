@@ -65,7 +65,7 @@ public:
 
     // For screen readers: an item with an accessible name is listed in its stage's accessible
     // tree with the role; its value is what SetAccessibleValue gave it (texts: their text).
-    // Cells make a table of it.
+    // With the table role, its table's cells are its rows and columns.
     void SetAccessible(QAccessible::Role role, const QString &name);
     QString AccessibleName() const { return m_accessibleName; }
     QAccessible::Role AccessibleRole() const { return m_accessibleRole; }
