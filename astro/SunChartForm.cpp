@@ -36,6 +36,25 @@ QString LocalAndUt(const QString &utText, TDateTime dayStart, const QTimeZone &z
     return moment ? FormatClockPair(*moment, zone, order) : utText;
 }
 
+// The chart's date, its table and its darkness line as rows for a screen reader; a "- Rise"
+// row is named for the body above it.
+TAccessibleTable SunTableForReaders(const TSunMoonChartInput &input)
+{
+    TAccessibleTable table;
+    table.Cells.append({"Date", DayText(input.Day.DaySamples, input.Zone)});
+    QString body;
+    for (const TChartTableRow &row : input.Table) {
+        if (!row.Label.startsWith("- "))
+            body = row.Label.section(' ', 0, 0);
+        table.Cells.append({row.Label.startsWith("- ") ? body + ' ' + row.Label.mid(2).toLower() : row.Label, row.Value});
+    }
+    if (input.Day.DarkKnown)
+        table.Cells.append({"Darkness", DarknessText(input.Day, input.Zone)});
+    for (const auto &cell : table.Cells)
+        table.RowNames.append(cell.first);
+    return table;
+}
+
 } // namespace
 
 void TForm1::CreateSunElements()
@@ -101,6 +120,7 @@ void TForm1::MakeSunMoonElevationplot()
         SunChartImage->SetTag(0);
     }
 
+    SunChartImage->SetAccessibleTable(SunTableForReaders(input));
     const QImage chart = MakeSunMoonElevationImage(input, ShownPixels(*SunChartImage, devicePixelRatioF()), devicePixelRatioF());
     if (chart.isNull())
         return;

@@ -35,13 +35,6 @@ QString ElevationLabel(int e)
     return e > 0 ? ' ' + QString::number(e) : '-' + QString::number(-e);
 }
 
-// "14 May 2024": the UT day, or in a zone the local date at the day's midday.
-QString DayText(const TDaySamples &samples, const std::optional<QTimeZone> &zone)
-{
-    const QDateTime midday = ToQDateTime(samples[12].Time).toTimeZone(zone.value_or(QTimeZone::utc()));
-    return QLocale::c().toString(midday.date(), QStringLiteral("d MMM yyyy"));
-}
-
 void DrawElevationAxis(QPainter &p, int floor)
 {
     const int step = ElevationStep(floor);
@@ -152,14 +145,8 @@ void DrawDarkness(QPainter &p, const TSunMoonDay &day, int floor, const std::opt
         p.setPen(White);
         DrawCentredText(p, {x, PlotBottom - metrics.height()}, mark.label);
     }
-    const double dayStart = std::floor(day.DaySamples[0].Time);
-    const auto time = [&](const std::optional<double> &t) {
-        return t ? ChartClock(dayStart + *t, zone) : QStringLiteral("--:--");
-    };
     p.setPen(White);
-    DrawRotatedText(p, {PlotRight + metrics.horizontalAdvance("G5"), 190}, -M_PI / 2,
-                    QStringLiteral("-10° @ T1 ") + time(day.DarkEnd) + " T2 " + time(day.DarkStart)
-                        + (zone ? ' ' + zone->abbreviation(ToQDateTime(dayStart + 0.5)) : QString()),
+    DrawRotatedText(p, {PlotRight + metrics.horizontalAdvance("G5"), 190}, -M_PI / 2, DarknessText(day, zone),
                     AlignCentre, AlignCentre);
 }
 
@@ -189,6 +176,22 @@ int ElevationStep(int floor)
 {
     const int tens = (90 - floor) / 10;
     return tens > 12 ? 40 : tens > 6 ? 20 : 10;
+}
+
+QString DayText(const TDaySamples &samples, const std::optional<QTimeZone> &zone)
+{
+    const QDateTime midday = ToQDateTime(samples[12].Time).toTimeZone(zone.value_or(QTimeZone::utc()));
+    return QLocale::c().toString(midday.date(), QStringLiteral("d MMM yyyy"));
+}
+
+QString DarknessText(const TSunMoonDay &day, const std::optional<QTimeZone> &zone)
+{
+    const double dayStart = std::floor(day.DaySamples[0].Time);
+    const auto time = [&](const std::optional<double> &t) {
+        return t ? ChartClock(dayStart + *t, zone) : QStringLiteral("--:--");
+    };
+    return QStringLiteral("-10° @ T1 ") + time(day.DarkEnd) + " T2 " + time(day.DarkStart)
+           + (zone ? ' ' + zone->abbreviation(ToQDateTime(dayStart + 0.5)) : QString());
 }
 
 QImage MakeSunMoonElevationImage(const TSunMoonChartInput &input, QSize pixels, double devicePixelRatio)

@@ -35,6 +35,11 @@ double SunChartY(double elevation, int floor);
 // Degrees between elevation labels for a floor: 20 or 40.
 int ElevationStep(int floor);
 
+// The chart's date line, "14 May 2024": the UT day, or in a zone the local date at the day's midday.
+QString DayText(const TDaySamples &samples, const std::optional<QTimeZone> &zone);
+// The chart's darkness line: the end (T1) and start (T2) of the Sun below -10°, "--:--" for none.
+QString DarknessText(const TSunMoonDay &day, const std::optional<QTimeZone> &zone);
+
 // The chart drawn for a picture of the given device pixels (its units stretched onto them;
 // empty: one pixel a unit) that shows at the device pixel ratio; a null image before the first
 // day scan (highest = lowest elevation) or when the canvas cannot begin drawing.

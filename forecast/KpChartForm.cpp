@@ -71,7 +71,7 @@ void TForm1::Make3DayKpPlot()
     const QImage chart = MakeKpChartImage(input, ShownPixels(*KpChartImage, devicePixelRatioF()), devicePixelRatioF());
     if (!chart.isNull())
         KpChartImage->SetImage(chart);
-    KpChartImage->SetAccessibleCells(KpForecastCells());
+    KpChartImage->SetAccessibleTable(KpForecastTable());
 }
 
 void TForm1::KpChartImageMouseDown(QObject *, Qt::MouseButton, double X, double Y)

@@ -113,6 +113,11 @@ void TForm1::CreateQuizElements()
     for (int i = 0; i < 4; ++i)
         (*buttons[i])->setAccessibleDescription("Answer " + QString::number(i + 1));
 
+    // Its controls are top-level widgets to a screen reader: they show with their tab only.
+    const auto showWithTab = [this] { ScaledLayout1->setVisible(ShownTab() == TTab::Quiz); };
+    connect(Tabs, &QTabWidget::currentChanged, ScaledLayout1, showWithTab);
+    showWithTab();
+
     connect(StartQuizButton, &QPushButton::clicked, this, [this] { StartQuizButtonClick(StartQuizButton); });
     connect(QuizesListbox, &QComboBox::currentIndexChanged, this, [this] { QuizesListBoxChange(); });
     InfoLineText->SetInteractive(true);

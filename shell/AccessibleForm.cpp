@@ -12,6 +12,7 @@
 #include <QComboBox>
 #include <QSlider>
 #include <QTabWidget>
+#include <QTimeZone>
 #include <QTimer>
 #include <cmath>
 #include <algorithm>
@@ -31,6 +32,8 @@ constexpr TAccessibleName InformationElements[] = {
     {"Text2", QAccessible::StaticText, "Place"},
     {"Text3", QAccessible::StaticText, "Clock"},
     {"RecText2", QAccessible::StaticText, "Clock"},
+    {"LocalClock3D", QAccessible::StaticText, "Local date"},
+    {"LocalClockSky", QAccessible::StaticText, "Local date"},
     {"Text15", QAccessible::StaticText, "Chosen time"},
     {"Text16", QAccessible::StaticText, "Chosen time"},
     {"Text1", QAccessible::StaticText, "Status"},
@@ -41,6 +44,9 @@ constexpr TAccessibleName InformationElements[] = {
     {"Text4", QAccessible::StaticText, "Kp"},
     {"Image7", QAccessible::Dial, "Kp dial"},
     {"Image9", QAccessible::Dial, "Kp dial"},
+    {"SpaceWeatherText", QAccessible::StaticText, "Space weather"},
+    {"NowcastSiteText", QAccessible::StaticText, "Nowcast at the site"},
+    {"OvalSourceText", QAccessible::Button, "Source of the ovals"},
     {"Image10", QAccessible::Button, "Compass and sky cover: open the sky view"},
     {"Text9", QAccessible::StaticText, "Sky cover"},
     {"ArcDial1", QAccessible::Dial, "Sky view direction"},
@@ -57,7 +63,7 @@ constexpr TAccessibleName InformationElements[] = {
     {"TonightHours", QAccessible::StaticText, "Dark hours tonight"},
     {"TonightAge", QAccessible::StaticText, "Forecast age"},
     {"TonightAlertSwitch", QAccessible::Button, "Tonight alert"},
-    {"Image59", QAccessible::Graphic, "Sun and Moon elevation chart"},
+    {"Image59", QAccessible::Table, "Sun and Moon elevation chart"},
     {"Image58", QAccessible::Table, "3-day Kp forecast"},
     {"Label56", QAccessible::StaticText, "Help page"},
 };
@@ -72,7 +78,6 @@ void TForm1::NameViewElements()
     KpDial3D->SetAccessibleValueSource(KpText3D);
     KpDialSky->SetAccessibleValueSource(KpTextSky);
     ArcDial1->SetAccessibleValueSource(SkyAngleText);
-    AuroraCompass->SetAccessibleValueSource(SkyCoverText);
 
     static const char *const stageNames[] = {"Settings", "Globe", "Sky", "Sun and Moon", "Forecast", "Quiz", "", "Help"};
     for (int tab = 0; tab < int(std::size(stageNames)); ++tab)
@@ -116,19 +121,25 @@ void TForm1::StepKpInterval(int step)
     Make3DayKpPlot();
 }
 
-QList<QPair<QString, QString>> TForm1::KpForecastCells() const
+TAccessibleTable TForm1::KpForecastTable() const
 {
-    QList<QPair<QString, QString>> cells;
+    TAccessibleTable table;
     if (!Forecast.Valid)
-        return cells;
+        return table;
+    constexpr int IntervalsADay = 8;
+    const QTimeZone zone = FirstClockZone();
     for (int i = 0; i < KpEntryCount; ++i) {
         const TDateTime start = Forecast.Series.StartTime[size_t(i)];
-        const QString interval = ToQDateTime(start).toTimeZone(FirstClockZone()).toString("ddd d MMM HH:mm") + "–" +
-                                 FirstClock(start + 3.0 / 24);
+        const QDateTime shown = ToQDateTime(start).toTimeZone(zone);
+        const QString hours = shown.toString("HH:mm") + "–" + FirstClock(start + 3.0 / 24);
         QString value = "Kp " + FormatFixed(Forecast.Series.Kp[size_t(i)], 3, 2);
         if (i == Forecast.Selection.CurrentKpIndex)
             value += ", chosen";
-        cells.append({interval, value});
+        table.Cells.append({shown.toString("ddd d MMM ") + hours, value});
+        if (i < IntervalsADay)
+            table.RowNames.append(hours);
+        if (i % IntervalsADay == 0)
+            table.ColumnNames.append(shown.toString("ddd d MMM"));
     }
-    return cells;
+    return table;
 }

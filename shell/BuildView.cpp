@@ -122,8 +122,11 @@ void TForm1::BuildWindow()
         });
         Tabs->addTab(page, tabs[i].caption);
     }
-    Tabs->setTabVisible(int(TTab::Settings), false);
-    Tabs->setTabVisible(int(TTab::Unused), false);
+    // Hidden and disabled, so that neither the tab row nor Ctrl+Tab reaches them.
+    for (const TTab hidden : {TTab::Settings, TTab::Unused}) {
+        Tabs->setTabVisible(int(hidden), false);
+        Tabs->setTabEnabled(int(hidden), false);
+    }
     ShowTab(TTab::Globe);
     GlobeView = Stage(TTab::Globe);
     connect(Tabs, &QTabWidget::currentChanged, this, &TForm1::TabChange);

@@ -48,6 +48,7 @@ class QVariantAnimation;
 class QTabWidget;
 class QTimeZone;
 class QTimer;
+struct TAccessibleTable;
 class TClock;
 class TImageItem;
 class TRectItem;
@@ -674,7 +675,7 @@ public:
     void StepKp(int step);
     void StepKpInterval(int step);
     // The forecast intervals as (interval, Kp) cells for a screen reader; none without a forecast.
-    QList<QPair<QString, QString>> KpForecastCells() const;
+    TAccessibleTable KpForecastTable() const;
     void TakeScreenshot();
     void TakeCleanScreenshot();
     void ChooseEarthTexture();

@@ -37,6 +37,8 @@ void TForm1::MakeOvalIcon(const TViewContext &view)
     if (icon.Image.isNull())
         return;
     SkyCoverText->SetText("sky cover " + FormatInteger(static_cast<long long>(std::nearbyint(icon.Cover))) + "%");
+    // The compass is the sky seen from below: north at the top, east on the left.
+    AuroraCompass->SetAccessibleValue("looking up, N at the top, " + SkyCoverText->Text());
     AuroraCompass->SetImage(icon.Image);
 }
 

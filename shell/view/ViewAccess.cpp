@@ -1,6 +1,8 @@
 #include "shell/view/ViewAccess.h"
 
+#include "shell/view/LeafAccess.h"
 #include "shell/view/Stage.h"
+#include "shell/view/TabAccess.h"
 #include "shell/view/ViewItems.h"
 
 #include <QAccessibleObject>
@@ -43,38 +45,57 @@ QList<TViewItem *> NamedItems(const TStage *stage)
     return named;
 }
 
-// One cell of an element shown as a table: a row name and its value.
-class TCellAccessible : public QAccessibleInterface {
+// One cell of an element shown as a table. Its name reads "name: value", as a screen reader
+// reads the name of a cell.
+class TCellAccessible : public TLeafAccessible, public QAccessibleTableCellInterface {
 public:
-    TCellAccessible(QAccessibleInterface *table, int row) : m_table(table), m_row(row) {}
-    bool isValid() const override { return m_table->isValid() && m_row < Item()->AccessibleCells().size(); }
-    QObject *object() const override { return nullptr; }
+    TCellAccessible(QAccessibleInterface *table, int index) : m_table(table), m_index(index) {}
+    bool isValid() const override { return m_table->isValid() && m_index < Table().Cells.size(); }
     QWindow *window() const override { return m_table->window(); }
     QAccessibleInterface *parent() const override { return m_table; }
-    QAccessibleInterface *child(int) const override { return nullptr; }
-    int childCount() const override { return 0; }
-    int indexOfChild(const QAccessibleInterface *) const override { return -1; }
-    QAccessibleInterface *childAt(int, int) const override { return nullptr; }
     QString text(QAccessible::Text t) const override
     {
         if (!isValid())
             return {};
-        const auto &cell = Item()->AccessibleCells().at(m_row);
-        return t == QAccessible::Name ? cell.first : t == QAccessible::Value ? cell.second : QString();
+        const auto &[name, value] = Table().Cells.at(m_index);
+        if (t == QAccessible::Name)
+            return value.isEmpty() ? name : name + ": " + value;
+        return t == QAccessible::Value ? value : QString();
     }
-    void setText(QAccessible::Text, const QString &) override {}
     QRect rect() const override { return m_table->rect(); }
     QAccessible::Role role() const override { return QAccessible::Cell; }
-    QAccessible::State state() const override { return {}; }
+    QAccessible::State state() const override
+    {
+        QAccessible::State s = m_table->state();
+        s.focusable = s.focused = false;
+        return s;
+    }
+    void *interface_cast(QAccessible::InterfaceType type) override
+    {
+        return type == QAccessible::TableCellInterface ? static_cast<QAccessibleTableCellInterface *>(this) : nullptr;
+    }
+
+    bool isSelected() const override { return false; }
+    int columnExtent() const override { return 1; }
+    int rowExtent() const override { return 1; }
+    QList<QAccessibleInterface *> columnHeaderCells() const override { return {}; }
+    QList<QAccessibleInterface *> rowHeaderCells() const override { return {}; }
+    int columnIndex() const override { return m_index / Table().RowCount(); }
+    int rowIndex() const override { return m_index % Table().RowCount(); }
+    QAccessibleInterface *table() const override { return m_table; }
 
 private:
-    const TViewItem *Item() const { return static_cast<const TViewItem *>(m_table->object()); }
+    const TAccessibleTable &Table() const { return static_cast<const TViewItem *>(m_table->object())->AccessibleTable(); }
     QAccessibleInterface *m_table;
-    int m_row;
+    int m_index;
 };
 
-// The item's value is also its read-only text, which is where a screen reader reads a label.
-class TViewItemAccessible : public QAccessibleObject, public QAccessibleActionInterface, public QAccessibleTextInterface {
+// The item's value is also its read-only text, which is where a screen reader reads a label;
+// an item with the table role offers its cells as rows and columns.
+class TViewItemAccessible : public QAccessibleObject,
+                            public QAccessibleActionInterface,
+                            public QAccessibleTextInterface,
+                            public QAccessibleTableInterface {
 public:
     explicit TViewItemAccessible(TViewItem *item) : QAccessibleObject(item) {}
     ~TViewItemAccessible() override
@@ -133,7 +154,9 @@ public:
         QAccessible::State s;
         const TViewItem *item = Item();
         const TStage *stage = StageOf(item);
-        s.invisible = !item->isVisible() || !stage || !stage->isVisible();
+        // A text line that shows nothing has nothing to read.
+        const bool blank = role() == QAccessible::StaticText && item->AccessibleValue().isEmpty();
+        s.invisible = blank || !item->isVisible() || !stage || !stage->isVisible();
         s.disabled = !item->isEnabled();
         s.focusable = item->flags() & QGraphicsItem::ItemIsFocusable;
         s.focused = item->hasFocus();
@@ -143,10 +166,40 @@ public:
     {
         if (type == QAccessible::ActionInterface && Item()->IsInteractive())
             return static_cast<QAccessibleActionInterface *>(this);
-        if (type == QAccessible::TextInterface && !Item()->AccessibleValue().isEmpty())
+        // A text line keeps its text interface while it is blank, for a reader that asks once.
+        if (type == QAccessible::TextInterface && (role() == QAccessible::StaticText || !Item()->AccessibleValue().isEmpty()))
             return static_cast<QAccessibleTextInterface *>(this);
+        if (type == QAccessible::TableInterface && role() == QAccessible::Table)
+            return static_cast<QAccessibleTableInterface *>(this);
         return nullptr;
     }
+
+    QAccessibleInterface *caption() const override { return nullptr; }
+    QAccessibleInterface *summary() const override { return nullptr; }
+    QAccessibleInterface *cellAt(int row, int column) const override
+    {
+        const TAccessibleTable &table = Item()->AccessibleTable();
+        if (row < 0 || row >= table.RowCount() || column < 0 || column >= table.ColumnCount())
+            return nullptr;
+        return child(column * table.RowCount() + row);
+    }
+    int columnCount() const override { return Item()->AccessibleCells().isEmpty() ? 0 : Item()->AccessibleTable().ColumnCount(); }
+    int rowCount() const override { return Item()->AccessibleCells().isEmpty() ? 0 : Item()->AccessibleTable().RowCount(); }
+    QString columnDescription(int column) const override { return Item()->AccessibleTable().ColumnNames.value(column); }
+    QString rowDescription(int row) const override { return Item()->AccessibleTable().RowNames.value(row); }
+    int selectedCellCount() const override { return 0; }
+    QList<QAccessibleInterface *> selectedCells() const override { return {}; }
+    int selectedColumnCount() const override { return 0; }
+    int selectedRowCount() const override { return 0; }
+    QList<int> selectedColumns() const override { return {}; }
+    QList<int> selectedRows() const override { return {}; }
+    bool isColumnSelected(int) const override { return false; }
+    bool isRowSelected(int) const override { return false; }
+    bool selectRow(int) override { return false; }
+    bool selectColumn(int) override { return false; }
+    bool unselectRow(int) override { return false; }
+    bool unselectColumn(int) override { return false; }
+    void modelChange(QAccessibleTableModelChangeEvent *) override {}
 
     QString text(int startOffset, int endOffset) const override
     {
@@ -229,13 +282,45 @@ private:
     }
 };
 
+// Widgets shown on a stage through a proxy are top-level widgets, but a screen reader finds them
+// on their stage only.
+class TApplicationAccessible : public QAccessibleApplication {
+public:
+    int childCount() const override { return int(Windows().size()); }
+    QAccessibleInterface *child(int index) const override
+    {
+        const QList<QAccessibleInterface *> windows = Windows();
+        return index >= 0 && index < windows.size() ? windows[index] : nullptr;
+    }
+    int indexOfChild(const QAccessibleInterface *child) const override { return int(Windows().indexOf(child)); }
+
+private:
+    QList<QAccessibleInterface *> Windows() const
+    {
+        QList<QAccessibleInterface *> windows;
+        for (int i = 0; i < QAccessibleApplication::childCount(); ++i) {
+            QAccessibleInterface *window = QAccessibleApplication::child(i);
+            const auto *widget = window ? qobject_cast<const QWidget *>(window->object()) : nullptr;
+            if (window && !(widget && widget->graphicsProxyWidget()))
+                windows.append(window);
+        }
+        return windows;
+    }
+};
+
 QAccessibleInterface *ViewAccessibleFactory(const QString &className, QObject *object)
 {
+    if (className == QLatin1String("QApplication"))
+        return new TApplicationAccessible;
+    // A plain widget as a window is a frame to a screen reader, not a filler.
+    if (className == QLatin1String("QWidget"))
+        if (auto *widget = static_cast<QWidget *>(object); widget->isWindow() && !widget->graphicsProxyWidget())
+            return new QAccessibleWidget(widget, QAccessible::Window);
     if (className == QLatin1String("TStage"))
         return new TStageAccessible(static_cast<TStage *>(object));
     if (className == QLatin1String("TViewItem"))
         return new TViewItemAccessible(static_cast<TViewItem *>(object));
-    return nullptr;
+    return TabAccessible(className, object);
 }
 
 } // namespace

@@ -66,11 +66,11 @@ void TViewItem::SetAccessibleValue(const QString &value)
     QAccessible::updateAccessibility(&event);
 }
 
-void TViewItem::SetAccessibleCells(const QList<QPair<QString, QString>> &cells)
+void TViewItem::SetAccessibleTable(const TAccessibleTable &table)
 {
-    if (cells == m_accessibleCells)
+    if (table == m_accessibleTable)
         return;
-    m_accessibleCells = cells;
+    m_accessibleTable = table;
     QAccessibleEvent event(this, QAccessible::ObjectReorder);
     QAccessible::updateAccessibility(&event);
 }

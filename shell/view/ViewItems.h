@@ -8,6 +8,22 @@
 #include <QGraphicsObject>
 #include <QImage>
 #include <QPointer>
+#include <QStringList>
+#include <algorithm>
+
+// What a screen reader finds in an element shown as a table: one (name, value) pair a cell,
+// column after column, and the names of the rows and columns. Without column names it has one
+// column; without row names, as many rows as the cells fill.
+struct TAccessibleTable {
+    QList<QPair<QString, QString>> Cells;
+    QStringList RowNames, ColumnNames;
+    int ColumnCount() const { return std::max(1, int(ColumnNames.size())); }
+    int RowCount() const
+    {
+        return RowNames.isEmpty() ? (int(Cells.size()) + ColumnCount() - 1) / ColumnCount() : int(RowNames.size());
+    }
+    bool operator==(const TAccessibleTable &) const = default;
+};
 
 class TViewItem : public QGraphicsObject {
     Q_OBJECT
@@ -49,7 +65,7 @@ public:
 
     // For screen readers: an item with an accessible name is listed in its stage's accessible
     // tree with the role; its value is what SetAccessibleValue gave it (texts: their text).
-    // Cells make a table of it: one (name, value) pair a cell.
+    // With the table role, its table's cells are its rows and columns.
     void SetAccessible(QAccessible::Role role, const QString &name);
     QString AccessibleName() const { return m_accessibleName; }
     QAccessible::Role AccessibleRole() const { return m_accessibleRole; }
@@ -61,8 +77,9 @@ public:
     {
         return m_valueSource ? m_valueSource->AccessibleValue() : m_accessibleValue;
     }
-    void SetAccessibleCells(const QList<QPair<QString, QString>> &cells);
-    const QList<QPair<QString, QString>> &AccessibleCells() const { return m_accessibleCells; }
+    void SetAccessibleTable(const TAccessibleTable &table);
+    const TAccessibleTable &AccessibleTable() const { return m_accessibleTable; }
+    const QList<QPair<QString, QString>> &AccessibleCells() const { return m_accessibleTable.Cells; }
 
     QRectF boundingRect() const override { return {QPointF(0, 0), m_size}; }
     void paint(QPainter *painter, const QStyleOptionGraphicsItem *, QWidget *) override { PaintFocusRing(painter); }
@@ -107,7 +124,7 @@ private:
     int m_focusOrder = 0;
     bool m_keyboardFocus = false; // the ring shows for focus by keyboard, not by a click
     QPointer<TViewItem> m_valueSource;
-    QList<QPair<QString, QString>> m_accessibleCells;
+    TAccessibleTable m_accessibleTable;
 };
 
 // A picture stretched over the item. The item may show only a part of it, given as fractions

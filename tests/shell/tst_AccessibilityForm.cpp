@@ -1,10 +1,12 @@
 // The window as a screen reader reads it: walking Qt's accessible tree from the window finds
 // the information elements by name and role with their values, the forecast as a table of
 // intervals, the quiz question and answers, and buttons it can press.
+#include "astro/SunMoonChart.h"
 #include "forecast/KpSeries.h"
 #include "support/FormFixture.h"
 
 #include <QAccessible>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTimer>
@@ -100,12 +102,15 @@ private Q_SLOTS:
         QTest::newRow("chosen time") << TTab::Globe << "Chosen time" << int(QAccessible::StaticText) << "^\\d\\d:\\d\\d \\S+$";
         QTest::newRow("place") << TTab::Globe << "Place" << int(QAccessible::StaticText) << "\\d";
         QTest::newRow("sky cover") << TTab::Globe << "Sky cover" << int(QAccessible::StaticText) << "^sky cover \\d+%$";
-        QTest::newRow("compass") << TTab::Globe << "Compass and sky cover: open the sky view" << int(QAccessible::Button) << "%";
         QTest::newRow("tonight") << TTab::Globe << "Tonight" << int(QAccessible::StaticText) << ".";
         QTest::newRow("where to look") << TTab::Globe << "Where to look tonight" << int(QAccessible::StaticText) << "";
         QTest::newRow("direction") << TTab::Sky << "Sky view direction" << int(QAccessible::Dial) << "^ ?-?\\d+°$";
         QTest::newRow("sky conditions") << TTab::Sky << "Sky conditions" << int(QAccessible::StaticText) << ".";
-        QTest::newRow("sun chart") << TTab::Sun << "Sun and Moon elevation chart" << int(QAccessible::Graphic) << "";
+        QTest::newRow("local date") << TTab::Globe << "Local date" << int(QAccessible::StaticText) << "^\\d+ \\w{3} \\d{4} \\d\\d:\\d\\d";
+        QTest::newRow("compass heading") << TTab::Globe << "Compass and sky cover: open the sky view" << int(QAccessible::Button)
+                                         << "^looking up, N at the top, sky cover \\d+%$";
+        QTest::newRow("space weather") << TTab::Globe << "Space weather" << int(QAccessible::StaticText) << "Kp";
+        QTest::newRow("sky local date") << TTab::Sky << "Local date" << int(QAccessible::StaticText) << "\\d{4}";
         QTest::newRow("time slider") << TTab::Sky << "Time of day" << int(QAccessible::Slider) << "^\\d+$";
         QTest::newRow("zoom button") << TTab::Sky << "Zoom in" << int(QAccessible::Button) << "";
     }
@@ -144,14 +149,119 @@ private Q_SLOTS:
         QAccessibleInterface *chosen = table->child(3);
         QCOMPARE(chosen->role(), QAccessible::Cell);
         QCOMPARE(chosen->parent(), table);
-        QCOMPARE(chosen->text(QAccessible::Name), QString("Mon 13 May 11:00–14:00 CEST"));
+        QCOMPARE(chosen->text(QAccessible::Name), QString("Mon 13 May 11:00–14:00 CEST: Kp 2.00, chosen"));
         QCOMPARE(chosen->text(QAccessible::Value), QString("Kp 2.00, chosen"));
-        QCOMPARE(table->child(23)->text(QAccessible::Name), QString("Wed 15 May 23:00–02:00 CEST"));
+        QCOMPARE(table->child(23)->text(QAccessible::Name), QString("Wed 15 May 23:00–02:00 CEST: Kp 3.33"));
+
+        // Rows are the intervals of a day, columns the days.
+        QAccessibleTableInterface *grid = table->tableInterface();
+        QVERIFY(grid);
+        QCOMPARE(grid->rowCount(), 8);
+        QCOMPARE(grid->columnCount(), 3);
+        QCOMPARE(grid->rowDescription(3), QString("11:00–14:00 CEST"));
+        QCOMPARE(grid->columnDescription(0), QString("Mon 13 May"));
+        QCOMPARE(grid->columnDescription(2), QString("Wed 15 May"));
+        QCOMPARE(grid->cellAt(3, 0), chosen);
+        QCOMPARE(grid->cellAt(7, 2), table->child(23));
+        QVERIFY(!grid->cellAt(8, 0));
+        QAccessibleTableCellInterface *cell = table->child(13)->tableCellInterface();
+        QVERIFY(cell);
+        QCOMPARE(cell->rowIndex(), 5);
+        QCOMPARE(cell->columnIndex(), 1);
+        QCOMPARE(cell->table(), table);
 
         // Without a forecast the table is empty, not stale.
         form.Forecast.Valid = false;
         form.Make3DayKpPlot();
         QCOMPARE(table->childCount(), 0);
+        QCOMPARE(grid->rowCount(), 0);
+        QCOMPARE(grid->columnCount(), 0);
+    }
+
+    // The SUN tab's chart reads as a table with the values the picture shows: the date, the
+    // table of the chosen hour and the darkness line.
+    void theSunChartIsATableOfItsValues()
+    {
+        TForm1 &form = OpenWithForecast();
+        form.ShowTab(TTab::Sun);
+        form.MakeSunMoonElevationplot();
+        const QList<TNode> tables = Named(Tree(form), "Sun and Moon elevation chart");
+        QCOMPARE(tables.size(), 1);
+        QCOMPARE(tables.first().role, QAccessible::Table);
+        QAccessibleInterface *table = tables.first().iface;
+        QAccessibleTableInterface *grid = table->tableInterface();
+        QVERIFY(grid);
+        QCOMPARE(grid->columnCount(), 1);
+        QCOMPARE(grid->rowCount(), table->childCount());
+        QMap<QString, QString> values;
+        for (int row = 0; row < grid->rowCount(); ++row) {
+            QAccessibleInterface *cell = grid->cellAt(row, 0);
+            values[grid->rowDescription(row)] = cell->text(QAccessible::Value);
+            QCOMPARE(cell->text(QAccessible::Name), grid->rowDescription(row) + ": " + cell->text(QAccessible::Value));
+        }
+        const TSunMoonDay &day = form.Ephemeris.SunMoonDay;
+        const std::optional<QTimeZone> zone =
+            form.ClockOrder == TClockOrder::LocalFirst ? std::optional(form.TrackPointZone()) : std::nullopt;
+        QCOMPARE(values.value("Date"), DayText(day.DaySamples, zone));
+        for (const auto &[name, text] : {std::pair{"Sun rise", day.SunRiseText}, std::pair{"Sun set", day.SunSetText},
+                                         std::pair{"Moon rise", day.MoonRiseText}, std::pair{"Moon set", day.MoonSetText}})
+            QVERIFY2(values.value(name).contains(text), qPrintable(QString(name) + ": " + values.value(name) + " / " + text));
+        QVERIFY(values.value("Period").size() > 0);
+        QVERIFY(values.value("Time").contains(':'));
+        QCOMPARE(values.contains("Darkness"), day.DarkKnown);
+        if (day.DarkKnown)
+            QCOMPARE(values.value("Darkness"), DarknessText(day, zone));
+    }
+
+    // The storm line reads what it shows, and is no empty label while it shows nothing.
+    void theStormLineReadsItsText()
+    {
+        TForm1 &form = OpenWithForecast();
+        form.ShowTab(TTab::Globe);
+        const auto storm = [&] { return Named(Tree(form), "Storm level").first(); };
+        form.Forecast.Selection.CurrentKp = 2;
+        form.KpIndexChange();
+        QVERIFY(storm().invisible);
+        QVERIFY(storm().iface->textInterface());
+        form.Forecast.Selection.CurrentKp = 7;
+        form.KpIndexChange();
+        const TNode shown = storm();
+        QVERIFY(!shown.invisible);
+        QCOMPARE(shown.value, form.StormLevelLine->Text());
+        QVERIFY(!shown.value.isEmpty());
+        QAccessibleTextInterface *text = shown.iface->textInterface();
+        QCOMPARE(text->text(0, text->characterCount()), form.StormLevelLine->Text());
+    }
+
+    // The window is a frame whose tab row lists the shown tabs only, and whose pages are the
+    // pages of those tabs; a tab is pressed through its action.
+    void theWindowListsItsShownTabsOnly()
+    {
+        TForm1 &form = OpenWithForecast();
+        QAccessibleInterface *window = QAccessible::queryAccessibleInterface(&form);
+        QCOMPARE(window->role(), QAccessible::Window);
+        const QList<TNode> nodes = Tree(form);
+        QStringList tabs;
+        QAccessibleInterface *sky = nullptr;
+        for (const TNode &node : nodes)
+            if (node.role == QAccessible::PageTab) {
+                tabs.append(node.name);
+                QCOMPARE(node.iface->parent()->role(), QAccessible::PageTabList);
+                QVERIFY(!node.iface->rect().isEmpty());
+                if (node.name == "SKY")
+                    sky = node.iface;
+            }
+        QCOMPARE(tabs, (QStringList{"3D", "SKY", "SUN", "FCST", "QUIZ", "?"}));
+        QStringList pages;
+        for (const TNode &node : nodes)
+            if (node.role == QAccessible::Pane)
+                pages.append(node.name);
+        QCOMPARE(pages, (QStringList{"Globe", "Sky", "Sun and Moon", "Forecast", "Quiz", "Help"}));
+
+        QVERIFY(sky && sky->actionInterface());
+        sky->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+        QCOMPARE(form.ShownTab(), TTab::Sky);
+        QVERIFY(sky->state().selected);
     }
 
     void theQuizQuestionAndAnswersAreRead()
@@ -171,6 +281,27 @@ private Q_SLOTS:
             }
         QCOMPARE(answers, 4);
         QCOMPARE(Named(nodes, "Quiz score").size(), 1);
+    }
+
+    // The quiz's controls are found on the quiz stage, not beside the window, and they show with
+    // their tab only.
+    void theQuizControlsBelongToTheirStage()
+    {
+        TForm1 &form = OpenWithForecast();
+        QAccessibleInterface *application = QAccessible::queryAccessibleInterface(qApp);
+        for (int i = 0; i < application->childCount(); ++i)
+            QVERIFY2(application->child(i)->object() == &form || !application->child(i)->object()->inherits("QAbstractButton"),
+                     qPrintable(application->child(i)->text(QAccessible::Name)));
+        QAccessibleInterface *quiz = QAccessible::queryAccessibleInterface(form.Stage(TTab::Quiz));
+        for (QWidget *control : QList<QWidget *>{form.StartQuizButton, form.QuizProgressBar}) {
+            QAccessibleInterface *iface = QAccessible::queryAccessibleInterface(control);
+            QVERIFY(application->indexOfChild(iface) < 0);
+            QVERIFY(quiz->indexOfChild(iface) >= 0);
+            form.ShowTab(TTab::Globe);
+            QVERIFY2(iface->state().invisible, qPrintable(iface->text(QAccessible::Name)));
+            form.ShowTab(TTab::Quiz);
+            QVERIFY(!iface->state().invisible);
+        }
     }
 
     void aButtonIsPressedThroughItsAction()

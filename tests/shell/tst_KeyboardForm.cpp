@@ -9,6 +9,7 @@
 #include <QGraphicsProxyWidget>
 #include <QPushButton>
 #include <QSet>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QTimer>
 
@@ -237,6 +238,42 @@ private Q_SLOTS:
         QSignalSpy pressed(item, &TViewItem::clicked);
         PressKey(Qt::Key(key));
         QCOMPARE(pressed.size(), 1);
+    }
+
+    // Ctrl+Tab and Ctrl+Shift+Tab from every shown tab, at the phone width and a wide one: each
+    // full round visits every shown tab once and no hidden one, and a click anywhere on the tab
+    // row never lands on a hidden tab.
+    void ctrlTabCyclesThroughTheShownTabsOnly_data()
+    {
+        QTest::addColumn<int>("width");
+        QTest::newRow("320 px") << 320;
+        QTest::newRow("1200 px") << 1200;
+    }
+    void ctrlTabCyclesThroughTheShownTabsOnly()
+    {
+        QFETCH(int, width);
+        TForm1 &form = OpenActive();
+        form.resize(width, form.height());
+        QTRY_COMPARE(form.width(), width);
+        const QList<TTab> shown{TTab::Globe, TTab::Sky, TTab::Sun, TTab::Forecast, TTab::Quiz, TTab::Help};
+        for (const TTab start : shown)
+            for (const bool forward : {true, false}) {
+                form.ShowTab(start);
+                QList<TTab> round;
+                for (int i = 0; i < int(shown.size()); ++i) {
+                    PressKey(forward ? Qt::Key_Tab : Qt::Key_Backtab,
+                             forward ? Qt::ControlModifier : Qt::ControlModifier | Qt::ShiftModifier);
+                    round.append(form.ShownTab());
+                }
+                QCOMPARE(round.last(), start);
+                std::sort(round.begin(), round.end());
+                QCOMPARE(round, shown);
+            }
+        QTabBar *bar = form.Tabs->tabBar();
+        for (int x = 0; x < bar->width(); ++x) {
+            const int under = bar->tabAt({x, bar->height() / 2});
+            QVERIFY2(under < 0 || shown.contains(TTab(under)), qPrintable(QString::number(x)));
+        }
     }
 
     void aFocusedButtonShowsARing()
