@@ -119,7 +119,7 @@ void TForm1::CreateSkyElements()
     AuroraCompass->SetInteractive(true);
     AuroraCompass->setVisible(false);
     SkyCoverText = new TTextItem("Text9", {125, 20}, 9, AuroraCompass);
-    SkyCoverText->setPos(0, 52.5);
+    SkyCoverText->setPos(0, 120); // under the compass's "S", clear of its ring
     SkyCoverText->SetBold(true);
     SkyCoverText->SetAlignment(Qt::AlignCenter);
 
