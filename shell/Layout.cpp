@@ -291,12 +291,13 @@ void TForm1::LayoutTab(TTab tab)
         break;
     case TTab::Forecast: {
         // From the stage's size alone, as the chart is redrawn when the stage changes its size.
-        const double factor = ComputeLayoutFactors(size.width(), size.height() + TabRowHeight).WidgetScale;
+        const TLayoutFactors factors = ComputeLayoutFactors(size.width(), size.height() + TabRowHeight);
         for (TTextItem *line : {ForecastAgeFcst, ForecastStatusLine})
-            line->setScale(factor);
+            line->setScale(factors.WidgetScale);
         PlaceOverlays(stage);
         PlaceAtRightEdge(ButtonColumnFcst, MenuScale, size.width());
-        const double statusLines = size.height() - ForecastAgeFcst->y();
+        // The band of the status lines, which grow with the window.
+        const double statusLines = std::max(44 * factors.ScaleY, size.height() - ForecastAgeFcst->y());
         const TForecastPlaces places = ForecastPlaces(size, ColumnWidth(size, ButtonColumnFcst), statusLines);
         PlaceChart(stage, KpChartImage, double(KpChartWidth) / KpChartHeight, "KpReadoutTable", KpChartBands,
                    places.Chart.size());

@@ -1,7 +1,7 @@
 // The window at the phone size and at desktop sizes: the site buttons keep clear of the nowcast
 // legend and the sky disc, the compass's letters of the local date line and of its sky cover
-// line, the SUN table's values of its labels; the small texts and the tab captions grow with
-// the window like the other controls.
+// line, the SUN table's values of its labels, the FCST status lines of the solar-wind panel; the
+// small texts and the tab captions grow with the window like the other controls.
 #include "astro/SunMoonChart.h"
 #include "shell/view/Stage.h"
 #include "shell/view/ViewItems.h"
@@ -164,6 +164,19 @@ private Q_SLOTS:
         const auto labelEnd = std::find_if(moon.rbegin(), moon.rend(), [&](int x) { return x < *valueStart; });
         QVERIFY(labelEnd != moon.rend());
         QVERIFY2(*valueStart - *labelEnd > 3 * unit, qPrintable(QStringLiteral("label ends at %1, value starts at %2").arg(*labelEnd).arg(*valueStart)));
+    }
+
+    // The grown status lines of the FCST tab stay under the solar-wind panel.
+    void theForecastStatusLinesKeepClear_data() { AddWindowSizeRows(); }
+    void theForecastStatusLinesKeepClear()
+    {
+        QFETCH(QSize, window);
+        OpenAt(window);
+        Show(TTab::Forecast);
+        for (const char *line : {"ForecastAgeFcst", "Text17"}) {
+            const QString overlap = Overlap(line, "SolarWindPanel") + Overlap(line, "Rectangle10");
+            QVERIFY2(overlap.isEmpty(), qPrintable(overlap));
+        }
     }
 
     void theSmallTextsGrowWithTheWindow()
