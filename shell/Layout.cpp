@@ -10,6 +10,7 @@
 #include "shell/view/ViewItems.h"
 
 #include <QApplication>
+#include <QFontInfo>
 #include <QGraphicsScene>
 #include <QScreen>
 #include <QSlider>

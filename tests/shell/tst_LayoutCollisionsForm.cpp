@@ -8,20 +8,12 @@
 #include "support/ChartInk.h"
 #include "support/FormFixture.h"
 #include "support/SceneInk.h"
+#include "support/WindowSizes.h"
 
 #include <QTabBar>
 #include <QTabWidget>
 
 namespace {
-
-void AddWindowSizeRows()
-{
-    QTest::addColumn<QSize>("window");
-    QTest::newRow("phone") << QSize(320, 542);
-    QTest::newRow("laptop") << QSize(1280, 720);
-    QTest::newRow("full HD") << QSize(1920, 1080);
-    QTest::newRow("tall") << QSize(800, 1200);
-}
 
 QString Where(const QRectF &r)
 {
