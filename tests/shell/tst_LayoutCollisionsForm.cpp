@@ -1,9 +1,10 @@
 // The window at the phone size and at desktop sizes: the site buttons keep clear of the nowcast
-// legend and the sky disc, the compass's letters of the local date line and of its sky cover
-// line, the SUN table's values of its labels, the FCST status lines of the solar-wind panel; the
+// legend and the sky disc, the compass's letters of the local date line, its sky cover inside its
+// ring, the SUN table's values of its labels, the FCST status lines of the solar-wind panel; the
 // small texts and the tab captions grow with the window like the other controls.
 #include "astro/SunMoonChart.h"
 #include "shell/view/Stage.h"
+#include "sky/Compass.h"
 #include "shell/view/ViewItems.h"
 #include "support/ChartInk.h"
 #include "support/FormFixture.h"
@@ -127,11 +128,17 @@ private Q_SLOTS:
     {
         QFETCH(QSize, window);
         OpenAt(window);
+        TViewItem *compass = m_fx.Item("Image10");
         QVERIFY(!m_fx.Item<TImageItem>("Image10")->Image().isNull());
-        for (const char *text : {"LocalClock3D", "Text9"}) {
-            const QString overlap = InkOverlap(text, "Image10");
-            QVERIFY2(overlap.isEmpty(), qPrintable(overlap));
-        }
+        const QString overlap = InkOverlap("LocalClock3D", "Image10");
+        QVERIFY2(overlap.isEmpty(), qPrintable(overlap));
+        // The sky cover inside the ring's white line.
+        m_fx.Item<TTextItem>("Text9")->SetText("sky cover 100%");
+        const QRectF cover = SceneInk(m_fx.Item("Text9"));
+        const QPointF centre = compass->mapToScene(compass->boundingRect().center());
+        const double inside = (CompassFrame::Radius - 3) / CompassFrame::Size * compass->AbsoluteWidth();
+        for (const QPointF corner : {cover.topLeft(), cover.topRight(), cover.bottomLeft(), cover.bottomRight()})
+            QVERIFY2(QLineF(centre, corner).length() < inside, qPrintable(Where(cover)));
     }
 
     // A space at least between "Moon (NN%)" and "EL": the value's ink starts as far right as on the
