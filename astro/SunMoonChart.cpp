@@ -150,12 +150,17 @@ void DrawDarkness(QPainter &p, const TSunMoonDay &day, int floor, const std::opt
                     AlignCentre, AlignCentre);
 }
 
+// The values start at x 190, or a space after the widest label where one reaches further.
 void DrawTable(QPainter &p, const std::vector<TChartTableRow> &rows)
 {
+    const QFontMetricsF metrics(p.font());
+    double valueLeft = 190;
+    for (const TChartTableRow &row : rows)
+        valueLeft = std::max(valueLeft, SunPlotLeft + metrics.horizontalAdvance(row.Label + u' '));
     double y = PlotBottom + 112;
     for (const TChartTableRow &row : rows) {
         DrawTextFrom(p, {SunPlotLeft, y}, row.Label);
-        DrawTextFrom(p, {190, y}, row.Value);
+        DrawTextFrom(p, {valueLeft, y}, row.Value);
         y += 1.3 * 18;
     }
 }

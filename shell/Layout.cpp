@@ -10,6 +10,7 @@
 #include "shell/view/ViewItems.h"
 
 #include <QApplication>
+#include <QFontInfo>
 #include <QGraphicsScene>
 #include <QScreen>
 #include <QSlider>
@@ -131,6 +132,36 @@ void PlaceSlider(QSlider *slider, const TViewItem *time, const TViewItem *now)
     slider->setGeometry(int(left), int(centre - 14), std::max(40, int(right - left)), 28);
 }
 
+// The compass picture's clear band above the ink of its "N", in its own units.
+constexpr double CompassMarginAboveN = 8;
+
+// The aurora compass stays under the local date line: its "N" starts below the line's box.
+void KeepCompassUnder(TViewItem *compass, const TViewItem *line)
+{
+    const double lineBottom = line->y() + line->AbsoluteHeight();
+    compass->setY(std::max(compass->y(), lineBottom - CompassMarginAboveN * compass->scale()));
+}
+
+// The SKY tab's site button beside the sky disc's home place at its top where the room right of
+// it takes the button, else under it at the stage's right edge.
+void PlaceSkySiteButton(TViewItem *button, QSizeF stage, double columnWidth)
+{
+    const QRectF disc = SkyDiscHome(stage.width(), stage.height());
+    const double gap = 8 * button->scale(), width = button->AbsoluteWidth();
+    if (stage.width() - columnWidth - disc.right() >= width + 2 * gap)
+        button->setPos(disc.right() + gap, disc.top());
+    else
+        button->setPos(stage.width() - gap / 2 - width, disc.bottom());
+}
+
+// The tab captions grow with the controls.
+void ScaleTabCaptions(QTabBar *bar, double factor)
+{
+    QFont font = bar->font();
+    font.setPixelSize(qRound(QFontInfo(QApplication::font()).pixelSize() * factor));
+    bar->setFont(font);
+}
+
 // Every top-level item with a design place keeps its place on the grown stage.
 void PlaceOverlays(TStage *stage)
 {
@@ -201,6 +232,7 @@ void TForm1::FormResize()
     const TLayoutFactors f = ComputeLayoutFactors(width(), height());
     ScaleX = f.ScaleX, ScaleY = f.ScaleY, SoftScaleX = f.SoftScaleX;
     SoftScaleY = f.SoftScaleY, MenuScale = f.MenuScale, WidgetScale = f.WidgetScale;
+    ScaleTabCaptions(Tabs->tabBar(), WidgetScale);
     for (int tab = 0; tab < int(m_stages.size()); ++tab)
         LayoutTab(TTab(tab));
 
@@ -222,9 +254,10 @@ void TForm1::LayoutTab(TTab tab)
     case TTab::Globe:
         ScaleAll(*this, {"Image10", "Text1", "Text2", "Text3", "SpaceWeatherText", "OvalSourceText", "NowcastSiteText", "Rectangle5", "HintText",
                          "Image19", "TonightPanel", "Image7", "Image29", "Text15", "Image45", "LocalClock3D", "SiteButton3D",
-                         "ForecastAge3D"},
+                         "ForecastAge3D", "OvalKpLine3D"},
                  WidgetScale);
         PlaceOverlays(stage);
+        KeepCompassUnder(AuroraCompass, LocalClock3D);
         PlaceAtRightEdge(amenu, MenuScale, size.width());
         QuizBadge->setPos(size.width() / 2 - QuizBadge->AbsoluteWidth() / 2,
                           PlaceLine3D->AbsoluteHeight() + ClockLine3D->AbsoluteHeight() + QuizBadge->AbsoluteHeight() / 2);
@@ -239,11 +272,13 @@ void TForm1::LayoutTab(TTab tab)
         break;
     case TTab::Sky:
         ScaleAll(*this, {"ArcDial1", "Image13a", "Image62", "Image63", "Image64", "RecText1", "RecText2",
-                         "RecText4", "RecText5", "Rectangle6", "Rectangle1", "Rectangle4", "Image9", "Image30", "Text16"},
+                         "RecText4", "RecText5", "Rectangle6", "Rectangle1", "Rectangle4", "Image9", "Image30", "Text16",
+                         "Text13", "LocalClockSky", "SiteButtonSky", "ForecastAgeSky"},
                  WidgetScale);
         SkyBackground->SetSize(size);
         PlaceOverlays(stage);
         PlaceAtRightEdge(ButtonColumnSky, MenuScale, size.width());
+        PlaceSkySiteButton(SiteButtonSky, size, ButtonColumnSky->AbsoluteWidth());
         CentreAlongLeftEdge(SkyConditionsText, 12 * ScaleY, SkyBackground->Height());
         PlaceSlider(TimeSliderSky, ChosenTimeSky, NowButtonSky);
         break;
@@ -256,10 +291,14 @@ void TForm1::LayoutTab(TTab tab)
         SunChartSky->SetSize({0.7111111111111111 * SunChartImage->Width(), 0.35555555555555557 * SunChartImage->Height()});
         break;
     case TTab::Forecast: {
+        // From the stage's size alone, as the chart is redrawn when the stage changes its size.
+        const TLayoutFactors factors = ComputeLayoutFactors(size.width(), size.height() + TabRowHeight);
+        for (TTextItem *line : {ForecastAgeFcst, ForecastStatusLine})
+            line->setScale(factors.WidgetScale);
         PlaceOverlays(stage);
         PlaceAtRightEdge(ButtonColumnFcst, MenuScale, size.width());
-        // From the stage's size alone, as the chart is redrawn when the stage changes its size.
-        const double statusLines = 44 * ComputeLayoutFactors(size.width(), size.height() + TabRowHeight).ScaleY;
+        // The band of the status lines, which grow with the window.
+        const double statusLines = std::max(44 * factors.ScaleY, size.height() - ForecastAgeFcst->y());
         const TForecastPlaces places = ForecastPlaces(size, ColumnWidth(size, ButtonColumnFcst), statusLines);
         PlaceChart(stage, KpChartImage, double(KpChartWidth) / KpChartHeight, "KpReadoutTable", KpChartBands,
                    places.Chart.size());

@@ -118,8 +118,9 @@ void TForm1::CreateSkyElements()
     AuroraCompass->setZValue(15);
     AuroraCompass->SetInteractive(true);
     AuroraCompass->setVisible(false);
-    SkyCoverText = new TTextItem("Text9", {125, 20}, 9, AuroraCompass);
-    SkyCoverText->setPos(0, 52.5);
+    // In the middle, on two lines inside the ring.
+    SkyCoverText = new TTextItem("Text9", {54, 26}, 9, AuroraCompass);
+    SkyCoverText->setPos(35.5, 49.5);
     SkyCoverText->SetBold(true);
     SkyCoverText->SetAlignment(Qt::AlignCenter);
 

@@ -8,6 +8,7 @@
 #include "shell/view/Stage.h"
 #include "shell/view/ViewItems.h"
 #include "support/FormFixture.h"
+#include "support/WindowSizes.h"
 
 #include <QTabWidget>
 #include <QTimer>
@@ -30,11 +31,7 @@ private Q_SLOTS:
 
     void everyTabFitsTheWindow_data()
     {
-        QTest::addColumn<QSize>("window");
-        QTest::newRow("phone") << QSize(320, 542);
-        QTest::newRow("laptop") << QSize(1280, 720);
-        QTest::newRow("full HD") << QSize(1920, 1080);
-        QTest::newRow("tall") << QSize(800, 1200);
+        AddWindowSizeRows();
         QTest::newRow("wide and low") << QSize(1200, 529);
     }
     void everyTabFitsTheWindow()
