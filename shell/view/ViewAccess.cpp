@@ -7,6 +7,9 @@
 
 #include <QAccessibleObject>
 #include <QAccessibleWidget>
+#include <QAbstractItemView>
+#include <QComboBox>
+#include <QLineEdit>
 #include <QGraphicsProxyWidget>
 #include <QGraphicsScene>
 #include <QGraphicsView>
@@ -282,6 +285,49 @@ private:
     }
 };
 
+// A combo box named by its name with its entry as the value, where a reader would otherwise
+// take the entry for the name; its list and its line edit are its children, a press opens or
+// closes the list.
+class TComboBoxAccessible : public QAccessibleWidget {
+public:
+    explicit TComboBoxAccessible(QComboBox *box) : QAccessibleWidget(box, QAccessible::ComboBox) {}
+    QComboBox *Box() const { return static_cast<QComboBox *>(widget()); }
+
+    int childCount() const override { return int(Children().size()); }
+    QAccessibleInterface *child(int index) const override
+    {
+        const QList<QObject *> children = Children();
+        return index >= 0 && index < children.size() ? QAccessible::queryAccessibleInterface(children[index]) : nullptr;
+    }
+    int indexOfChild(const QAccessibleInterface *child) const override
+    {
+        return child ? int(Children().indexOf(child->object())) : -1;
+    }
+    QString text(QAccessible::Text t) const override
+    {
+        return t == QAccessible::Value ? Box()->currentText() : QAccessibleWidget::text(t);
+    }
+    QStringList actionNames() const override { return QStringList{showMenuAction(), pressAction()} + QAccessibleWidget::actionNames(); }
+    void doAction(const QString &name) override
+    {
+        if (name != showMenuAction() && name != pressAction())
+            return QAccessibleWidget::doAction(name);
+        if (Box()->view()->isVisible())
+            Box()->hidePopup();
+        else
+            Box()->showPopup();
+    }
+
+private:
+    QList<QObject *> Children() const
+    {
+        QList<QObject *> children{Box()->view()};
+        if (QLineEdit *edit = Box()->lineEdit())
+            children.append(edit);
+        return children;
+    }
+};
+
 // Widgets shown on a stage through a proxy are top-level widgets, but a screen reader finds them
 // on their stage only.
 class TApplicationAccessible : public QAccessibleApplication {
@@ -316,6 +362,8 @@ QAccessibleInterface *ViewAccessibleFactory(const QString &className, QObject *o
     if (className == QLatin1String("QWidget"))
         if (auto *widget = static_cast<QWidget *>(object); widget->isWindow() && !widget->graphicsProxyWidget())
             return new QAccessibleWidget(widget, QAccessible::Window);
+    if (className == QLatin1String("QComboBox"))
+        return new TComboBoxAccessible(static_cast<QComboBox *>(object));
     if (className == QLatin1String("TStage"))
         return new TStageAccessible(static_cast<TStage *>(object));
     if (className == QLatin1String("TViewItem"))
