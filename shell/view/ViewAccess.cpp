@@ -48,6 +48,42 @@ QList<TViewItem *> NamedItems(const TStage *stage)
     return named;
 }
 
+// The name of a row or a column of an element shown as a table.
+class THeaderAccessible : public TLeafAccessible {
+public:
+    THeaderAccessible(QAccessibleInterface *table, Qt::Orientation orientation, int index)
+        : m_table(table), m_orientation(orientation), m_index(index)
+    {
+    }
+    bool isValid() const override { return m_table->isValid() && m_index < Names().size(); }
+    QWindow *window() const override { return m_table->window(); }
+    QAccessibleInterface *parent() const override { return m_table; }
+    QString text(QAccessible::Text t) const override { return t == QAccessible::Name ? Names().value(m_index) : QString(); }
+    QRect rect() const override { return m_table->rect(); }
+    QAccessible::Role role() const override
+    {
+        return m_orientation == Qt::Horizontal ? QAccessible::ColumnHeader : QAccessible::RowHeader;
+    }
+    QAccessible::State state() const override
+    {
+        QAccessible::State s = m_table->state();
+        s.focusable = s.focused = false;
+        return s;
+    }
+
+private:
+    QStringList Names() const
+    {
+        const TAccessibleTable &table = static_cast<const TViewItem *>(m_table->object())->AccessibleTable();
+        return m_orientation == Qt::Horizontal ? table.ColumnNames : table.RowNames;
+    }
+    QAccessibleInterface *m_table;
+    Qt::Orientation m_orientation;
+    int m_index;
+};
+
+QList<QAccessibleInterface *> HeaderOf(QAccessibleInterface *table, Qt::Orientation orientation, int index);
+
 // One cell of an element shown as a table. Its name reads "name: value", as a screen reader
 // reads the name of a cell.
 class TCellAccessible : public TLeafAccessible, public QAccessibleTableCellInterface {
@@ -81,8 +117,8 @@ public:
     bool isSelected() const override { return false; }
     int columnExtent() const override { return 1; }
     int rowExtent() const override { return 1; }
-    QList<QAccessibleInterface *> columnHeaderCells() const override { return {}; }
-    QList<QAccessibleInterface *> rowHeaderCells() const override { return {}; }
+    QList<QAccessibleInterface *> columnHeaderCells() const override { return HeaderOf(m_table, Qt::Horizontal, columnIndex()); }
+    QList<QAccessibleInterface *> rowHeaderCells() const override { return HeaderOf(m_table, Qt::Vertical, rowIndex()); }
     int columnIndex() const override { return m_index / Table().RowCount(); }
     int rowIndex() const override { return m_index % Table().RowCount(); }
     QAccessibleInterface *table() const override { return m_table; }
@@ -105,6 +141,22 @@ public:
     {
         for (QAccessibleInterface *cell : m_cells)
             QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(cell));
+        for (const auto &[key, header] : m_headers)
+            QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(header));
+    }
+
+    // The header of a row or column that has a name.
+    QList<QAccessibleInterface *> Header(Qt::Orientation orientation, int index)
+    {
+        const TAccessibleTable &table = Item()->AccessibleTable();
+        if (index >= (orientation == Qt::Horizontal ? table.ColumnNames : table.RowNames).size())
+            return {};
+        QAccessibleInterface *&header = m_headers[{orientation, index}];
+        if (!header) {
+            header = new THeaderAccessible(this, orientation, index);
+            QAccessible::registerAccessibleInterface(header);
+        }
+        return {header};
     }
 
     TViewItem *Item() const { return static_cast<TViewItem *>(object()); }
@@ -145,7 +197,9 @@ public:
         case QAccessible::Value:
             return Item()->AccessibleValue();
         case QAccessible::Description:
-            return Item()->toolTip();
+            // A picture without a tip is described by what it shows.
+            return Item()->toolTip().isEmpty() && role() == QAccessible::Graphic ? Item()->AccessibleValue()
+                                                                                 : Item()->toolTip();
         default:
             return {};
         }
@@ -169,8 +223,10 @@ public:
     {
         if (type == QAccessible::ActionInterface && Item()->IsInteractive())
             return static_cast<QAccessibleActionInterface *>(this);
-        // A text line keeps its text interface while it is blank, for a reader that asks once.
-        if (type == QAccessible::TextInterface && (role() == QAccessible::StaticText || !Item()->AccessibleValue().isEmpty()))
+        // A text line or a picture keeps its text interface while it is blank, for a reader that
+        // asks once.
+        if (type == QAccessible::TextInterface
+            && (role() == QAccessible::StaticText || role() == QAccessible::Graphic || !Item()->AccessibleValue().isEmpty()))
             return static_cast<QAccessibleTextInterface *>(this);
         if (type == QAccessible::TableInterface && role() == QAccessible::Table)
             return static_cast<QAccessibleTableInterface *>(this);
@@ -238,7 +294,13 @@ public:
 
 private:
     mutable std::vector<QAccessibleInterface *> m_cells;
+    std::map<std::pair<Qt::Orientation, int>, QAccessibleInterface *> m_headers;
 };
+
+QList<QAccessibleInterface *> HeaderOf(QAccessibleInterface *table, Qt::Orientation orientation, int index)
+{
+    return static_cast<TViewItemAccessible *>(table)->Header(orientation, index);
+}
 
 // A stage lists its widgets (sliders, embedded controls) and then its named view elements.
 class TStageAccessible : public QAccessibleWidget {

@@ -175,6 +175,11 @@ private Q_SLOTS:
         QCOMPARE(cell->rowIndex(), 5);
         QCOMPARE(cell->columnIndex(), 1);
         QCOMPARE(cell->table(), table);
+        QCOMPARE(cell->columnHeaderCells().size(), 1);
+        QCOMPARE(cell->columnHeaderCells().first()->role(), QAccessible::ColumnHeader);
+        QCOMPARE(cell->columnHeaderCells().first()->text(QAccessible::Name), QString("Tue 14 May"));
+        QCOMPARE(cell->columnHeaderCells().first()->parent(), table);
+        QCOMPARE(cell->rowHeaderCells().first()->text(QAccessible::Name), QString("17:00–20:00 CEST"));
 
         // Without a forecast the table is empty, not stale.
         form.Forecast.Valid = false;
@@ -199,6 +204,9 @@ private Q_SLOTS:
         QVERIFY(grid);
         QCOMPARE(grid->columnCount(), 1);
         QCOMPARE(grid->columnDescription(0), QString("Sun and Moon"));
+        const QList<QAccessibleInterface *> header = grid->cellAt(0, 0)->tableCellInterface()->columnHeaderCells();
+        QCOMPARE(header.size(), 1);
+        QCOMPARE(header.first()->text(QAccessible::Name), QString("Sun and Moon"));
         QCOMPARE(grid->rowCount(), table->childCount());
         QMap<QString, QString> values;
         for (int row = 0; row < grid->rowCount(); ++row) {
