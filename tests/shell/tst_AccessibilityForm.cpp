@@ -3,6 +3,7 @@
 // intervals, the quiz question and answers, and buttons it can press.
 #include "astro/SunMoonChart.h"
 #include "forecast/KpSeries.h"
+#include "shell/view/Stage.h"
 #include "support/FormFixture.h"
 
 #include <QAccessible>
@@ -283,6 +284,20 @@ private Q_SLOTS:
         QTRY_VERIFY(form.QuizesListbox->view()->isVisible());
         action->doAction(QAccessibleActionInterface::pressAction());
         QTRY_VERIFY(!form.QuizesListbox->view()->isVisible());
+    }
+
+    // A screen reader finds every element a user can press on each tab by its name.
+    void everyControlHasAName()
+    {
+        TForm1 &form = OpenWithForecast();
+        for (const TTab tab : {TTab::Globe, TTab::Sky, TTab::Sun, TTab::Forecast, TTab::Quiz, TTab::Help}) {
+            form.ShowTab(tab);
+            form.Tick();
+            for (QGraphicsItem *item : form.Stage(tab)->scene()->items())
+                if (auto *view = qobject_cast<TViewItem *>(item->toGraphicsObject());
+                    view && view->IsInteractive() && view->isVisible())
+                    QVERIFY2(!view->AccessibleName().isEmpty(), qPrintable(view->objectName() + " has no name"));
+        }
     }
 
     // The storm line reads what it shows, and is no empty label while it shows nothing.
