@@ -48,6 +48,33 @@ QList<TViewItem *> NamedItems(const TStage *stage)
     return named;
 }
 
+// The text interface of an element a user reads but does not edit: one string, no caret.
+class TReadOnlyText : public QAccessibleTextInterface {
+public:
+    QString text(int startOffset, int endOffset) const override { return ReadText().mid(startOffset, endOffset - startOffset); }
+    int characterCount() const override { return int(ReadText().size()); }
+    QRect characterRect(int) const override { return TextRect(); }
+    int offsetAtPoint(const QPoint &) const override { return -1; }
+    int cursorPosition() const override { return 0; }
+    void setCursorPosition(int) override {}
+    int selectionCount() const override { return 0; }
+    void selection(int, int *startOffset, int *endOffset) const override { *startOffset = *endOffset = 0; }
+    void addSelection(int, int) override {}
+    void removeSelection(int) override {}
+    void setSelection(int, int, int) override {}
+    void scrollToSubstring(int, int) override {}
+    QString attributes(int, int *startOffset, int *endOffset) const override
+    {
+        *startOffset = 0;
+        *endOffset = characterCount();
+        return {};
+    }
+
+protected:
+    virtual QString ReadText() const = 0;
+    virtual QRect TextRect() const = 0;
+};
+
 // The name of a row or a column of an element shown as a table.
 class THeaderAccessible : public TLeafAccessible {
 public:
@@ -133,7 +160,7 @@ private:
 // an item with the table role offers its cells as rows and columns.
 class TViewItemAccessible : public QAccessibleObject,
                             public QAccessibleActionInterface,
-                            public QAccessibleTextInterface,
+                            public TReadOnlyText,
                             public QAccessibleTableInterface {
 public:
     explicit TViewItemAccessible(TViewItem *item) : QAccessibleObject(item) {}
@@ -260,28 +287,6 @@ public:
     bool unselectColumn(int) override { return false; }
     void modelChange(QAccessibleTableModelChangeEvent *) override {}
 
-    QString text(int startOffset, int endOffset) const override
-    {
-        return Item()->AccessibleValue().mid(startOffset, endOffset - startOffset);
-    }
-    int characterCount() const override { return int(Item()->AccessibleValue().size()); }
-    QRect characterRect(int) const override { return rect(); }
-    int offsetAtPoint(const QPoint &) const override { return -1; }
-    int cursorPosition() const override { return 0; }
-    void setCursorPosition(int) override {}
-    int selectionCount() const override { return 0; }
-    void selection(int, int *startOffset, int *endOffset) const override { *startOffset = *endOffset = 0; }
-    void addSelection(int, int) override {}
-    void removeSelection(int) override {}
-    void setSelection(int, int, int) override {}
-    void scrollToSubstring(int, int) override {}
-    QString attributes(int, int *startOffset, int *endOffset) const override
-    {
-        *startOffset = 0;
-        *endOffset = characterCount();
-        return {};
-    }
-
     QStringList actionNames() const override { return {pressAction(), setFocusAction()}; }
     void doAction(const QString &name) override
     {
@@ -293,6 +298,8 @@ public:
     QStringList keyBindingsForAction(const QString &) const override { return {}; }
 
 private:
+    QString ReadText() const override { return Item()->AccessibleValue(); }
+    QRect TextRect() const override { return rect(); }
     mutable std::vector<QAccessibleInterface *> m_cells;
     std::map<std::pair<Qt::Orientation, int>, QAccessibleInterface *> m_headers;
 };
@@ -347,10 +354,10 @@ private:
     }
 };
 
-// A combo box named by its name with its entry as the value, where a reader would otherwise
-// take the entry for the name; its list and its line edit are its children, a press opens or
-// closes the list.
-class TComboBoxAccessible : public QAccessibleWidget {
+// A combo box named by its name with its entry as the value and text, where a reader would
+// otherwise take the entry for the name; its list and its line edit are its children, a press
+// opens or closes the list.
+class TComboBoxAccessible : public QAccessibleWidget, public TReadOnlyText {
 public:
     explicit TComboBoxAccessible(QComboBox *box) : QAccessibleWidget(box, QAccessible::ComboBox) {}
     QComboBox *Box() const { return static_cast<QComboBox *>(widget()); }
@@ -369,6 +376,11 @@ public:
     {
         return t == QAccessible::Value ? Box()->currentText() : QAccessibleWidget::text(t);
     }
+    void *interface_cast(QAccessible::InterfaceType type) override
+    {
+        return type == QAccessible::TextInterface ? static_cast<QAccessibleTextInterface *>(this)
+                                                  : QAccessibleWidget::interface_cast(type);
+    }
     QStringList actionNames() const override { return QStringList{showMenuAction(), pressAction()} + QAccessibleWidget::actionNames(); }
     void doAction(const QString &name) override
     {
@@ -381,6 +393,8 @@ public:
     }
 
 private:
+    QString ReadText() const override { return Box()->currentText(); }
+    QRect TextRect() const override { return rect(); }
     QList<QObject *> Children() const
     {
         QList<QObject *> children{Box()->view()};

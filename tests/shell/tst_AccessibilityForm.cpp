@@ -278,6 +278,9 @@ private Q_SLOTS:
         QCOMPARE(quiz.size(), 1);
         QVERIFY(!quiz.first().value.isEmpty());
         QCOMPARE(quiz.first().value, form.QuizesListbox->currentText());
+        QAccessibleTextInterface *text = quiz.first().iface->textInterface();
+        QVERIFY(text);
+        QCOMPARE(text->text(0, text->characterCount()), form.QuizesListbox->currentText());
         QAccessibleActionInterface *action = quiz.first().iface->actionInterface();
         QVERIFY(action);
         action->doAction(QAccessibleActionInterface::showMenuAction());
