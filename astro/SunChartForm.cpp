@@ -52,6 +52,7 @@ TAccessibleTable SunTableForReaders(const TSunMoonChartInput &input)
         table.Cells.append({"Darkness", DarknessText(input.Day, input.Zone)});
     for (const auto &cell : table.Cells)
         table.RowNames.append(cell.first);
+    table.ColumnNames = {"Sun and Moon"};
     return table;
 }
 

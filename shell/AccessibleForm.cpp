@@ -3,11 +3,14 @@
 #include "shell/TForm1.h"
 
 #include "astro/DateTime.h"
+#include "astro/TimeAngle.h"
 #include "core/ProgramFormat.h"
+#include "forecast/AssumedKpNote.h"
 #include "forecast/KpDial.h"
 #include "forecast/KpSeries.h"
 #include "shell/view/Stage.h"
 #include "shell/view/ViewItems.h"
+#include "sky/Compass.h"
 
 #include <QComboBox>
 #include <QSlider>
@@ -55,6 +58,7 @@ constexpr TAccessibleName InformationElements[] = {
     {"Rectext6", QAccessible::StaticText, "Sky conditions"},
     {"Text6", QAccessible::StaticText, "Sky label"},
     {"Image6", QAccessible::Graphic, "Sky view"},
+    {"SolarWindPanel", QAccessible::Graphic, "Solar wind"},
     {"HintText", QAccessible::StaticText, "Hint"},
     {"Text7", QAccessible::StaticText, "Message line"},
     {"Text11", QAccessible::StaticText, "Forecast rationale"},
@@ -63,6 +67,9 @@ constexpr TAccessibleName InformationElements[] = {
     {"TonightHours", QAccessible::StaticText, "Dark hours tonight"},
     {"TonightAge", QAccessible::StaticText, "Forecast age"},
     {"TonightAlertSwitch", QAccessible::Button, "Tonight alert"},
+    {"TonightAlertSettings", QAccessible::Button, "Tonight alert settings"},
+    {"SiteButton3D", QAccessible::Button, "Change place"},
+    {"SiteButtonSky", QAccessible::Button, "Change place"},
     {"Image59", QAccessible::Table, "Sun and Moon elevation chart"},
     {"Image58", QAccessible::Table, "3-day Kp forecast"},
     {"Label56", QAccessible::StaticText, "Help page"},
@@ -142,4 +149,20 @@ TAccessibleTable TForm1::KpForecastTable() const
             table.ColumnNames.append(shown.toString("ddd d MMM"));
     }
     return table;
+}
+
+void TForm1::DescribeSkyView()
+{
+    QStringList up;
+    for (int i = 0; i < BodyCount; ++i)
+        if (!Sky.BodyPixels[size_t(i)].isNull())
+            up.append(Ephemeris.OrbitalTable[size_t(i)].Name);
+    // The picture is the sky seen from below, turned clockwise: the azimuth at its top is the turn.
+    QString text = "looking up, " + CompassPoint(Rev(SkyViewImage->rotation(), 360)) + " at the top, "
+                   + (up.isEmpty() ? QString("no Sun, Moon or planet up") : "up: " + up.join(", "));
+    if (NowcastSkyLayer && NowcastSkyLayer->isVisible())
+        text += ", aurora nowcast";
+    else if (OvalSkyLayer && OvalSkyLayer->isVisible() && !OvalSkyLayer->Image().isNull())
+        text += ", aurora oval at " + (AssumedKp ? AssumedKpText(*AssumedKp) : KpSpokenText(Forecast.Selection.CurrentKp));
+    SkyViewImage->SetAccessibleValue(text);
 }

@@ -55,6 +55,7 @@ void TForm1::CreateHelpElements()
     WebBrowser1 = new QTextBrowser(stage);
     WebBrowser1->setObjectName("WebBrowser1");
     WebBrowser1->setOpenExternalLinks(false);
+    WebBrowser1->setAccessibleName("Help page");
     WebBrowser1->hide();
     connect(stage, &TStage::resized, WebBrowser1, [this](QSize size) { WebBrowser1->setGeometry({{0, 0}, size}); });
     connect(WebBrowser1, &QTextBrowser::sourceChanged, this, [this](const QUrl &source) {
@@ -84,6 +85,7 @@ void TForm1::LoadHELP()
 
 void TForm1::WebBrowser1DidFinishLoad()
 {
+    WebBrowser1->setAccessibleDescription(WebBrowser1->documentTitle());
     if (WebBrowser1->isVisible())
         return;
     HelpPageLine->hide();

@@ -450,6 +450,8 @@ public:
     void ZoomSkyView(double d);
     // Turns SkyViewImage, the compass rose and the sky layers to angle degrees clockwise.
     void TurnSkyView(double angle);
+    // The sky view's value for a screen reader: the direction at its top, the bodies up, the oval.
+    void DescribeSkyView();
 
     TSkyViewState Sky;
     TImageItem *MoonPhaseSymbol = nullptr, *SkyViewImage = nullptr, *AuroraCompass = nullptr, *SkyBackdrop = nullptr;

@@ -143,5 +143,6 @@ void TForm1::MakeOvalSkyImage(const TViewContext &view)
     OvalSkyLayer->SetImage(picture);
     OvalSkyLayer->setOpacity(Sky.OvalSkyOpacity);
     FollowSkyView(OvalSkyLayer);
+    DescribeSkyView();
     SkyBackground->update();
 }

@@ -61,6 +61,13 @@ QPointF CompassFrame::Project(double azimuth, double elevation)
     return OnCircle({Centre, Centre}, Radius * (1 - elevation / 90), azimuth);
 }
 
+QString CompassPoint(double azimuth)
+{
+    static const char *const points[16] = {"N", "NNE", "NE", "ENE", "E", "ESE", "SE", "SSE",
+                                           "S", "SSW", "SW", "WSW", "W", "WNW", "NW", "NNW"};
+    return points[int(std::lround(azimuth / 22.5)) % 16];
+}
+
 void RotatePolygon(QPolygonF &polygon, double theta)
 {
     const double c = std::cos(theta), s = std::sin(theta);

@@ -5,6 +5,7 @@
 #include <QImage>
 #include <QPointF>
 #include <QPolygonF>
+#include <QString>
 #include <cstdint>
 
 class QPainter;
@@ -16,6 +17,9 @@ inline constexpr double Radius = 62.5;
 // A direction (degrees) in this frame; elevations are not clamped.
 QPointF Project(double azimuth, double elevation);
 } // namespace CompassFrame
+
+// The nearest of the 16 compass points ("N", "NNE" … "NNW") to an azimuth in [0, 360).
+QString CompassPoint(double azimuth);
 
 // Every point (x, y) becomes (x cos θ + y sin θ, −x sin θ + y cos θ); θ in radians.
 void RotatePolygon(QPolygonF &polygon, double theta);

@@ -23,6 +23,7 @@ void TForm1::MakeNowcastSkyImage(const TViewContext &view)
     }
     OvalSkyLayer->setVisible(!shown);
     NowcastSkyLayer->setVisible(shown);
+    DescribeSkyView();
     if (!shown)
         return;
     const QImage picture = DrawNowcastSky({view.TrackPoint.Latitude, view.TrackPoint.Longitude, &nowcast});

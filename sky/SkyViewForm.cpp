@@ -254,6 +254,7 @@ void TForm1::MakeSkyView(const TViewContext &view)
         if (!picture.TargetDrawn)
             SkyLabelBox->setVisible(false);
         SkyViewImage->SetImage(picture.Image);
+        DescribeSkyView();
         SkyBackground->update();
     } catch (const std::exception &) {
         StatusLine3D->SetText("Failed to update Skyview");
@@ -394,6 +395,7 @@ void TForm1::TurnSkyView(double angle)
     if (OvalSkyLayer)
         FollowSkyView(OvalSkyLayer);
     SkyAngleText->SetText(" " + FormatInteger(std::lround(angle)) + QChar(0xB0));
+    DescribeSkyView();
 }
 
 void TForm1::ArcDial1MouseDown(QPointF at)

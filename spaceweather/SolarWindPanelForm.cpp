@@ -26,9 +26,11 @@ void TForm1::MakeSolarWindPanel()
     if (pixels.isEmpty())
         return;
     const TLiveSpaceWeather &live = SpaceWeather.Live;
-    const QImage panel = MakeSolarWindPanelImage({live.Mag.Last, live.Plasma.Last, ReadClock()}, pixels, ratio);
+    const TSolarWindPanelInput input{live.Mag.Last, live.Plasma.Last, ReadClock()};
+    const QImage panel = MakeSolarWindPanelImage(input, pixels, ratio);
     if (!panel.isNull())
         SolarWindPanel->SetImage(panel);
+    SolarWindPanel->SetAccessibleValue(SolarWindWords(input).join(", "));
 }
 
 // The words age with the clock: the panel follows the refresh step while its tab shows.

@@ -7,6 +7,7 @@
 #include "places/ZoneGrid.h"
 #include "shell/view/Stage.h"
 #include "shell/view/ViewItems.h"
+#include "sky/Compass.h"
 #include "tonight/AlertDialog.h"
 #include "tonight/AlertNotifier.h"
 #include "tonight/AlertSettingsFile.h"
@@ -47,13 +48,6 @@ QString VerdictWord(TVerdict verdict)
     QString word = VerdictName(verdict).replace('_', ' ');
     word[0] = word[0].toUpper();
     return word;
-}
-
-QString CompassPoint(double azimuth)
-{
-    static const char *const points[16] = {"N", "NNE", "NE", "ENE", "E", "ESE", "SE", "SSE",
-                                           "S", "SSW", "SW", "WSW", "W", "WNW", "NW", "NNW"};
-    return points[int(std::lround(azimuth / 22.5)) % 16];
 }
 
 // Where to look, or else in a few words why there is nothing to see.

@@ -7,6 +7,9 @@
 
 #include <QAccessibleObject>
 #include <QAccessibleWidget>
+#include <QAbstractItemView>
+#include <QComboBox>
+#include <QLineEdit>
 #include <QGraphicsProxyWidget>
 #include <QGraphicsScene>
 #include <QGraphicsView>
@@ -45,6 +48,69 @@ QList<TViewItem *> NamedItems(const TStage *stage)
     return named;
 }
 
+// The text interface of an element a user reads but does not edit: one string, no caret.
+class TReadOnlyText : public QAccessibleTextInterface {
+public:
+    QString text(int startOffset, int endOffset) const override { return ReadText().mid(startOffset, endOffset - startOffset); }
+    int characterCount() const override { return int(ReadText().size()); }
+    QRect characterRect(int) const override { return TextRect(); }
+    int offsetAtPoint(const QPoint &) const override { return -1; }
+    int cursorPosition() const override { return 0; }
+    void setCursorPosition(int) override {}
+    int selectionCount() const override { return 0; }
+    void selection(int, int *startOffset, int *endOffset) const override { *startOffset = *endOffset = 0; }
+    void addSelection(int, int) override {}
+    void removeSelection(int) override {}
+    void setSelection(int, int, int) override {}
+    void scrollToSubstring(int, int) override {}
+    QString attributes(int, int *startOffset, int *endOffset) const override
+    {
+        *startOffset = 0;
+        *endOffset = characterCount();
+        return {};
+    }
+
+protected:
+    virtual QString ReadText() const = 0;
+    virtual QRect TextRect() const = 0;
+};
+
+// The name of a row or a column of an element shown as a table.
+class THeaderAccessible : public TLeafAccessible {
+public:
+    THeaderAccessible(QAccessibleInterface *table, Qt::Orientation orientation, int index)
+        : m_table(table), m_orientation(orientation), m_index(index)
+    {
+    }
+    bool isValid() const override { return m_table->isValid() && m_index < Names().size(); }
+    QWindow *window() const override { return m_table->window(); }
+    QAccessibleInterface *parent() const override { return m_table; }
+    QString text(QAccessible::Text t) const override { return t == QAccessible::Name ? Names().value(m_index) : QString(); }
+    QRect rect() const override { return m_table->rect(); }
+    QAccessible::Role role() const override
+    {
+        return m_orientation == Qt::Horizontal ? QAccessible::ColumnHeader : QAccessible::RowHeader;
+    }
+    QAccessible::State state() const override
+    {
+        QAccessible::State s = m_table->state();
+        s.focusable = s.focused = false;
+        return s;
+    }
+
+private:
+    QStringList Names() const
+    {
+        const TAccessibleTable &table = static_cast<const TViewItem *>(m_table->object())->AccessibleTable();
+        return m_orientation == Qt::Horizontal ? table.ColumnNames : table.RowNames;
+    }
+    QAccessibleInterface *m_table;
+    Qt::Orientation m_orientation;
+    int m_index;
+};
+
+QList<QAccessibleInterface *> HeaderOf(QAccessibleInterface *table, Qt::Orientation orientation, int index);
+
 // One cell of an element shown as a table. Its name reads "name: value", as a screen reader
 // reads the name of a cell.
 class TCellAccessible : public TLeafAccessible, public QAccessibleTableCellInterface {
@@ -78,8 +144,8 @@ public:
     bool isSelected() const override { return false; }
     int columnExtent() const override { return 1; }
     int rowExtent() const override { return 1; }
-    QList<QAccessibleInterface *> columnHeaderCells() const override { return {}; }
-    QList<QAccessibleInterface *> rowHeaderCells() const override { return {}; }
+    QList<QAccessibleInterface *> columnHeaderCells() const override { return HeaderOf(m_table, Qt::Horizontal, columnIndex()); }
+    QList<QAccessibleInterface *> rowHeaderCells() const override { return HeaderOf(m_table, Qt::Vertical, rowIndex()); }
     int columnIndex() const override { return m_index / Table().RowCount(); }
     int rowIndex() const override { return m_index % Table().RowCount(); }
     QAccessibleInterface *table() const override { return m_table; }
@@ -94,7 +160,7 @@ private:
 // an item with the table role offers its cells as rows and columns.
 class TViewItemAccessible : public QAccessibleObject,
                             public QAccessibleActionInterface,
-                            public QAccessibleTextInterface,
+                            public TReadOnlyText,
                             public QAccessibleTableInterface {
 public:
     explicit TViewItemAccessible(TViewItem *item) : QAccessibleObject(item) {}
@@ -102,6 +168,22 @@ public:
     {
         for (QAccessibleInterface *cell : m_cells)
             QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(cell));
+        for (const auto &[key, header] : m_headers)
+            QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(header));
+    }
+
+    // The header of a row or column that has a name.
+    QList<QAccessibleInterface *> Header(Qt::Orientation orientation, int index)
+    {
+        const TAccessibleTable &table = Item()->AccessibleTable();
+        if (index >= (orientation == Qt::Horizontal ? table.ColumnNames : table.RowNames).size())
+            return {};
+        QAccessibleInterface *&header = m_headers[{orientation, index}];
+        if (!header) {
+            header = new THeaderAccessible(this, orientation, index);
+            QAccessible::registerAccessibleInterface(header);
+        }
+        return {header};
     }
 
     TViewItem *Item() const { return static_cast<TViewItem *>(object()); }
@@ -142,7 +224,9 @@ public:
         case QAccessible::Value:
             return Item()->AccessibleValue();
         case QAccessible::Description:
-            return Item()->toolTip();
+            // A picture without a tip is described by what it shows.
+            return Item()->toolTip().isEmpty() && role() == QAccessible::Graphic ? Item()->AccessibleValue()
+                                                                                 : Item()->toolTip();
         default:
             return {};
         }
@@ -166,8 +250,10 @@ public:
     {
         if (type == QAccessible::ActionInterface && Item()->IsInteractive())
             return static_cast<QAccessibleActionInterface *>(this);
-        // A text line keeps its text interface while it is blank, for a reader that asks once.
-        if (type == QAccessible::TextInterface && (role() == QAccessible::StaticText || !Item()->AccessibleValue().isEmpty()))
+        // A text line or a picture keeps its text interface while it is blank, for a reader that
+        // asks once.
+        if (type == QAccessible::TextInterface
+            && (role() == QAccessible::StaticText || role() == QAccessible::Graphic || !Item()->AccessibleValue().isEmpty()))
             return static_cast<QAccessibleTextInterface *>(this);
         if (type == QAccessible::TableInterface && role() == QAccessible::Table)
             return static_cast<QAccessibleTableInterface *>(this);
@@ -201,28 +287,6 @@ public:
     bool unselectColumn(int) override { return false; }
     void modelChange(QAccessibleTableModelChangeEvent *) override {}
 
-    QString text(int startOffset, int endOffset) const override
-    {
-        return Item()->AccessibleValue().mid(startOffset, endOffset - startOffset);
-    }
-    int characterCount() const override { return int(Item()->AccessibleValue().size()); }
-    QRect characterRect(int) const override { return rect(); }
-    int offsetAtPoint(const QPoint &) const override { return -1; }
-    int cursorPosition() const override { return 0; }
-    void setCursorPosition(int) override {}
-    int selectionCount() const override { return 0; }
-    void selection(int, int *startOffset, int *endOffset) const override { *startOffset = *endOffset = 0; }
-    void addSelection(int, int) override {}
-    void removeSelection(int) override {}
-    void setSelection(int, int, int) override {}
-    void scrollToSubstring(int, int) override {}
-    QString attributes(int, int *startOffset, int *endOffset) const override
-    {
-        *startOffset = 0;
-        *endOffset = characterCount();
-        return {};
-    }
-
     QStringList actionNames() const override { return {pressAction(), setFocusAction()}; }
     void doAction(const QString &name) override
     {
@@ -234,8 +298,16 @@ public:
     QStringList keyBindingsForAction(const QString &) const override { return {}; }
 
 private:
+    QString ReadText() const override { return Item()->AccessibleValue(); }
+    QRect TextRect() const override { return rect(); }
     mutable std::vector<QAccessibleInterface *> m_cells;
+    std::map<std::pair<Qt::Orientation, int>, QAccessibleInterface *> m_headers;
 };
+
+QList<QAccessibleInterface *> HeaderOf(QAccessibleInterface *table, Qt::Orientation orientation, int index)
+{
+    return static_cast<TViewItemAccessible *>(table)->Header(orientation, index);
+}
 
 // A stage lists its widgets (sliders, embedded controls) and then its named view elements.
 class TStageAccessible : public QAccessibleWidget {
@@ -282,6 +354,56 @@ private:
     }
 };
 
+// A combo box named by its name with its entry as the value and text, where a reader would
+// otherwise take the entry for the name; its list and its line edit are its children, a press
+// opens or closes the list.
+class TComboBoxAccessible : public QAccessibleWidget, public TReadOnlyText {
+public:
+    explicit TComboBoxAccessible(QComboBox *box) : QAccessibleWidget(box, QAccessible::ComboBox) {}
+    QComboBox *Box() const { return static_cast<QComboBox *>(widget()); }
+
+    int childCount() const override { return int(Children().size()); }
+    QAccessibleInterface *child(int index) const override
+    {
+        const QList<QObject *> children = Children();
+        return index >= 0 && index < children.size() ? QAccessible::queryAccessibleInterface(children[index]) : nullptr;
+    }
+    int indexOfChild(const QAccessibleInterface *child) const override
+    {
+        return child ? int(Children().indexOf(child->object())) : -1;
+    }
+    QString text(QAccessible::Text t) const override
+    {
+        return t == QAccessible::Value ? Box()->currentText() : QAccessibleWidget::text(t);
+    }
+    void *interface_cast(QAccessible::InterfaceType type) override
+    {
+        return type == QAccessible::TextInterface ? static_cast<QAccessibleTextInterface *>(this)
+                                                  : QAccessibleWidget::interface_cast(type);
+    }
+    QStringList actionNames() const override { return QStringList{showMenuAction(), pressAction()} + QAccessibleWidget::actionNames(); }
+    void doAction(const QString &name) override
+    {
+        if (name != showMenuAction() && name != pressAction())
+            return QAccessibleWidget::doAction(name);
+        if (Box()->view()->isVisible())
+            Box()->hidePopup();
+        else
+            Box()->showPopup();
+    }
+
+private:
+    QString ReadText() const override { return Box()->currentText(); }
+    QRect TextRect() const override { return rect(); }
+    QList<QObject *> Children() const
+    {
+        QList<QObject *> children{Box()->view()};
+        if (QLineEdit *edit = Box()->lineEdit())
+            children.append(edit);
+        return children;
+    }
+};
+
 // Widgets shown on a stage through a proxy are top-level widgets, but a screen reader finds them
 // on their stage only.
 class TApplicationAccessible : public QAccessibleApplication {
@@ -316,6 +438,8 @@ QAccessibleInterface *ViewAccessibleFactory(const QString &className, QObject *o
     if (className == QLatin1String("QWidget"))
         if (auto *widget = static_cast<QWidget *>(object); widget->isWindow() && !widget->graphicsProxyWidget())
             return new QAccessibleWidget(widget, QAccessible::Window);
+    if (className == QLatin1String("QComboBox"))
+        return new TComboBoxAccessible(static_cast<QComboBox *>(object));
     if (className == QLatin1String("TStage"))
         return new TStageAccessible(static_cast<TStage *>(object));
     if (className == QLatin1String("TViewItem"))

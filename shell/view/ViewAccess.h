@@ -1,5 +1,6 @@
 #pragma once
 // Accessible interfaces of the stages and their view elements, so that a screen reader finds
 // the named elements of a stage (with role, value, place and press action) among the stage's
-// widgets. Installed once by the first stage.
+// widgets; and of combo boxes, named by their name with their entry as the value. Installed
+// once by the first stage.
 void InstallViewAccessibility();

@@ -3,12 +3,16 @@
 // intervals, the quiz question and answers, and buttons it can press.
 #include "astro/SunMoonChart.h"
 #include "forecast/KpSeries.h"
+#include "shell/view/Stage.h"
 #include "support/FormFixture.h"
 
 #include <QAccessible>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QTabWidget>
+#include <QTextBrowser>
+#include <QAbstractItemView>
+#include <QComboBox>
 #include <QTimer>
 
 namespace {
@@ -113,6 +117,9 @@ private Q_SLOTS:
         QTest::newRow("sky local date") << TTab::Sky << "Local date" << int(QAccessible::StaticText) << "\\d{4}";
         QTest::newRow("time slider") << TTab::Sky << "Time of day" << int(QAccessible::Slider) << "^\\d+$";
         QTest::newRow("zoom button") << TTab::Sky << "Zoom in" << int(QAccessible::Button) << "";
+        QTest::newRow("sky view") << TTab::Sky << "Sky view" << int(QAccessible::Graphic)
+                                  << "^looking up, N at the top, (up: \\w|no Sun, Moon or planet up)";
+        QTest::newRow("solar wind") << TTab::Forecast << "Solar wind" << int(QAccessible::Graphic) << "solar wind";
     }
     void informationElementsHaveNamesRolesAndValues()
     {
@@ -169,6 +176,11 @@ private Q_SLOTS:
         QCOMPARE(cell->rowIndex(), 5);
         QCOMPARE(cell->columnIndex(), 1);
         QCOMPARE(cell->table(), table);
+        QCOMPARE(cell->columnHeaderCells().size(), 1);
+        QCOMPARE(cell->columnHeaderCells().first()->role(), QAccessible::ColumnHeader);
+        QCOMPARE(cell->columnHeaderCells().first()->text(QAccessible::Name), QString("Tue 14 May"));
+        QCOMPARE(cell->columnHeaderCells().first()->parent(), table);
+        QCOMPARE(cell->rowHeaderCells().first()->text(QAccessible::Name), QString("17:00–20:00 CEST"));
 
         // Without a forecast the table is empty, not stale.
         form.Forecast.Valid = false;
@@ -192,6 +204,10 @@ private Q_SLOTS:
         QAccessibleTableInterface *grid = table->tableInterface();
         QVERIFY(grid);
         QCOMPARE(grid->columnCount(), 1);
+        QCOMPARE(grid->columnDescription(0), QString("Sun and Moon"));
+        const QList<QAccessibleInterface *> header = grid->cellAt(0, 0)->tableCellInterface()->columnHeaderCells();
+        QCOMPARE(header.size(), 1);
+        QCOMPARE(header.first()->text(QAccessible::Name), QString("Sun and Moon"));
         QCOMPARE(grid->rowCount(), table->childCount());
         QMap<QString, QString> values;
         for (int row = 0; row < grid->rowCount(); ++row) {
@@ -211,6 +227,80 @@ private Q_SLOTS:
         QCOMPARE(values.contains("Darkness"), day.DarkKnown);
         if (day.DarkKnown)
             QCOMPARE(values.value("Darkness"), DarknessText(day, zone));
+    }
+
+    // The sky view says which way it is turned and what stands above its horizon; the label
+    // on it reads its text while it shows.
+    void theSkyViewAndItsLabelReadWhatTheyShow()
+    {
+        TForm1 &form = OpenWithForecast();
+        form.ShowTab(TTab::Sky);
+        form.Tick();
+        const auto value = [&](const QString &name) { return Named(Tree(form), name).first().value; };
+        QVERIFY2(value("Sky view").contains(form.SkyConditionsText->Text().startsWith("Sun up") ? "Sun" : "no Sun"),
+                 qPrintable(value("Sky view") + " / " + form.SkyConditionsText->Text()));
+        QCOMPARE(value("Sky view").contains(", aurora oval at "), form.OvalSkyLayer->isVisible());
+        form.TurnSkyView(90);
+        QVERIFY2(value("Sky view").startsWith("looking up, E at the top, "), qPrintable(value("Sky view")));
+        form.TurnSkyView(-157.5);
+        QVERIFY2(value("Sky view").startsWith("looking up, SSW at the top, "), qPrintable(value("Sky view")));
+
+        QVERIFY(Named(Tree(form), "Sky label").first().invisible);
+        form.ShowInfo(100, 100, "Betelgeuse");
+        form.SkyLabelBox->setVisible(true); // as a pick on the view shows it
+        const TNode label = Named(Tree(form), "Sky label").first();
+        QVERIFY(!label.invisible);
+        QCOMPARE(label.value, QString("Betelgeuse"));
+    }
+
+    // The help page is found by name and reads the page.
+    void theHelpPageIsNamed()
+    {
+        TForm1 &form = OpenWithForecast();
+        form.ShowTab(TTab::Help);
+        QTRY_VERIFY_WITH_TIMEOUT(form.Element<QTextBrowser>("WebBrowser1")->isVisible(), 10000);
+        QList<TNode> pages = Named(Tree(form), "Help page");
+        pages.removeIf([](const TNode &node) { return node.invisible; });
+        QCOMPARE(pages.size(), 1);
+        QCOMPARE(pages.first().description, QString("The Velkaro Skyfarer"));
+        QAccessibleTextInterface *text = pages.first().iface->textInterface();
+        QVERIFY(text);
+        QVERIFY(text->text(0, text->characterCount()).contains("Geomagnetic storms"));
+    }
+
+    // A combo box reads its name, and its entry as the value; a press opens its list.
+    void theQuizChoiceIsNamedWithItsEntryAsValue()
+    {
+        TForm1 &form = OpenWithForecast();
+        form.ShowTab(TTab::Quiz);
+        QList<TNode> quiz = Named(Tree(form), "Quiz");
+        quiz.removeIf([](const TNode &node) { return node.role != QAccessible::ComboBox; });
+        QCOMPARE(quiz.size(), 1);
+        QVERIFY(!quiz.first().value.isEmpty());
+        QCOMPARE(quiz.first().value, form.QuizesListbox->currentText());
+        QAccessibleTextInterface *text = quiz.first().iface->textInterface();
+        QVERIFY(text);
+        QCOMPARE(text->text(0, text->characterCount()), form.QuizesListbox->currentText());
+        QAccessibleActionInterface *action = quiz.first().iface->actionInterface();
+        QVERIFY(action);
+        action->doAction(QAccessibleActionInterface::showMenuAction());
+        QTRY_VERIFY(form.QuizesListbox->view()->isVisible());
+        action->doAction(QAccessibleActionInterface::pressAction());
+        QTRY_VERIFY(!form.QuizesListbox->view()->isVisible());
+    }
+
+    // A screen reader finds every element a user can press on each tab by its name.
+    void everyControlHasAName()
+    {
+        TForm1 &form = OpenWithForecast();
+        for (const TTab tab : {TTab::Globe, TTab::Sky, TTab::Sun, TTab::Forecast, TTab::Quiz, TTab::Help}) {
+            form.ShowTab(tab);
+            form.Tick();
+            for (QGraphicsItem *item : form.Stage(tab)->scene()->items())
+                if (auto *view = qobject_cast<TViewItem *>(item->toGraphicsObject());
+                    view && view->IsInteractive() && view->isVisible())
+                    QVERIFY2(!view->AccessibleName().isEmpty(), qPrintable(view->objectName() + " has no name"));
+        }
     }
 
     // The storm line reads what it shows, and is no empty label while it shows nothing.

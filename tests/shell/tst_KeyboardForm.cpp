@@ -2,7 +2,10 @@
 // focused button, the arrow keys move the time slider and the Kp dial without a click first,
 // the round buttons name themselves and their keys, and a focused button shows a ring.
 #include "forecast/KpSeries.h"
+#include "shell/SiteEditor.h"
 #include "shell/view/Stage.h"
+#include "tonight/AlertDialog.h"
+#include "tonight/AlertNotifier.h"
 #include "support/FormFixture.h"
 
 #include <QApplication>
@@ -116,9 +119,10 @@ private Q_SLOTS:
         QTest::addColumn<TTab>("tab");
         QTest::addColumn<QStringList>("mustHave");
         QTest::newRow("3D") << TTab::Globe << QStringList{"Image1", "Image3", "Image4", "Image34", "Image24", "Image29", "Image45",
-                                                          "Image7", "Image10", "TimeOfDay1"};
+                                                          "Image7", "Image10", "TimeOfDay1", "TonightAlertSwitch",
+                                                          "TonightAlertSettings", "OvalSourceText", "SiteButton3D"};
         QTest::newRow("SKY") << TTab::Sky << QStringList{"Image28", "Image21", "Image20", "Image12", "Image52", "Image26",
-                                                        "Image30", "Image9", "ArcDial1", "Image6", "TimeOfDay2"};
+                                                        "Image30", "Image9", "ArcDial1", "Image6", "TimeOfDay2", "SiteButtonSky"};
         QTest::newRow("SUN") << TTab::Sun << QStringList{"Image67", "Image59"};
         QTest::newRow("FCST") << TTab::Forecast << QStringList{"Image68", "Image58", "Text17"};
         QTest::newRow("QUIZ") << TTab::Quiz << QStringList{"StartQuizButton", "QuizesListbox"};
@@ -178,6 +182,42 @@ private Q_SLOTS:
         TabTo(form, "Alt1Button");
         PressKey(Qt::Key_Space);
         QVERIFY(form.Quiz.AnswerPending || !m_fx.Text("QuestionLabel").startsWith("Q 1"));
+    }
+
+    // The controls of the panels on the globe and the sky: each pressed by its key does what a
+    // click does.
+    void enterAndSpacePressThePanelControls_data()
+    {
+        QTest::addColumn<TTab>("tab");
+        QTest::addColumn<QString>("control");
+        QTest::addColumn<int>("key");
+        QTest::newRow("alert switch") << TTab::Globe << "TonightAlertSwitch" << int(Qt::Key_Return);
+        QTest::newRow("alert settings") << TTab::Globe << "TonightAlertSettings" << int(Qt::Key_Space);
+        QTest::newRow("ovals source") << TTab::Globe << "OvalSourceText" << int(Qt::Key_Enter);
+        QTest::newRow("place 3D") << TTab::Globe << "SiteButton3D" << int(Qt::Key_Space);
+        QTest::newRow("place SKY") << TTab::Sky << "SiteButtonSky" << int(Qt::Key_Return);
+        QTest::newRow("compass") << TTab::Globe << "Image10" << int(Qt::Key_Space);
+    }
+    void enterAndSpacePressThePanelControls()
+    {
+        QFETCH(TTab, tab);
+        QFETCH(QString, control);
+        QFETCH(int, key);
+        TForm1 &form = OpenActive();
+        form.ShowTab(tab);
+        const bool alerting = form.TonightAlerts->Settings().Enabled;
+        QSignalSpy pressed(m_fx.Item(qPrintable(control)), &TViewItem::clicked);
+        TabTo(form, control);
+        PressKey(Qt::Key(key));
+        QCOMPARE(pressed.size(), 1);
+        if (control == "TonightAlertSwitch")
+            QCOMPARE(form.TonightAlerts->Settings().Enabled, !alerting);
+        if (control == "TonightAlertSettings")
+            QVERIFY(form.AlertDialog && form.AlertDialog->isVisible());
+        if (control.startsWith("SiteButton"))
+            QVERIFY(form.SiteEditor && form.SiteEditor->isVisible());
+        if (control == "Image10")
+            QCOMPARE(form.ShownTab(), TTab::Sky);
     }
 
     void arrowKeysMoveTheSliderAndTheDialsAtOnce()
