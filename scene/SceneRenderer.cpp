@@ -1,6 +1,7 @@
 #include "scene/SceneRenderer.h"
 #include <algorithm>
 #include <malloc.h>
+#include <unordered_set>
 
 namespace {
 
@@ -188,10 +189,12 @@ SceneRenderer::GpuMesh &SceneRenderer::MeshFor(const SceneMesh &mesh)
 QOpenGLTexture *SceneRenderer::TextureFor(const SceneTexture &texture, bool mipmaps)
 {
     GpuTexture &slot = textures[{texture.id(), mipmaps}];
-    if (!slot.texture && !texture.image().isNull()) {
+    if (slot.texture)
+        return slot.texture.get();
+    const QImage image = texture.image();
+    if (!image.isNull()) {
         slot.texture = std::make_unique<QOpenGLTexture>(
-            texture.image(),
-            mipmaps ? QOpenGLTexture::GenerateMipMaps : QOpenGLTexture::DontGenerateMipMaps);
+            image, mipmaps ? QOpenGLTexture::GenerateMipMaps : QOpenGLTexture::DontGenerateMipMaps);
         // One mipmap level per pixel: as smooth on the spheres as blending two, at half the cost.
         slot.texture->setMinMagFilters(
             mipmaps ? QOpenGLTexture::LinearMipMapNearest : QOpenGLTexture::Linear,
@@ -304,10 +307,25 @@ void SceneRenderer::DrawLines(const SceneLineList &lines, const QMatrix4x4 &worl
     glDrawArrays(GL_LINES, 0, GLsizei(data.size() / 7));
 }
 
-void SceneRenderer::DropUnused()
+void SceneRenderer::DropUnused(const SceneState &scene)
 {
     std::erase_if(meshes, [](const auto &entry) { return !entry.second->used; });
     std::erase_if(textures, [](const auto &entry) { return entry.second.source.expired(); });
+    // A texture that only hidden nodes show and that can be decoded again leaves the GPU, and
+    // its pixels go too, until a node shows it again.
+    std::unordered_set<std::uint64_t> shown;
+    for (size_t i = 0; i < scene.nodes.size(); ++i)
+        if (scene.IsShown(int(i)))
+            shown.insert(scene.nodes[i].material.texture.id());
+    for (const SceneNode &node : scene.nodes) {
+        const SceneTexture &texture = node.material.texture;
+        if (!texture.CanDecode() || shown.contains(texture.id()))
+            continue;
+        for (const bool mipmaps : {false, true})
+            releasedImages |= textures.erase({texture.id(), mipmaps}) > 0;
+        if (uploaded == UploadedImages::Release)
+            releasedImages |= texture.ReleaseImage();
+    }
     for (auto &entry : meshes)
         entry.second->used = false;
 }
@@ -398,7 +416,7 @@ void SceneRenderer::Render(SceneState &scene, const SceneView &view, QSize pixel
     glDepthMask(GL_TRUE);
     glDisable(GL_CULL_FACE);
     glDisable(GL_BLEND);
-    DropUnused();
+    DropUnused(scene);
     if (releasedImages) {
         // The pictures and their upload copies are large: hand their pages back to the system.
         releasedImages = false;
