@@ -110,6 +110,26 @@ QVector3D Rgb(const QColor &c)
 
 constexpr int FloatsPerVertex = 8;
 
+// Pictures without alpha go to the GPU at 16 bits a pixel, the others at 32: a software
+// renderer keeps its textures in the process's memory.
+std::unique_ptr<QOpenGLTexture> Upload(const QImage &image, bool mipmaps)
+{
+    const bool opaque = !image.hasAlphaChannel();
+    const QImage pixels =
+        image.convertToFormat(opaque ? QImage::Format_RGB16 : QImage::Format_RGBA8888);
+    auto texture = std::make_unique<QOpenGLTexture>(QOpenGLTexture::Target2D);
+    texture->setFormat(opaque ? QOpenGLTexture::R5G6B5 : QOpenGLTexture::RGBA8_UNorm);
+    texture->setSize(pixels.width(), pixels.height());
+    texture->setMipLevels(mipmaps ? texture->maximumMipLevels() : 1);
+    texture->allocateStorage();
+    texture->setData(opaque ? QOpenGLTexture::RGB : QOpenGLTexture::RGBA,
+                     opaque ? QOpenGLTexture::UInt16_R5G6B5 : QOpenGLTexture::UInt8,
+                     pixels.constBits());
+    if (mipmaps)
+        texture->generateMipMaps();
+    return texture;
+}
+
 } // namespace
 
 SceneRenderer::SceneRenderer(UploadedImages uploaded) : uploaded(uploaded) {}
@@ -193,8 +213,7 @@ QOpenGLTexture *SceneRenderer::TextureFor(const SceneTexture &texture, bool mipm
         return slot.texture.get();
     const QImage image = texture.image();
     if (!image.isNull()) {
-        slot.texture = std::make_unique<QOpenGLTexture>(
-            image, mipmaps ? QOpenGLTexture::GenerateMipMaps : QOpenGLTexture::DontGenerateMipMaps);
+        slot.texture = Upload(image, mipmaps);
         // One mipmap level per pixel: as smooth on the spheres as blending two, at half the cost.
         slot.texture->setMinMagFilters(
             mipmaps ? QOpenGLTexture::LinearMipMapNearest : QOpenGLTexture::Linear,
