@@ -110,20 +110,22 @@ QVector3D Rgb(const QColor &c)
 
 constexpr int FloatsPerVertex = 8;
 
-// Pictures without alpha go to the GPU at 16 bits a pixel, the others at 32: a software
-// renderer keeps its textures in the process's memory.
+// A software renderer keeps its textures in the process's memory: pictures without alpha and
+// without mipmaps (the sky spheres, drawn magnified) go to the GPU at 16 bits a pixel. The
+// mipmapped ones stay at 32: the software renderer takes long to build its first code that
+// samples 16-bit mipmaps, which would hold up the first frame.
 std::unique_ptr<QOpenGLTexture> Upload(const QImage &image, bool mipmaps)
 {
-    const bool opaque = !image.hasAlphaChannel();
+    const bool packed = !mipmaps && !image.hasAlphaChannel();
     const QImage pixels =
-        image.convertToFormat(opaque ? QImage::Format_RGB16 : QImage::Format_RGBA8888);
+        image.convertToFormat(packed ? QImage::Format_RGB16 : QImage::Format_RGBA8888);
     auto texture = std::make_unique<QOpenGLTexture>(QOpenGLTexture::Target2D);
-    texture->setFormat(opaque ? QOpenGLTexture::R5G6B5 : QOpenGLTexture::RGBA8_UNorm);
+    texture->setFormat(packed ? QOpenGLTexture::R5G6B5 : QOpenGLTexture::RGBA8_UNorm);
     texture->setSize(pixels.width(), pixels.height());
     texture->setMipLevels(mipmaps ? texture->maximumMipLevels() : 1);
     texture->allocateStorage();
-    texture->setData(opaque ? QOpenGLTexture::RGB : QOpenGLTexture::RGBA,
-                     opaque ? QOpenGLTexture::UInt16_R5G6B5 : QOpenGLTexture::UInt8,
+    texture->setData(packed ? QOpenGLTexture::RGB : QOpenGLTexture::RGBA,
+                     packed ? QOpenGLTexture::UInt16_R5G6B5 : QOpenGLTexture::UInt8,
                      pixels.constBits());
     if (mipmaps)
         texture->generateMipMaps();
