@@ -5,16 +5,24 @@
 #include <QLocale>
 #include <charconv>
 #include <cmath>
+#include <map>
 #include <optional>
 
-template <class T> static bool ParseNumber(QByteArrayView text, T &value)
+namespace {
+
+struct TTownRow {
+    TPlace place;
+    QByteArrayView folded, country;
+};
+
+template <class T> bool ParseNumber(QByteArrayView text, T &value)
 {
     const char *end = text.data() + text.size();
     const auto result = std::from_chars(text.data(), end, value);
     return result.ec == std::errc() && result.ptr == end;
 }
 
-static std::optional<TPlace> ParseTown(QByteArrayView line, qsizetype zoneCount)
+std::optional<TTownRow> ParseTown(QByteArrayView line, qsizetype zoneCount)
 {
     QByteArrayView fields[7];
     int count = 0;
@@ -25,7 +33,8 @@ static std::optional<TPlace> ParseTown(QByteArrayView line, qsizetype zoneCount)
             start = i + 1;
         }
     }
-    TPlace place;
+    TTownRow row;
+    TPlace &place = row.place;
     if (count != 7 || start != line.size() + 1 || fields[0].isEmpty()
         || !ParseNumber(fields[3], place.Latitude) || !ParseNumber(fields[4], place.Longitude)
         || !ParseNumber(fields[5], place.Zone) || !ParseNumber(fields[6], place.Population))
@@ -34,23 +43,54 @@ static std::optional<TPlace> ParseTown(QByteArrayView line, qsizetype zoneCount)
         || place.Zone >= zoneCount)
         return std::nullopt;
     place.Name = QString::fromUtf8(fields[0]);
-    place.FoldedName = QString::fromUtf8(fields[1]);
-    place.Country = QString::fromLatin1(fields[2]);
-    return place;
+    row.folded = fields[1];
+    row.country = fields[2];
+    return row;
 }
+
+} // namespace
 
 TGazetteer ParseGazetteer(const QStringList &zones, const QByteArray &towns)
 {
+    // Tens of thousands of towns: their folded names share one string, their countries one
+    // string a country.
     TGazetteer gazetteer;
     gazetteer.Zones = zones;
-    gazetteer.Places.reserve(towns.count('\n') + 1);
+    std::vector<TTownRow> rows;
+    rows.reserve(towns.count('\n') + 1);
+    qsizetype foldedLength = 0;
     for (QByteArrayView rest(towns); !rest.isEmpty();) {
         qsizetype end = rest.indexOf('\n');
         if (end < 0)
             end = rest.size();
-        if (auto place = ParseTown(rest.first(end), gazetteer.Zones.size()))
-            gazetteer.Places.push_back(std::move(*place));
+        if (auto row = ParseTown(rest.first(end), gazetteer.Zones.size())) {
+            foldedLength += row->folded.size(); // UTF-8 takes at least as many bytes as UTF-16 units
+            rows.push_back(std::move(*row));
+        }
         rest = rest.sliced(std::min(end + 1, rest.size()));
+    }
+    QString folded;
+    folded.reserve(foldedLength);
+    std::vector<qsizetype> foldedEnds;
+    foldedEnds.reserve(rows.size());
+    for (const TTownRow &row : rows) {
+        folded += QString::fromUtf8(row.folded);
+        foldedEnds.push_back(folded.size());
+    }
+    folded.squeeze();
+    gazetteer.FoldedNames = folded;
+    std::map<QByteArrayView, QString> countries;
+    gazetteer.Places.reserve(rows.size());
+    qsizetype foldedStart = 0;
+    for (size_t i = 0; i < rows.size(); ++i) {
+        TPlace &place = gazetteer.Places.emplace_back(std::move(rows[i].place));
+        const QStringView all(gazetteer.FoldedNames);
+        place.FoldedName = all.sliced(foldedStart, foldedEnds[i] - foldedStart);
+        foldedStart = foldedEnds[i];
+        QString &country = countries[rows[i].country];
+        if (country.isNull())
+            country = QString::fromLatin1(rows[i].country);
+        place.Country = country;
     }
     return gazetteer;
 }

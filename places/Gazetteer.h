@@ -8,8 +8,8 @@
 
 struct TPlace {
     QString Name;
-    QString FoldedName; // FoldPlaceName(Name)
-    QString Country;    // ISO 3166 alpha-2 code
+    QStringView FoldedName; // FoldPlaceName(Name), held by the gazetteer's FoldedNames
+    QString Country;        // ISO 3166 alpha-2 code, shared by the country's places
     double Latitude = 0, Longitude = 0; // degrees, north and east positive
     int Zone = 0;       // index into TGazetteer::Zones
     int Population = 0;
@@ -18,6 +18,7 @@ struct TPlace {
 struct TGazetteer {
     QStringList Zones; // IANA ids
     std::vector<TPlace> Places;
+    QString FoldedNames; // every place's FoldedName, one after the other; never changed
     const QString &ZoneOf(const TPlace &place) const { return Zones[place.Zone]; }
 };
 

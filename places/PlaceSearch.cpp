@@ -3,13 +3,13 @@
 
 enum class Match { None, LaterWord, Start, Whole };
 
-static bool StartsWord(const QString &name, qsizetype at)
+static bool StartsWord(QStringView name, qsizetype at)
 {
     const QChar before = name[at - 1];
     return before.isSpace() || before == u'-' || before == u'\'' || before == u'(' || before == u'/';
 }
 
-static Match MatchOf(const QString &name, const QString &query)
+static Match MatchOf(QStringView name, const QString &query)
 {
     if (!name.startsWith(query)) {
         for (qsizetype at = name.indexOf(query, 1); at > 0; at = name.indexOf(query, at + 1))

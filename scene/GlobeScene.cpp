@@ -2,6 +2,7 @@
 #include "scene/SceneView.h"
 #include <QDir>
 #include <QFileInfo>
+#include <QImageReader>
 #include <QtConcurrent>
 
 namespace {
@@ -28,7 +29,7 @@ SceneMaterial Plain(QColor color)
     return m;
 }
 
-SceneMaterial Lit(QColor diffuse, QColor ambient, float shininess, const QImage &texture)
+SceneMaterial Lit(QColor diffuse, QColor ambient, float shininess, const SceneTexture &texture)
 {
     SceneMaterial m;
     m.mode = ShadeMode::Lit;
@@ -64,7 +65,7 @@ struct Builder {
     {
         return Sphere(name, parent, Plain(color), scale);
     }
-    int Moon(const QString &name, int parent, const QImage &texture, QVector3D position,
+    int Moon(const QString &name, int parent, const SceneTexture &texture, QVector3D position,
              double scale)
     {
         SceneMaterial m = Lit(Qt::white, Argb(0xFF202020), 30, texture);
@@ -105,7 +106,7 @@ std::vector<int> PlanetaryMaterialNodes(const TGlobeNodes &ids)
 TSceneTextures LoadBodyTextures(const QString &folder)
 {
     TSceneTextures t;
-    std::vector<std::pair<QImage *, QString>> files;
+    std::vector<std::pair<SceneTexture *, QString>> files;
     for (int i = 0; i < BodyCount; ++i)
         files.emplace_back(&t.bodies[size_t(i)], BodyFiles[i]);
     files.insert(files.end(), {{&t.rings, "saturn_rings_disk"}, {&t.ganymede, "ganymede"},
@@ -113,13 +114,21 @@ TSceneTextures LoadBodyTextures(const QString &folder)
                                {&t.io, "io"},                   {&t.titan, "titan"},
                                {&t.triton, "triton"}});
     const QDir dir(folder);
-    QStringList paths;
-    for (const auto &[image, name] : files)
-        paths << dir.filePath(name + ".png");
-    const QList<QImage> images = DecodeTextureFiles(paths);
-    for (std::size_t i = 0; i < files.size(); ++i)
-        *files[i].first = images[qsizetype(i)];
+    for (const auto &[texture, name] : files)
+        *texture = FileTexture(dir.filePath(name + ".png"));
     return t;
+}
+
+SceneTexture FileTexture(const QString &file, const QImage &decoded)
+{
+    QSize size = decoded.size();
+    if (size.isEmpty() && QFileInfo(file).isFile())
+        size = QImageReader(file).size();
+    if (size.isEmpty())
+        size = QImageReader(":/" + QFileInfo(file).fileName()).size();
+    if (size.isEmpty())
+        return {};
+    return SceneTexture(size, [file] { return DecodeTextureFile(file); }, decoded);
 }
 
 QImage DecodeTextureFile(const QString &file)

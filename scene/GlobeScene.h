@@ -11,14 +11,20 @@
 #include <array>
 
 struct TSceneTextures {
-    QImage earthDay, earthNight, stars, asterisms;
-    std::array<QImage, BodyCount> bodies; // Sun … Pluto
-    QImage rings, ganymede, callisto, europa, io, titan, triton;
+    SceneTexture earthDay, earthNight, stars, asterisms;
+    std::array<SceneTexture, BodyCount> bodies; // Sun … Pluto
+    SceneTexture rings, ganymede, callisto, europa, io, titan, triton;
 };
 
 // The bodies' own textures from a folder holding sun.png … triton.png and
-// saturn_rings_disk.png (":/textures" in the program); missing files stay null.
+// saturn_rings_disk.png (":/textures" in the program), each decoded when first drawn; missing
+// files stay null.
 TSceneTextures LoadBodyTextures(const QString &folder);
+
+// A texture of a picture file, decoded as DecodeTextureFile does when first drawn and again
+// after a renderer let it go; `decoded` is the file's picture when it is at hand. Null when
+// neither the file nor its built-in picture can be read.
+SceneTexture FileTexture(const QString &file, const QImage &decoded = {});
 
 // A picture file; a damaged file gives the built-in picture of its name (":/" + file name),
 // or a null image when there is none.

@@ -115,16 +115,17 @@ void TForm1::CreateSceneElements()
     CreateBodyCardElements();
 }
 
-void TForm1::ShowSphereTextures(const QList<QImage> &images)
+void TForm1::ShowSphereTextures(const QList<QImage> &images, const QStringList &files)
 {
     const TGlobeNodes &id = Globe.ids;
     const int spheres[] = {id.sphereEarth, id.night, id.starmap, id.aster};
-    for (int i = 0; i < 4 && i < images.size(); ++i) {
+    for (int i = 0; i < 4 && i < images.size() && i < files.size(); ++i) {
         const QImage &image = images[i];
         if (image.isNull())
             continue;
         SceneNode &sphere = Globe.state[spheres[i]];
-        sphere.material.texture = image;
+        // A sphere hidden for a while gives its texture up and decodes the file again.
+        sphere.material.texture = FileTexture(files[i], image);
         sphere.visible = sphere.name != "Aster";
     }
     Repaint3D();

@@ -1,6 +1,7 @@
 #include "scene/SceneRenderer.h"
 #include <algorithm>
 #include <malloc.h>
+#include <unordered_set>
 
 namespace {
 
@@ -109,6 +110,28 @@ QVector3D Rgb(const QColor &c)
 
 constexpr int FloatsPerVertex = 8;
 
+// A software renderer keeps its textures in the process's memory: pictures without alpha and
+// without mipmaps (the sky spheres, drawn magnified) go to the GPU at 16 bits a pixel. The
+// mipmapped ones stay at 32: the software renderer takes long to build its first code that
+// samples 16-bit mipmaps, which would hold up the first frame.
+std::unique_ptr<QOpenGLTexture> Upload(const QImage &image, bool mipmaps)
+{
+    const bool packed = !mipmaps && !image.hasAlphaChannel();
+    const QImage pixels =
+        image.convertToFormat(packed ? QImage::Format_RGB16 : QImage::Format_RGBA8888);
+    auto texture = std::make_unique<QOpenGLTexture>(QOpenGLTexture::Target2D);
+    texture->setFormat(packed ? QOpenGLTexture::R5G6B5 : QOpenGLTexture::RGBA8_UNorm);
+    texture->setSize(pixels.width(), pixels.height());
+    texture->setMipLevels(mipmaps ? texture->maximumMipLevels() : 1);
+    texture->allocateStorage();
+    texture->setData(packed ? QOpenGLTexture::RGB : QOpenGLTexture::RGBA,
+                     packed ? QOpenGLTexture::UInt16_R5G6B5 : QOpenGLTexture::UInt8,
+                     pixels.constBits());
+    if (mipmaps)
+        texture->generateMipMaps();
+    return texture;
+}
+
 } // namespace
 
 SceneRenderer::SceneRenderer(UploadedImages uploaded) : uploaded(uploaded) {}
@@ -188,10 +211,11 @@ SceneRenderer::GpuMesh &SceneRenderer::MeshFor(const SceneMesh &mesh)
 QOpenGLTexture *SceneRenderer::TextureFor(const SceneTexture &texture, bool mipmaps)
 {
     GpuTexture &slot = textures[{texture.id(), mipmaps}];
-    if (!slot.texture && !texture.image().isNull()) {
-        slot.texture = std::make_unique<QOpenGLTexture>(
-            texture.image(),
-            mipmaps ? QOpenGLTexture::GenerateMipMaps : QOpenGLTexture::DontGenerateMipMaps);
+    if (slot.texture)
+        return slot.texture.get();
+    const QImage image = texture.image();
+    if (!image.isNull()) {
+        slot.texture = Upload(image, mipmaps);
         // One mipmap level per pixel: as smooth on the spheres as blending two, at half the cost.
         slot.texture->setMinMagFilters(
             mipmaps ? QOpenGLTexture::LinearMipMapNearest : QOpenGLTexture::Linear,
@@ -304,10 +328,25 @@ void SceneRenderer::DrawLines(const SceneLineList &lines, const QMatrix4x4 &worl
     glDrawArrays(GL_LINES, 0, GLsizei(data.size() / 7));
 }
 
-void SceneRenderer::DropUnused()
+void SceneRenderer::DropUnused(const SceneState &scene)
 {
     std::erase_if(meshes, [](const auto &entry) { return !entry.second->used; });
     std::erase_if(textures, [](const auto &entry) { return entry.second.source.expired(); });
+    // A texture that only hidden nodes show and that can be decoded again leaves the GPU, and
+    // its pixels go too, until a node shows it again.
+    std::unordered_set<std::uint64_t> shown;
+    for (size_t i = 0; i < scene.nodes.size(); ++i)
+        if (scene.IsShown(int(i)))
+            shown.insert(scene.nodes[i].material.texture.id());
+    for (const SceneNode &node : scene.nodes) {
+        const SceneTexture &texture = node.material.texture;
+        if (!texture.CanDecode() || shown.contains(texture.id()))
+            continue;
+        for (const bool mipmaps : {false, true})
+            releasedImages |= textures.erase({texture.id(), mipmaps}) > 0;
+        if (uploaded == UploadedImages::Release)
+            releasedImages |= texture.ReleaseImage();
+    }
     for (auto &entry : meshes)
         entry.second->used = false;
 }
@@ -398,7 +437,7 @@ void SceneRenderer::Render(SceneState &scene, const SceneView &view, QSize pixel
     glDepthMask(GL_TRUE);
     glDisable(GL_CULL_FACE);
     glDisable(GL_BLEND);
-    DropUnused();
+    DropUnused(scene);
     if (releasedImages) {
         // The pictures and their upload copies are large: hand their pages back to the system.
         releasedImages = false;

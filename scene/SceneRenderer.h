@@ -26,7 +26,7 @@ public:
     // render hooks first, so a hook may move nodes for this frame. The opaque objects come
     // first in tree order, then the sky spheres behind them, the hooks' lines, and the
     // translucent objects back to front. A shown night-lights child is drawn in its parent's
-    // pass.
+    // pass. Textures that can be decoded again leave the GPU while no shown node uses them.
     void Render(SceneState &scene, const SceneView &view, QSize pixelSize);
 
     // The pixels of an uploaded texture read back from the GPU (RGBA8888), or a null image when
@@ -76,7 +76,7 @@ private:
     void Draw(const SceneState &scene, const DrawItem &item, const SceneView &view,
               const FrameLights &lights);
     void DrawLines(const SceneLineList &lines, const QMatrix4x4 &world, const SceneView &view);
-    void DropUnused();
+    void DropUnused(const SceneState &scene);
 
     UploadedImages uploaded;
     bool releasedImages = false; // in this frame

@@ -60,7 +60,7 @@ void TForm1::StartTextureDecoding()
 void TForm1::InstallTextures()
 {
     NoteWrite(InstallTextureFiles(DataFolder));
-    ShowSphereTextures(TextureDecoding.results());
+    ShowSphereTextures(TextureDecoding.results(), TextureFiles(DataFolder));
     TextureDecoding = {}; // the scene holds the pictures until they are on the GPU
 }
 

@@ -83,5 +83,5 @@ void TForm1::ChooseEarthTexture()
     const QString file = FileDialog->OpenFile(this, "Earth textures (*.png)");
     if (file.isEmpty() || QImage(file).isNull())
         return;
-    ShowSphereTextures(DecodeTextureFiles({file}));
+    ShowSphereTextures(DecodeTextureFiles({file}), {file});
 }

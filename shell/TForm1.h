@@ -214,7 +214,7 @@ public:
     QString SaveProblem; // why nothing can be saved; empty while the data folder takes files
     // Scene hook: the four sphere textures (day, night, stars, figures) into their materials;
     // null images leave a sphere as it is.
-    void ShowSphereTextures(const QList<QImage> &images);
+    void ShowSphereTextures(const QList<QImage> &images, const QStringList &files);
 
     // The window's size and place from the settings (a first start: a comfortable size for the
     // screen) and its maximised or full-screen state from its own file; and back.

@@ -3,6 +3,7 @@
 #include "places/PlaceSearch.h"
 #include <QTest>
 #include <QTimeZone>
+#include <optional>
 
 static QStringList Names(const std::vector<const TPlace *> &places)
 {
@@ -22,7 +23,7 @@ private slots:
         int previousPopulation = INT_MAX;
         for (const TPlace &place : gazetteer.Places) {
             // The generator's folding and the search's must agree, or typed names miss towns.
-            QCOMPARE(FoldPlaceName(place.Name), place.FoldedName);
+            QCOMPARE(FoldPlaceName(place.Name), place.FoldedName.toString());
             QVERIFY(place.Population >= 5000 && place.Population <= previousPopulation);
             previousPopulation = place.Population;
         }
@@ -42,6 +43,12 @@ private slots:
         QCOMPARE(gazetteer.Places.size(), size_t(2));
         QCOMPARE(gazetteer.Places[1].Name, QString("Bergen"));
         QCOMPARE(gazetteer.ZoneOf(gazetteer.Places[1]), QString("Europe/Oslo"));
+        QCOMPARE(Names(SearchPlaces(gazetteer, "bergen", 5)), QStringList({"Bergen,NO"}));
+        // A copy finds its towns after the gazetteer it was copied from is gone.
+        std::optional<TGazetteer> original = ParseGazetteer({"Europe/Oslo"}, towns);
+        const TGazetteer copy = *original;
+        original.reset();
+        QCOMPARE(Names(SearchPlaces(copy, "oslo", 5)), QStringList({"Oslo,NO"}));
     }
 
     void findsByNameBestFirst_data()

@@ -39,6 +39,7 @@ private Q_SLOTS:
     void ovalShowsAroundTheMagneticPole();
     void skySpheresShowStars();
     void uploadedPicturesAreReleasedAndStayDrawn();
+    void decodedTexturesLeaveTheGpuWhileHidden();
     void snapshots();
 
 private:
@@ -211,6 +212,45 @@ void GlobeRenderTest::uploadedPicturesAreReleasedAndStayDrawn()
     QCOMPARE(onGpu.size(), QSize(64, 32));
     QCOMPARE(onGpu.pixel(10, 20), QRgb(0xFF3060C0));
     QVERIFY(releasing.UploadedImage(SceneTexture(Uniform(0xFF000000))).isNull());
+}
+
+void GlobeRenderTest::decodedTexturesLeaveTheGpuWhileHidden()
+{
+    int decodes = 0;
+    TSceneTextures own = textures;
+    own.stars = SceneTexture(QSize(64, 32), [&] {
+        ++decodes;
+        return Uniform(0xFFFFFFFF);
+    });
+    GlobeFixture f = MakeGlobeFixture({NorthernWinterNight, {0, 0}, -10}, own);
+    const SceneTexture &stars = f.scene.state[f.scene.ids.starmap].material.texture;
+    SceneRenderer releasing(SceneRenderer::UploadedImages::Release);
+    const SceneView view = MakeGlobeView(f.rig, ImageSize);
+    const auto draw = [&] {
+        return RenderSceneImage(releasing, f.scene.state, view, ImageSize, 0)
+            .convertToFormat(QImage::Format_RGB32);
+    };
+    QCOMPARE(decodes, 0); // nothing is decoded before it is drawn
+    const QImage shown = draw();
+    draw();
+    QCOMPARE(decodes, 1);
+    QCOMPARE(releasing.UploadedImage(stars).pixel(3, 3), QRgb(0xFFFFFFFF));
+
+    f.scene.state[f.scene.ids.starmap].visible = false;
+    QVERIFY(draw() != shown);
+    QVERIFY(releasing.UploadedImage(stars).isNull());
+    f.scene.state[f.scene.ids.starmap].visible = true;
+    QCOMPARE(draw(), shown);
+    QCOMPARE(decodes, 2);
+
+    // A picture that can no longer be decoded is not tried again with every frame.
+    f.scene.state[f.scene.ids.starmap].material.texture = SceneTexture(QSize(64, 32), [&] {
+        ++decodes;
+        return QImage();
+    });
+    draw();
+    draw();
+    QCOMPARE(decodes, 3);
 }
 
 void GlobeRenderTest::snapshots()
