@@ -11,6 +11,8 @@
 
 #include <QApplication>
 #include <QFontInfo>
+#include <QFontMetricsF>
+#include <QRegularExpression>
 #include <QGraphicsScene>
 #include <QScreen>
 #include <QSlider>
@@ -64,7 +66,7 @@ TChartBesideTable ChartBesideTable(QSizeF room, double chartAspect, TChartBands 
     return {{left, plotTop, width, height}, {left + width, tableTop - bands.TableTop * height, width, height}};
 }
 
-TForecastPlaces ForecastPlaces(QSizeF stage, double buttonColumnWidth, double statusLinesHeight)
+TForecastPlaces ForecastPlaces(QSizeF stage, double buttonColumnWidth, double statusLinesHeight, double scale)
 {
     const double bottom = stage.height() - statusLinesHeight;
     // About a third of the stage, at least 120 pixels, at most half of it.
@@ -74,7 +76,7 @@ TForecastPlaces ForecastPlaces(QSizeF stage, double buttonColumnWidth, double st
     // A landscape stage: the chart beside its table, and the panel beside them or under them,
     // whichever leaves the chart larger, left of the button column.
     const double aspect = double(KpChartWidth) / KpChartHeight, width = stage.width() - buttonColumnWidth;
-    const QSizeF besideRoom(width - 268, bottom);
+    const QSizeF besideRoom(width - 268 * scale, bottom);
     const TChartBesideTable beside = ChartBesideTable(besideRoom, aspect, KpChartBands);
     const TChartBesideTable under = ChartBesideTable({width, bottom - panel}, aspect, KpChartBands);
     if (beside.Chart.width() > under.Chart.width()) {
@@ -84,6 +86,21 @@ TForecastPlaces ForecastPlaces(QSizeF stage, double buttonColumnWidth, double st
         return {QRectF(QPointF(0, 0), besideRoom), {left, (bottom - h) / 2, w, h}};
     }
     return {{0, 0, width, bottom - panel}, {0, bottom - panel, width, panel}};
+}
+
+void PlaceSkySiteButton(TViewItem *button, QSizeF stage, double columnWidth, QRectF disc)
+{
+    const QRectF home = SkyDiscHome(stage.width(), stage.height());
+    const double gap = 8 * button->scale(), width = button->AbsoluteWidth(), height = button->AbsoluteHeight();
+    const double right = stage.width() - gap / 2 - width;
+    if (stage.width() - columnWidth - disc.right() >= width + 2 * gap)
+        button->setPos(disc.right() + gap, std::max(disc.top(), home.top()));
+    else if (disc.bottom() <= home.bottom() + 0.5)
+        button->setPos(right, disc.bottom());
+    else if (disc.top() - height - gap >= home.top())
+        button->setPos(right, disc.top() - height - gap);
+    else
+        button->setPos(right, home.bottom());
 }
 
 namespace {
@@ -142,16 +159,21 @@ void KeepCompassUnder(TViewItem *compass, const TViewItem *line)
     compass->setY(std::max(compass->y(), lineBottom - CompassMarginAboveN * compass->scale()));
 }
 
-// The SKY tab's site button beside the sky disc's home place at its top where the room right of
-// it takes the button, else under it at the stage's right edge.
-void PlaceSkySiteButton(TViewItem *button, QSizeF stage, double columnWidth)
+// The oval legend ("◉ forecast oval ○ nowcast") as wide as its wider entry with either mark,
+// so that it breaks between its entries, never inside one.
+void FitLegendToEntries(TTextItem *legend)
 {
-    const QRectF disc = SkyDiscHome(stage.width(), stage.height());
-    const double gap = 8 * button->scale(), width = button->AbsoluteWidth();
-    if (stage.width() - columnWidth - disc.right() >= width + 2 * gap)
-        button->setPos(disc.right() + gap, disc.top());
-    else
-        button->setPos(stage.width() - gap / 2 - width, disc.bottom());
+    QFont font;
+    font.setPixelSize(qMax(1, qRound(legend->FontPixels())));
+    const QFontMetricsF metrics(font);
+    double width = 0;
+    for (QString entry : legend->Text().split(QRegularExpression(QStringLiteral("\\s(?=[○◉])")), Qt::SkipEmptyParts))
+        for (const QChar mark : {u'○', u'◉'}) {
+            entry[0] = mark;
+            width = std::max(width, metrics.horizontalAdvance(entry));
+        }
+    if (width > 0)
+        legend->SetSize({std::ceil(width) + 2, legend->Height()});
 }
 
 // The tab captions grow with the controls.
@@ -256,6 +278,7 @@ void TForm1::LayoutTab(TTab tab)
                          "Image19", "TonightPanel", "Image7", "Image29", "Text15", "Image45", "LocalClock3D", "SiteButton3D",
                          "ForecastAge3D", "OvalKpLine3D"},
                  WidgetScale);
+        FitLegendToEntries(OvalSourceText);
         PlaceOverlays(stage);
         KeepCompassUnder(AuroraCompass, LocalClock3D);
         PlaceAtRightEdge(amenu, MenuScale, size.width());
@@ -278,7 +301,7 @@ void TForm1::LayoutTab(TTab tab)
         SkyBackground->SetSize(size);
         PlaceOverlays(stage);
         PlaceAtRightEdge(ButtonColumnSky, MenuScale, size.width());
-        PlaceSkySiteButton(SiteButtonSky, size, ButtonColumnSky->AbsoluteWidth());
+        PlaceSkySiteButton(SiteButtonSky, size, ButtonColumnSky->AbsoluteWidth(), QRectF(SkyViewImage->pos(), SkyViewImage->Size()));
         CentreAlongLeftEdge(SkyConditionsText, 12 * ScaleY, SkyBackground->Height());
         PlaceSlider(TimeSliderSky, ChosenTimeSky, NowButtonSky);
         break;
@@ -299,7 +322,7 @@ void TForm1::LayoutTab(TTab tab)
         PlaceAtRightEdge(ButtonColumnFcst, MenuScale, size.width());
         // The band of the status lines, which grow with the window.
         const double statusLines = std::max(44 * factors.ScaleY, size.height() - ForecastAgeFcst->y());
-        const TForecastPlaces places = ForecastPlaces(size, ColumnWidth(size, ButtonColumnFcst), statusLines);
+        const TForecastPlaces places = ForecastPlaces(size, ColumnWidth(size, ButtonColumnFcst), statusLines, factors.WidgetScale);
         PlaceChart(stage, KpChartImage, double(KpChartWidth) / KpChartHeight, "KpReadoutTable", KpChartBands,
                    places.Chart.size());
         SolarWindPanel->setPos(places.SolarWind.topLeft());

@@ -21,6 +21,12 @@ TLayoutFactors ComputeLayoutFactors(double cw, double ch);
 // top 56 units down on the design canvas; on a landscape stage it fits the band between the
 // top lines and the time row and stands in the middle, so that its whole horizon shows.
 QRectF SkyDiscHome(double stageWidth, double stageHeight);
+// The SKY tab's site button beside the sky disc where the disc, as the user has zoomed it, leaves
+// room right of it at its top, else under it at the stage's right edge while the disc is no larger
+// than at home, else above it; a disc that fills the stage leaves the button at its home place,
+// over the disc on its backing.
+class TViewItem;
+void PlaceSkySiteButton(TViewItem *button, QSizeF stage, double columnWidth, QRectF disc);
 // A chart picture of the given aspect as large as fits the stage, in the middle of it; a stage
 // within 5 % of the chart's aspect (the phone layout) is filled.
 QRectF ChartPlace(double stageWidth, double stageHeight, double chartAspect);
@@ -44,8 +50,9 @@ TChartBesideTable ChartBesideTable(QSizeF room, double chartAspect, TChartBands 
 
 // The FCST stage's room for the 3-day chart (with its table on a landscape stage) and the
 // solar-wind panel: under the chart, above the status lines, on a portrait stage; beside or under
-// chart and table on a landscape one, left of the button column.
+// chart and table on a landscape one, left of the button column. The panel's room beside them
+// grows with the controls' scale.
 struct TForecastPlaces {
     QRectF Chart, SolarWind;
 };
-TForecastPlaces ForecastPlaces(QSizeF stage, double buttonColumnWidth, double statusLinesHeight);
+TForecastPlaces ForecastPlaces(QSizeF stage, double buttonColumnWidth, double statusLinesHeight, double scale = 1);
