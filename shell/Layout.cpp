@@ -91,16 +91,26 @@ TForecastPlaces ForecastPlaces(QSizeF stage, double buttonColumnWidth, double st
 void PlaceSkySiteButton(TViewItem *button, QSizeF stage, double columnWidth, QRectF disc)
 {
     const QRectF home = SkyDiscHome(stage.width(), stage.height());
-    const double gap = 8 * button->scale(), width = button->AbsoluteWidth(), height = button->AbsoluteHeight();
-    const double right = stage.width() - gap / 2 - width;
+    const double gap = 8 * button->scale(), width = button->AbsoluteWidth();
     if (stage.width() - columnWidth - disc.right() >= width + 2 * gap)
         button->setPos(disc.right() + gap, std::max(disc.top(), home.top()));
-    else if (disc.bottom() <= home.bottom() + 0.5)
-        button->setPos(right, disc.bottom());
-    else if (disc.top() - height - gap >= home.top())
-        button->setPos(right, disc.top() - height - gap);
     else
-        button->setPos(right, home.bottom());
+        button->setPos(stage.width() - gap / 2 - width, home.bottom());
+}
+
+void FitLegendToEntries(TTextItem *legend)
+{
+    QFont font;
+    font.setPixelSize(qMax(1, qRound(legend->FontPixels())));
+    const QFontMetricsF metrics(font);
+    double width = 0;
+    for (QString entry : legend->Text().split(QRegularExpression(QStringLiteral("\\s(?=[○◉])")), Qt::SkipEmptyParts))
+        for (const QChar mark : {u'○', u'◉'}) {
+            entry[0] = mark;
+            width = std::max(width, metrics.horizontalAdvance(entry));
+        }
+    if (width > 0)
+        legend->SetSize({std::ceil(width) + 2, legend->Height()});
 }
 
 namespace {
@@ -157,23 +167,6 @@ void KeepCompassUnder(TViewItem *compass, const TViewItem *line)
 {
     const double lineBottom = line->y() + line->AbsoluteHeight();
     compass->setY(std::max(compass->y(), lineBottom - CompassMarginAboveN * compass->scale()));
-}
-
-// The oval legend ("◉ forecast oval ○ nowcast") as wide as its wider entry with either mark,
-// so that it breaks between its entries, never inside one.
-void FitLegendToEntries(TTextItem *legend)
-{
-    QFont font;
-    font.setPixelSize(qMax(1, qRound(legend->FontPixels())));
-    const QFontMetricsF metrics(font);
-    double width = 0;
-    for (QString entry : legend->Text().split(QRegularExpression(QStringLiteral("\\s(?=[○◉])")), Qt::SkipEmptyParts))
-        for (const QChar mark : {u'○', u'◉'}) {
-            entry[0] = mark;
-            width = std::max(width, metrics.horizontalAdvance(entry));
-        }
-    if (width > 0)
-        legend->SetSize({std::ceil(width) + 2, legend->Height()});
 }
 
 // The tab captions grow with the controls.
@@ -278,7 +271,6 @@ void TForm1::LayoutTab(TTab tab)
                          "Image19", "TonightPanel", "Image7", "Image29", "Text15", "Image45", "LocalClock3D", "SiteButton3D",
                          "ForecastAge3D", "OvalKpLine3D"},
                  WidgetScale);
-        FitLegendToEntries(OvalSourceText);
         PlaceOverlays(stage);
         KeepCompassUnder(AuroraCompass, LocalClock3D);
         PlaceAtRightEdge(amenu, MenuScale, size.width());

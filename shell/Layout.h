@@ -22,11 +22,14 @@ TLayoutFactors ComputeLayoutFactors(double cw, double ch);
 // top lines and the time row and stands in the middle, so that its whole horizon shows.
 QRectF SkyDiscHome(double stageWidth, double stageHeight);
 // The SKY tab's site button beside the sky disc where the disc, as the user has zoomed it, leaves
-// room right of it at its top, else under it at the stage's right edge while the disc is no larger
-// than at home, else above it; a disc that fills the stage leaves the button at its home place,
-// over the disc on its backing.
+// room right of it at its top, else under the disc's home place at the stage's right edge; a disc
+// zoomed past that place passes under the button, which stays on top on its backing.
 class TViewItem;
 void PlaceSkySiteButton(TViewItem *button, QSizeF stage, double columnWidth, QRectF disc);
+// The oval legend ("◉ forecast oval ○ nowcast") as wide as its wider entry with either mark, so
+// that it breaks between its entries, never inside one.
+class TTextItem;
+void FitLegendToEntries(TTextItem *legend);
 // A chart picture of the given aspect as large as fits the stage, in the middle of it; a stage
 // within 5 % of the chart's aspect (the phone layout) is filled.
 QRectF ChartPlace(double stageWidth, double stageHeight, double chartAspect);
