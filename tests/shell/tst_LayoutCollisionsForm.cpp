@@ -191,13 +191,13 @@ private Q_SLOTS:
         keepsClear("Image20", 3);
         form.SkyResetButtonClick(nullptr);
         if (window.width() > window.height())
-            keepsClear("Image21", 3);
+            keepsClear("Image21", 16);
         for (int click = 0; click < 12; ++click)
             m_fx.Click("Image21");
         QVERIFY(button->zValue() > disc->zValue() && m_fx.Item<TTextItem>("SiteButtonSky")->isVisible());
     }
 
-    // The longest lines of the Tonight panel each on its own line, inside the panel, apart.
+    // The longest lines of the Tonight panel each whole on its own line, inside the panel, apart.
     void theTonightPanelLinesKeepApart_data() { AddWindowSizeRows(); }
     void theTonightPanelLinesKeepApart()
     {
@@ -206,21 +206,21 @@ private Q_SLOTS:
         m_fx.Item<TTextItem>("TonightVerdict")->SetText("Possible");
         m_fx.Item<TTextItem>("TonightLook")->SetText("Look WNW 293°, 12° up");
         m_fx.Item<TTextItem>("TonightHours")->SetText("Best 22:10–02:30 CEST");
-        m_fx.Item<TTextItem>("TonightAge")->SetText("Forecast 99 h old, stale");
+        m_fx.Item<TTextItem>("TonightAge")->SetText("Forecast 168 h old, stale");
         m_fx.Item<TTextItem>("TonightAlertSwitch")->SetText("Alert: off");
         const QRectF panel = SceneBox(m_fx.Item("TonightPanel"));
         const QList<const char *> lines{"TonightVerdict", "TonightCaption", "TonightAlertSettings", "TonightLook",
                                         "TonightHours", "TonightAge", "TonightAlertSwitch"};
+        // A text too long for its box wraps, and its box cuts its lines into two runs of ink.
+        QList<QRectF> inks;
         for (const char *line : lines) {
-            const QRectF ink = SceneInk(m_fx.Item(line));
-            QVERIFY2(SceneBox(m_fx.Item(line)).adjusted(-1, -1, 1, 1).contains(ink) && panel.contains(ink),
-                     qPrintable(QStringLiteral("%1 %2 leaves its line").arg(line, Where(ink))));
+            const QList<QRectF> runs = SceneInkLines(m_fx.Item(line));
+            QVERIFY2(runs.size() == 1 && panel.contains(runs.front()), qPrintable(QStringLiteral("%1 is cut: %2 runs of ink").arg(line).arg(runs.size())));
+            inks << runs.front();
         }
         for (qsizetype a = 0; a < lines.size(); ++a)
-            for (qsizetype b = a + 1; b < lines.size(); ++b) {
-                const QString overlap = InkOverlap(lines[a], lines[b]);
-                QVERIFY2(overlap.isEmpty(), qPrintable(overlap));
-            }
+            for (qsizetype b = a + 1; b < lines.size(); ++b)
+                QVERIFY2(!inks[a].intersects(inks[b]), qPrintable(QStringLiteral("%1 meets %2").arg(lines[a], lines[b])));
     }
 
     // "◉ forecast oval" on the legend's first line, "○ nowcast" on its second.
