@@ -92,8 +92,9 @@ void PlaceSkySiteButton(TViewItem *button, QSizeF stage, double columnWidth, QRe
 {
     const QRectF home = SkyDiscHome(stage.width(), stage.height());
     const double gap = 8 * button->scale(), width = button->AbsoluteWidth();
-    if (stage.width() - columnWidth - disc.right() >= width + 2 * gap)
-        button->setPos(disc.right() + gap, std::max(disc.top(), home.top()));
+    const double besideRight = stage.width() - columnWidth - gap - width;
+    if (besideRight >= home.right() + gap)
+        button->setPos(std::min(disc.right() + gap, besideRight), std::max(disc.top(), home.top()));
     else
         button->setPos(stage.width() - gap / 2 - width, home.bottom());
 }

@@ -21,9 +21,10 @@ TLayoutFactors ComputeLayoutFactors(double cw, double ch);
 // top 56 units down on the design canvas; on a landscape stage it fits the band between the
 // top lines and the time row and stands in the middle, so that its whole horizon shows.
 QRectF SkyDiscHome(double stageWidth, double stageHeight);
-// The SKY tab's site button beside the sky disc where the disc, as the user has zoomed it, leaves
-// room right of it at its top, else under the disc's home place at the stage's right edge; a disc
-// zoomed past that place passes under the button, which stays on top on its backing.
+// The SKY tab's site button at the top right of the sky disc as the user has zoomed it, on a stage
+// with room beside the disc's home place, at most up to the button column; else under the home
+// place at the stage's right edge. A disc zoomed past that place passes under the button, which
+// stays on top on its backing.
 class TViewItem;
 void PlaceSkySiteButton(TViewItem *button, QSizeF stage, double columnWidth, QRectF disc);
 // The oval legend ("◉ forecast oval ○ nowcast") as wide as its wider entry with either mark, so

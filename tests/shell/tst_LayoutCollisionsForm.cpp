@@ -112,6 +112,14 @@ private:
         const QRectF boxA = SceneBox(m_fx.Item(a)), boxB = SceneBox(m_fx.Item(b));
         return boxA.intersects(boxB) ? QStringLiteral("%1 %2 meets %3 %4").arg(a, Where(boxA), b, Where(boxB)) : QString();
     }
+    // Empty when the element's box keeps clear of all the others; else where they meet.
+    QString Overlaps(const char *a, std::initializer_list<const char *> others) const
+    {
+        QString overlaps;
+        for (const char *other : others)
+            overlaps += Overlap(a, other);
+        return overlaps;
+    }
     // Empty when the elements' inks are apart (the second may be a box); else where they meet.
     QString InkOverlap(const char *a, const char *b, bool boxOfB = false) const
     {
@@ -145,10 +153,9 @@ private Q_SLOTS:
         Show(TTab::Sky);
         const QRectF stage(QPointF(0, 0), QSizeF(form.Stage(TTab::Sky)->size()));
         QVERIFY(stage.contains(SceneBox(m_fx.Item("SiteButtonSky"))));
-        for (const char *other : {"Image6", "Menu2", "Image30", "Text16", "ForecastAgeSky", "Image9", "LocalClockSky", "RecText1", "RecText2"}) {
-            const QString overlap = Overlap("SiteButtonSky", other);
-            QVERIFY2(overlap.isEmpty(), qPrintable(overlap));
-        }
+        const QString overlap = Overlaps("SiteButtonSky", {"Image6", "Menu2", "Image30", "Text16", "ForecastAgeSky", "Image9",
+                                                           "LocalClockSky", "RecText1", "RecText2"});
+        QVERIFY2(overlap.isEmpty(), qPrintable(overlap));
     }
 
     void theCompassKeepsClearOfItsTexts_data() { AddWindowSizeRows(); }
@@ -179,12 +186,13 @@ private Q_SLOTS:
         Show(TTab::Sky);
         TViewItem *disc = m_fx.Item("Image6"), *button = m_fx.Item("SiteButtonSky");
         const QRectF stage(QPointF(0, 0), QSizeF(form.Stage(TTab::Sky)->size()));
+        const auto neighbours = {"Menu2", "Image30", "Text16", "LocalClockSky"};
         const auto keepsClear = [&](const char *zoom, int clicks) {
             for (int click = 0; click < clicks; ++click) {
                 m_fx.Click(zoom);
                 const QRectF box = SceneBox(button);
                 QVERIFY2(stage.contains(box), qPrintable(Where(box)));
-                const QString overlap = OnDisc(box, QRectF(disc->pos(), disc->Size())) + Overlap("SiteButtonSky", "Menu2");
+                const QString overlap = OnDisc(box, QRectF(disc->pos(), disc->Size())) + Overlaps("SiteButtonSky", neighbours);
                 QVERIFY2(overlap.isEmpty(), qPrintable(QStringLiteral("%1 %2: %3").arg(zoom).arg(click + 1).arg(overlap)));
             }
         };
@@ -194,7 +202,9 @@ private Q_SLOTS:
             keepsClear("Image21", 16);
         for (int click = 0; click < 12; ++click)
             m_fx.Click("Image21");
-        QVERIFY(button->zValue() > disc->zValue() && m_fx.Item<TTextItem>("SiteButtonSky")->isVisible());
+        QVERIFY(button->zValue() > disc->zValue() && button->isVisible());
+        const QString overlap = Overlaps("SiteButtonSky", neighbours);
+        QVERIFY2(overlap.isEmpty(), qPrintable(overlap));
     }
 
     // The longest lines of the Tonight panel each whole on its own line, inside the panel, apart.
