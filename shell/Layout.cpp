@@ -12,8 +12,8 @@
 #include <QApplication>
 #include <QFontInfo>
 #include <QFontMetricsF>
-#include <QRegularExpression>
 #include <QGraphicsScene>
+#include <QRegularExpression>
 #include <QScreen>
 #include <QSlider>
 #include <QTabBar>

@@ -2,6 +2,9 @@
 #include <QRectF>
 #include <QSizeF>
 
+class TTextItem;
+class TViewItem;
+
 // Layout factors of the window for a client area of cw x ch units (design canvas 320 x 480).
 struct TLayoutFactors {
     double ScaleX = 1, ScaleY = 1, SoftScaleX = 1, SoftScaleY = 1, MenuScale = 1, WidgetScale = 1;
@@ -25,11 +28,9 @@ QRectF SkyDiscHome(double stageWidth, double stageHeight);
 // with room beside the disc's home place, at most up to the button column; else under the home
 // place at the stage's right edge. A disc zoomed past that place passes under the button, which
 // stays on top on its backing.
-class TViewItem;
 void PlaceSkySiteButton(TViewItem *button, QSizeF stage, double columnWidth, QRectF disc);
 // The oval legend ("◉ forecast oval ○ nowcast") as wide as its wider entry with either mark, so
 // that it breaks between its entries, never inside one.
-class TTextItem;
 void FitLegendToEntries(TTextItem *legend);
 // A chart picture of the given aspect as large as fits the stage, in the middle of it; a stage
 // within 5 % of the chart's aspect (the phone layout) is filled.

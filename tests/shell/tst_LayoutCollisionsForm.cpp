@@ -51,22 +51,6 @@ int CaptionHeight(QTabBar *bar, int tab)
     return bottom - top + 1;
 }
 
-// The height of the first line of white text from a picture's top.
-int FirstLineHeight(const QImage &picture)
-{
-    int top = -1;
-    for (int y = 0; y < picture.height(); ++y) {
-        bool ink = false;
-        for (int x = 0; x < picture.width() && !ink; ++x)
-            ink = IsInk(picture.pixelColor(x, y));
-        if (ink && top < 0)
-            top = y;
-        if (!ink && top >= 0)
-            return y - top;
-    }
-    return 0;
-}
-
 // Empty when the rectangle keeps off the disc; else where they meet.
 QString OnDisc(const QRectF &box, const QRectF &disc)
 {
