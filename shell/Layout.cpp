@@ -11,7 +11,9 @@
 
 #include <QApplication>
 #include <QFontInfo>
+#include <QFontMetricsF>
 #include <QGraphicsScene>
+#include <QRegularExpression>
 #include <QScreen>
 #include <QSlider>
 #include <QTabBar>
@@ -64,7 +66,7 @@ TChartBesideTable ChartBesideTable(QSizeF room, double chartAspect, TChartBands 
     return {{left, plotTop, width, height}, {left + width, tableTop - bands.TableTop * height, width, height}};
 }
 
-TForecastPlaces ForecastPlaces(QSizeF stage, double buttonColumnWidth, double statusLinesHeight)
+TForecastPlaces ForecastPlaces(QSizeF stage, double buttonColumnWidth, double statusLinesHeight, double scale)
 {
     const double bottom = stage.height() - statusLinesHeight;
     // About a third of the stage, at least 120 pixels, at most half of it.
@@ -74,7 +76,7 @@ TForecastPlaces ForecastPlaces(QSizeF stage, double buttonColumnWidth, double st
     // A landscape stage: the chart beside its table, and the panel beside them or under them,
     // whichever leaves the chart larger, left of the button column.
     const double aspect = double(KpChartWidth) / KpChartHeight, width = stage.width() - buttonColumnWidth;
-    const QSizeF besideRoom(width - 268, bottom);
+    const QSizeF besideRoom(width - 268 * scale, bottom);
     const TChartBesideTable beside = ChartBesideTable(besideRoom, aspect, KpChartBands);
     const TChartBesideTable under = ChartBesideTable({width, bottom - panel}, aspect, KpChartBands);
     if (beside.Chart.width() > under.Chart.width()) {
@@ -84,6 +86,32 @@ TForecastPlaces ForecastPlaces(QSizeF stage, double buttonColumnWidth, double st
         return {QRectF(QPointF(0, 0), besideRoom), {left, (bottom - h) / 2, w, h}};
     }
     return {{0, 0, width, bottom - panel}, {0, bottom - panel, width, panel}};
+}
+
+void PlaceSkySiteButton(TViewItem *button, QSizeF stage, double columnWidth, QRectF disc)
+{
+    const QRectF home = SkyDiscHome(stage.width(), stage.height());
+    const double gap = 8 * button->scale(), width = button->AbsoluteWidth();
+    const double besideRight = stage.width() - columnWidth - gap - width;
+    if (besideRight >= home.right() + gap)
+        button->setPos(std::min(disc.right() + gap, besideRight), std::max(disc.top(), home.top()));
+    else
+        button->setPos(stage.width() - gap / 2 - width, home.bottom());
+}
+
+void FitLegendToEntries(TTextItem *legend)
+{
+    QFont font;
+    font.setPixelSize(qMax(1, qRound(legend->FontPixels())));
+    const QFontMetricsF metrics(font);
+    double width = 0;
+    for (QString entry : legend->Text().split(QRegularExpression(QStringLiteral("\\s(?=[○◉])")), Qt::SkipEmptyParts))
+        for (const QChar mark : {u'○', u'◉'}) {
+            entry[0] = mark;
+            width = std::max(width, metrics.horizontalAdvance(entry));
+        }
+    if (width > 0)
+        legend->SetSize({std::ceil(width) + 2, legend->Height()});
 }
 
 namespace {
@@ -140,18 +168,6 @@ void KeepCompassUnder(TViewItem *compass, const TViewItem *line)
 {
     const double lineBottom = line->y() + line->AbsoluteHeight();
     compass->setY(std::max(compass->y(), lineBottom - CompassMarginAboveN * compass->scale()));
-}
-
-// The SKY tab's site button beside the sky disc's home place at its top where the room right of
-// it takes the button, else under it at the stage's right edge.
-void PlaceSkySiteButton(TViewItem *button, QSizeF stage, double columnWidth)
-{
-    const QRectF disc = SkyDiscHome(stage.width(), stage.height());
-    const double gap = 8 * button->scale(), width = button->AbsoluteWidth();
-    if (stage.width() - columnWidth - disc.right() >= width + 2 * gap)
-        button->setPos(disc.right() + gap, disc.top());
-    else
-        button->setPos(stage.width() - gap / 2 - width, disc.bottom());
 }
 
 // The tab captions grow with the controls.
@@ -278,7 +294,7 @@ void TForm1::LayoutTab(TTab tab)
         SkyBackground->SetSize(size);
         PlaceOverlays(stage);
         PlaceAtRightEdge(ButtonColumnSky, MenuScale, size.width());
-        PlaceSkySiteButton(SiteButtonSky, size, ButtonColumnSky->AbsoluteWidth());
+        PlaceSkySiteButton(SiteButtonSky, size, ButtonColumnSky->AbsoluteWidth(), QRectF(SkyViewImage->pos(), SkyViewImage->Size()));
         CentreAlongLeftEdge(SkyConditionsText, 12 * ScaleY, SkyBackground->Height());
         PlaceSlider(TimeSliderSky, ChosenTimeSky, NowButtonSky);
         break;
@@ -299,7 +315,7 @@ void TForm1::LayoutTab(TTab tab)
         PlaceAtRightEdge(ButtonColumnFcst, MenuScale, size.width());
         // The band of the status lines, which grow with the window.
         const double statusLines = std::max(44 * factors.ScaleY, size.height() - ForecastAgeFcst->y());
-        const TForecastPlaces places = ForecastPlaces(size, ColumnWidth(size, ButtonColumnFcst), statusLines);
+        const TForecastPlaces places = ForecastPlaces(size, ColumnWidth(size, ButtonColumnFcst), statusLines, factors.WidgetScale);
         PlaceChart(stage, KpChartImage, double(KpChartWidth) / KpChartHeight, "KpReadoutTable", KpChartBands,
                    places.Chart.size());
         SolarWindPanel->setPos(places.SolarWind.topLeft());

@@ -56,6 +56,13 @@ void SetCentredSize(TViewItem *item, QSizeF size, QPointF centre)
     item->setPos(centre - QPointF(size.width() / 2, size.height() / 2));
 }
 
+// The site button keeps off the disc as it grows or shrinks.
+void FollowSkyDisc(TForm1 &form)
+{
+    PlaceSkySiteButton(form.SiteButtonSky, form.SkyBackground->Size(), form.ButtonColumnSky->AbsoluteWidth(),
+                       QRectF(form.SkyViewImage->pos(), form.SkyViewImage->Size()));
+}
+
 } // namespace
 
 void TForm1::CreateSkyElements()
@@ -384,6 +391,7 @@ void TForm1::ZoomSkyView(double d)
         FollowSkyView(DaylightDisc);
     if (OvalSkyLayer)
         FollowSkyView(OvalSkyLayer);
+    FollowSkyDisc(*this);
 }
 
 void TForm1::TurnSkyView(double angle)
@@ -428,6 +436,7 @@ void TForm1::SkyResetButtonClick(QObject *)
     SkyBackdrop->SetSize(SkyViewImage->Size());
     SkyBackdrop->setTransformOriginPoint(SkyViewImage->transformOriginPoint());
     SkyBackdrop->setPos(SkyViewImage->pos());
+    FollowSkyDisc(*this);
     Sky.DialGrabOffset = 0;
     TurnSkyView(0);
     for (TViewItem *layer : {static_cast<TViewItem *>(DaylightDisc), static_cast<TViewItem *>(OvalSkyLayer)})

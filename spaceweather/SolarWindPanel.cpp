@@ -93,14 +93,16 @@ QStringList SolarWindWords(const TSolarWindPanelInput &input)
     return {field, plasma};
 }
 
-QImage MakeSolarWindPanelImage(const TSolarWindPanelInput &input, QSize pixels, double devicePixelRatio)
+QImage MakeSolarWindPanelImage(const TSolarWindPanelInput &input, QSize pixels, double devicePixelRatio,
+                               double textScale)
 {
     QImage image = ChartCanvas(pixels, devicePixelRatio, pixels);
     const QSizeF size = image.deviceIndependentSize();
     QPainter p;
     if (!BeginChartPainting(p, image, size))
         return {};
-    const int font = std::clamp(int(std::min(size.width() / 24, size.height() / 9)), 9, 16);
+    // 13 pixels on the phone; the words and the four charts' titles keep to the panel's height.
+    const int font = std::max(9, int(std::min(13 * textScale, size.height() / 9)));
     p.setFont(ChartFont(font));
     p.setPen(White);
     const QStringList words = SolarWindWords(input);

@@ -21,6 +21,8 @@ struct TSolarWindPanelInput {
 // "No solar wind data", with old ones the same words after "Solar wind 2 h old:".
 QStringList SolarWindWords(const TSolarWindPanelInput &input);
 
-// The panel at the given device pixels shown at the device pixel ratio; a null image when the
-// canvas cannot begin drawing.
-QImage MakeSolarWindPanelImage(const TSolarWindPanelInput &input, QSize pixels, double devicePixelRatio = 1);
+// The panel at the given device pixels shown at the device pixel ratio, its text at the phone's
+// size times the window's text scale as far as the panel's height takes it; a null image when
+// the canvas cannot begin drawing.
+QImage MakeSolarWindPanelImage(const TSolarWindPanelInput &input, QSize pixels, double devicePixelRatio = 1,
+                               double textScale = 1);

@@ -2,6 +2,7 @@
 // it is shown from the live products and the clock.
 #include "shell/TForm1.h"
 
+#include "shell/Layout.h"
 #include "shell/view/Stage.h"
 #include "shell/view/ViewItems.h"
 #include "spaceweather/SolarWindPanel.h"
@@ -25,9 +26,12 @@ void TForm1::MakeSolarWindPanel()
     const QSize pixels = (SolarWindPanel->Size() * SolarWindPanel->scale() * ratio).toSize();
     if (pixels.isEmpty())
         return;
+    // The text grows with the window like the tab's other lines.
+    const QSizeF stage = Stage(TTab::Forecast)->size();
+    const double textScale = ComputeLayoutFactors(stage.width(), stage.height() + TabRowHeight).WidgetScale;
     const TLiveSpaceWeather &live = SpaceWeather.Live;
     const TSolarWindPanelInput input{live.Mag.Last, live.Plasma.Last, ReadClock()};
-    const QImage panel = MakeSolarWindPanelImage(input, pixels, ratio);
+    const QImage panel = MakeSolarWindPanelImage(input, pixels, ratio, textScale);
     if (!panel.isNull())
         SolarWindPanel->SetImage(panel);
     SolarWindPanel->SetAccessibleValue(SolarWindWords(input).join(", "));

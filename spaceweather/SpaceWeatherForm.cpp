@@ -2,6 +2,7 @@
 // refreshed at its own interval on a worker, and the ages shown on SpaceWeatherText.
 #include "shell/TForm1.h"
 
+#include "shell/Layout.h"
 #include "shell/view/ViewItems.h"
 #include "spaceweather/NowcastLayer.h"
 
@@ -116,4 +117,5 @@ void TForm1::ShowNowcastOnGlobe()
     const bool nowcast = SpaceWeather.ShowingNowcast && !SpaceWeather.NowcastLayer.isNull();
     OvalSourceText->SetText(nowcast ? QStringLiteral("○ forecast oval ◉ nowcast")
                                     : QStringLiteral("◉ forecast oval ○ nowcast"));
+    FitLegendToEntries(OvalSourceText);
 }

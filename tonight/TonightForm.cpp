@@ -23,8 +23,8 @@
 namespace {
 
 // Right of the Kp dial, above the time slider.
-constexpr QSizeF PanelSize{150, 96};
-constexpr QPointF PanelPlace{126, 310};
+constexpr QSizeF PanelSize{150, 110};
+constexpr QPointF PanelPlace{126, 296};
 constexpr QSize TimelinePixels{276, 52}; // drawn at twice the panel's units
 
 QColor VerdictColour(TVerdict verdict)
@@ -117,9 +117,10 @@ void TForm1::CreateTonightElements()
     TonightTimeline->setPos(6, 26);
     TonightLook = AddLine(TonightPanel, "TonightLook", {6, 53, 142, 14}, 11);
     TonightHours = AddLine(TonightPanel, "TonightHours", {6, 67, 142, 13}, 10);
-    TonightAge = AddLine(TonightPanel, "TonightAge", {6, 80, 92, 14}, 10);
+    // The forecast's age has a line of its own: "Forecast 99 h old, stale" takes the panel's width.
+    TonightAge = AddLine(TonightPanel, "TonightAge", {6, 80, 142, 14}, 10);
     TonightAge->setOpacity(0.8);
-    TonightAlertSwitch = AddLine(TonightPanel, "TonightAlertSwitch", {96, 80, 48, 14}, 10);
+    TonightAlertSwitch = AddLine(TonightPanel, "TonightAlertSwitch", {96, 94, 48, 14}, 10);
     TonightAlertSwitch->SetAlignment(Qt::AlignRight | Qt::AlignVCenter);
     TonightAlertSwitch->SetInteractive(true);
     connect(TonightAlertSwitch, &TViewItem::clicked, this, [this] { TonightAlertSwitchClick(TonightAlertSwitch); });

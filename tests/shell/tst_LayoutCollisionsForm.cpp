@@ -1,7 +1,9 @@
 // The window at the phone size and at desktop sizes: the site buttons keep clear of the nowcast
-// legend and the sky disc, the compass's letters of the local date line, its sky cover inside its
-// ring, the SUN table's values of its labels, the FCST status lines of the solar-wind panel; the
-// small texts and the tab captions grow with the window like the other controls.
+// legend and the sky disc, also a zoomed one, the compass's letters of the local date line, its sky
+// cover inside its ring, the Tonight panel's lines of each other, the SUN table's values of its
+// labels, the FCST status lines of the solar-wind panel; the oval legend breaks between its
+// entries; the small texts, the solar-wind panel's and the tab captions grow with the window like
+// the other controls.
 #include "astro/SunMoonChart.h"
 #include "shell/view/Stage.h"
 #include "sky/Compass.h"
@@ -11,6 +13,7 @@
 #include "support/SceneInk.h"
 #include "support/WindowSizes.h"
 
+#include <QFontMetricsF>
 #include <QTabBar>
 #include <QTabWidget>
 
@@ -46,6 +49,15 @@ int CaptionHeight(QTabBar *bar, int tab)
                 bottom = y;
             }
     return bottom - top + 1;
+}
+
+// Empty when the rectangle keeps off the disc; else where they meet.
+QString OnDisc(const QRectF &box, const QRectF &disc)
+{
+    const QPointF centre = disc.center();
+    const QPointF nearest(std::clamp(centre.x(), box.left(), box.right()), std::clamp(centre.y(), box.top(), box.bottom()));
+    return QLineF(centre, nearest).length() < disc.width() / 2
+               ? QStringLiteral("%1 on the disc %2").arg(Where(box), Where(disc)) : QString();
 }
 
 } // namespace
@@ -84,6 +96,14 @@ private:
         const QRectF boxA = SceneBox(m_fx.Item(a)), boxB = SceneBox(m_fx.Item(b));
         return boxA.intersects(boxB) ? QStringLiteral("%1 %2 meets %3 %4").arg(a, Where(boxA), b, Where(boxB)) : QString();
     }
+    // Empty when the element's box keeps clear of all the others; else where they meet.
+    QString Overlaps(const char *a, std::initializer_list<const char *> others) const
+    {
+        QString overlaps;
+        for (const char *other : others)
+            overlaps += Overlap(a, other);
+        return overlaps;
+    }
     // Empty when the elements' inks are apart (the second may be a box); else where they meet.
     QString InkOverlap(const char *a, const char *b, bool boxOfB = false) const
     {
@@ -117,10 +137,9 @@ private Q_SLOTS:
         Show(TTab::Sky);
         const QRectF stage(QPointF(0, 0), QSizeF(form.Stage(TTab::Sky)->size()));
         QVERIFY(stage.contains(SceneBox(m_fx.Item("SiteButtonSky"))));
-        for (const char *other : {"Image6", "Menu2", "Image30", "Text16", "ForecastAgeSky", "Image9", "LocalClockSky", "RecText1", "RecText2"}) {
-            const QString overlap = Overlap("SiteButtonSky", other);
-            QVERIFY2(overlap.isEmpty(), qPrintable(overlap));
-        }
+        const QString overlap = Overlaps("SiteButtonSky", {"Image6", "Menu2", "Image30", "Text16", "ForecastAgeSky", "Image9",
+                                                           "LocalClockSky", "RecText1", "RecText2"});
+        QVERIFY2(overlap.isEmpty(), qPrintable(overlap));
     }
 
     void theCompassKeepsClearOfItsTexts_data() { AddWindowSizeRows(); }
@@ -139,6 +158,84 @@ private Q_SLOTS:
         const double inside = (CompassFrame::Radius - 3) / CompassFrame::Size * compass->AbsoluteWidth();
         for (const QPointF corner : {cover.topLeft(), cover.topRight(), cover.bottomLeft(), cover.bottomRight()})
             QVERIFY2(QLineF(centre, corner).length() < inside, qPrintable(Where(cover)));
+    }
+
+    // The user zooms the sky out and, where the stage has room beside the disc, in: the site button
+    // moves with the disc. A disc that fills the stage passes under the button, which stays on top.
+    void theSkySiteButtonFollowsTheZoomedDisc_data() { AddWindowSizeRows(); }
+    void theSkySiteButtonFollowsTheZoomedDisc()
+    {
+        QFETCH(QSize, window);
+        TForm1 &form = OpenAt(window);
+        Show(TTab::Sky);
+        TViewItem *disc = m_fx.Item("Image6"), *button = m_fx.Item("SiteButtonSky");
+        const QRectF stage(QPointF(0, 0), QSizeF(form.Stage(TTab::Sky)->size()));
+        const auto neighbours = {"Menu2", "Image30", "Text16", "LocalClockSky"};
+        const auto keepsClear = [&](const char *zoom, int clicks) {
+            for (int click = 0; click < clicks; ++click) {
+                m_fx.Click(zoom);
+                const QRectF box = SceneBox(button);
+                QVERIFY2(stage.contains(box), qPrintable(Where(box)));
+                const QString overlap = OnDisc(box, QRectF(disc->pos(), disc->Size())) + Overlaps("SiteButtonSky", neighbours);
+                QVERIFY2(overlap.isEmpty(), qPrintable(QStringLiteral("%1 %2: %3").arg(zoom).arg(click + 1).arg(overlap)));
+            }
+        };
+        keepsClear("Image20", 3);
+        form.SkyResetButtonClick(nullptr);
+        if (window.width() > window.height())
+            keepsClear("Image21", 16);
+        for (int click = 0; click < 12; ++click)
+            m_fx.Click("Image21");
+        QVERIFY(button->zValue() > disc->zValue() && button->isVisible());
+        const QString overlap = Overlaps("SiteButtonSky", neighbours);
+        QVERIFY2(overlap.isEmpty(), qPrintable(overlap));
+    }
+
+    // The longest lines of the Tonight panel each whole on its own line, inside the panel, apart.
+    void theTonightPanelLinesKeepApart_data() { AddWindowSizeRows(); }
+    void theTonightPanelLinesKeepApart()
+    {
+        QFETCH(QSize, window);
+        OpenAt(window);
+        m_fx.Item<TTextItem>("TonightVerdict")->SetText("Possible");
+        m_fx.Item<TTextItem>("TonightLook")->SetText("Look WNW 293°, 12° up");
+        m_fx.Item<TTextItem>("TonightHours")->SetText("Best 22:10–02:30 CEST");
+        m_fx.Item<TTextItem>("TonightAge")->SetText("Forecast 168 h old, stale");
+        m_fx.Item<TTextItem>("TonightAlertSwitch")->SetText("Alert: off");
+        const QRectF panel = SceneBox(m_fx.Item("TonightPanel"));
+        const QList<const char *> lines{"TonightVerdict", "TonightCaption", "TonightAlertSettings", "TonightLook",
+                                        "TonightHours", "TonightAge", "TonightAlertSwitch"};
+        // A text too long for its box wraps, and its box cuts its lines into two runs of ink.
+        QList<QRectF> inks;
+        for (const char *line : lines) {
+            const QList<QRectF> runs = SceneInkLines(m_fx.Item(line));
+            QVERIFY2(runs.size() == 1 && panel.contains(runs.front()), qPrintable(QStringLiteral("%1 is cut: %2 runs of ink").arg(line).arg(runs.size())));
+            inks << runs.front();
+        }
+        for (qsizetype a = 0; a < lines.size(); ++a)
+            for (qsizetype b = a + 1; b < lines.size(); ++b)
+                QVERIFY2(!inks[a].intersects(inks[b]), qPrintable(QStringLiteral("%1 meets %2").arg(lines[a], lines[b])));
+    }
+
+    // "◉ forecast oval" on the legend's first line, "○ nowcast" on its second.
+    void theOvalLegendBreaksBetweenItsEntries_data() { AddWindowSizeRows(); }
+    void theOvalLegendBreaksBetweenItsEntries()
+    {
+        QFETCH(QSize, window);
+        OpenAt(window);
+        auto *legend = m_fx.Item<TTextItem>("OvalSourceText");
+        QCOMPARE(legend->Text(), QString("◉ forecast oval ○ nowcast"));
+        const QList<QRectF> lines = SceneInkLines(legend);
+        QCOMPARE(lines.size(), 2);
+        QFont font;
+        font.setPixelSize(qRound(legend->FontPixels()));
+        const QFontMetricsF metrics(font);
+        const QStringList entries{"◉ forecast oval", "○ nowcast"};
+        for (int i = 0; i < 2; ++i) {
+            const double expected = metrics.horizontalAdvance(entries[i]) * legend->scale();
+            QVERIFY2(qAbs(lines[i].width() - expected) < 3 * legend->scale(),
+                     qPrintable(QStringLiteral("line %1 is %2 wide, \"%3\" %4").arg(i + 1).arg(lines[i].width()).arg(entries[i]).arg(expected)));
+        }
     }
 
     // A space at least between "Moon (NN%)" and "EL": the value's ink starts as far right as on the
@@ -184,12 +281,23 @@ private Q_SLOTS:
             {TTab::Globe, "SpaceWeatherText"}, {TTab::Globe, "OvalSourceText"}, {TTab::Globe, "ForecastAge3D"},
             {TTab::Globe, "LocalClock3D"},     {TTab::Sky, "ForecastAgeSky"},   {TTab::Sky, "LocalClockSky"},
             {TTab::Forecast, "ForecastAgeFcst"}};
+        // Drawn at the size it is shown, its words' first line as tall as the window's scale takes.
+        const auto solarWindLine = [&] {
+            Show(TTab::Forecast);
+            auto *solarWind = m_fx.Item<TImageItem>("SolarWindPanel");
+            const QSize shown = SceneBox(solarWind).size().toSize();
+            if (!QTest::qWaitFor([&] { return solarWind->Image().size() == shown; }, 5000))
+                qWarning() << "solar-wind panel drawn at" << solarWind->Image().size() << "shown at" << shown;
+            return solarWind->Image().size() == shown ? FirstLineHeight(solarWind->Image()) : 0;
+        };
         TForm1 &form = OpenAt({320, 542});
         QHash<QString, double> phone;
         for (const auto &[tab, name] : texts) {
             Show(tab);
             phone[name] = SceneInk(m_fx.Item(name)).height();
         }
+        const int solarWindPhone = solarWindLine();
+        QVERIFY(solarWindPhone > 0);
         const int caption = CaptionHeight(form.Tabs->tabBar(), int(TTab::Sky));
         Resize({1920, 1080});
         for (const auto &[tab, name] : texts) {
@@ -197,6 +305,8 @@ private Q_SLOTS:
             const double ratio = SceneInk(m_fx.Item(name)).height() / phone[name];
             QVERIFY2(ratio > 1.7 && ratio < 2.3, qPrintable(QStringLiteral("%1 grew %2 times").arg(name).arg(ratio)));
         }
+        const double solarWindRatio = double(solarWindLine()) / solarWindPhone;
+        QVERIFY2(solarWindRatio > 1.7 && solarWindRatio < 2.3, qPrintable(QStringLiteral("solar-wind text grew %1 times").arg(solarWindRatio)));
         const double captionRatio = double(CaptionHeight(form.Tabs->tabBar(), int(TTab::Sky))) / caption;
         QVERIFY2(captionRatio > 1.7 && captionRatio < 2.3, qPrintable(QStringLiteral("tab caption grew %1 times").arg(captionRatio)));
     }

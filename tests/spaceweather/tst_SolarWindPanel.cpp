@@ -1,6 +1,7 @@
 // The solar-wind panel: its words for the present values, and its four charts read back from
 // the picture's pixels.
 #include "spaceweather/SolarWindPanel.h"
+#include "support/ChartInk.h"
 #include "support/SpaceWeatherFixtures.h"
 
 #include <QTest>
@@ -82,6 +83,17 @@ private Q_SLOTS:
             const double late = BzLineRow(picture, int(chartRight * 0.93), int(chartRight * 0.97));
             QVERIFY2(early > 0 && late > early + 10, qPrintable(QString("%1 %2").arg(early).arg(late)));
         }
+    }
+
+    // The words grow with the window's text scale; a flat panel keeps them to its height.
+    void theTextFollowsTheScaleWithinThePanel()
+    {
+        const TSolarWindPanelInput none{{}, {}, At(0)};
+        const int phone = FirstLineHeight(MakeSolarWindPanelImage(none, {1600, 400}, 1, 1));
+        const int grown = FirstLineHeight(MakeSolarWindPanelImage(none, {1600, 400}, 1, 2));
+        const int flat = FirstLineHeight(MakeSolarWindPanelImage(none, {1600, 150}, 1, 2));
+        QVERIFY2(phone > 0 && grown > 1.7 * phone && grown < 2.3 * phone, qPrintable(QString("%1 %2").arg(phone).arg(grown)));
+        QVERIFY2(flat < 0.75 * grown, qPrintable(QString::number(flat)));
     }
 
     void noDataDrawsNoLine()

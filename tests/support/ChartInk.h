@@ -35,6 +35,22 @@ inline QRect InkBox(const QImage &picture, QRect region)
     return box;
 }
 
+// The height of the first line of white text from a picture's top; 0 when there is none.
+inline int FirstLineHeight(const QImage &picture)
+{
+    int top = -1;
+    for (int y = 0; y < picture.height(); ++y) {
+        bool ink = false;
+        for (int x = 0; x < picture.width() && !ink; ++x)
+            ink = IsInk(picture.pixelColor(x, y));
+        if (ink && top < 0)
+            top = y;
+        if (!ink && top >= 0)
+            return y - top;
+    }
+    return 0;
+}
+
 // The share of the ink in a region that is fully white and opaque: the strokes' core. A text
 // drawn at its size keeps it; a small picture stretched up smears its strokes into grey edges.
 inline double SolidShare(const QImage &picture, QRect region)
