@@ -129,7 +129,6 @@ void TForm1::MakePerezAllskyImage(const TViewContext &view)
         [this](const QImage &picture) {
             DaylightDisc->SetImage(picture);
             FollowSkyView(DaylightDisc);
-            SkyBackground->update();
         });
 }
 
@@ -143,5 +142,4 @@ void TForm1::MakeOvalSkyImage(const TViewContext &view)
     OvalSkyLayer->SetImage(picture);
     OvalSkyLayer->setOpacity(Sky.OvalSkyOpacity);
     FollowSkyView(OvalSkyLayer);
-    SkyBackground->update();
 }

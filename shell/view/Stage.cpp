@@ -98,14 +98,17 @@ void TStage::RequestFrame()
     RequestPacedFrame();
 }
 
-QRect TStage::TakeDirtyRect()
+QRegion TStage::TakeDirtyRegion()
 {
-    const QRect dirty = m_allDirty || m_clip == TClip::Ignored
-                            ? QRect()
-                            : m_dirty.intersected(viewport()->rect());
-    m_dirty = QRect();
+    QRegion dirty;
+    if (!m_allDirty && m_clip == TClip::Kept)
+        dirty = m_dirty.intersected(viewport()->rect());
+    m_dirty = QRegion();
     m_allDirty = false;
-    return dirty.isEmpty() ? QRect() : dirty;
+    // Many small pieces cost more passes than their common rectangle.
+    if (dirty.rectCount() > MaxDirtyRects)
+        dirty = dirty.boundingRect();
+    return dirty;
 }
 
 void TStage::RequestPacedFrame()
@@ -145,11 +148,17 @@ void TStage::paintEvent(QPaintEvent *event)
     m_framebuffer = framebuffer;
     QPainter painter(viewport());
     painter.setRenderHints(renderHints());
-    const QRect dirty = TakeDirtyRect();
-    if (dirty.isNull())
+    const QRegion dirty = TakeDirtyRegion();
+    if (dirty.isEmpty()) {
         PaintWhole(&painter);
-    else
-        PaintPart(&painter, dirty);
+        return;
+    }
+    // Each piece on its own: one rectangle around changes far apart would repaint all between.
+    for (const QRect &rect : dirty) {
+        painter.save();
+        PaintPart(&painter, rect);
+        painter.restore();
+    }
 }
 
 void TStage::PaintPart(QPainter *painter, const QRectF &rect)

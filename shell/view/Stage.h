@@ -5,6 +5,7 @@
 // beginNativePainting() and endNativePainting() under the 2D items.
 #include <QElapsedTimer>
 #include <QGraphicsView>
+#include <QRegion>
 #include <QTimer>
 #include <functional>
 
@@ -40,9 +41,10 @@ public:
     static constexpr int FrameIntervalMs = 30;
     // Background and items of the part of the stage in `rect` (viewport coordinates) only.
     void PaintPart(QPainter *painter, const QRectF &rect);
-    // What the next frame of the OpenGL stage has to paint; null: the whole stage. Taking it
+    // What the next frame of the OpenGL stage has to paint; empty: the whole stage. Taking it
     // clears it.
-    QRect TakeDirtyRect();
+    QRegion TakeDirtyRegion();
+    static constexpr int MaxDirtyRects = 8;
     void MarkAllDirty() { m_allDirty = true; }
     // Background and items of the whole stage, as its viewport shows them.
     void PaintWhole(QPainter *painter);
@@ -70,7 +72,7 @@ private:
     TBackgroundRenderer m_renderer;
     TClip m_clip = TClip::Kept; // the plain background keeps to the clip
     bool m_openGL;
-    QRect m_dirty;         // changed items since the last frame
+    QRegion m_dirty;        // changed items since the last frame
     bool m_allDirty = true; // a change beyond the items, or a new framebuffer
     unsigned m_framebuffer = 0; // of the last frame
     QTimer m_frameTimer;
