@@ -98,17 +98,14 @@ void TStage::RequestFrame()
     RequestPacedFrame();
 }
 
-QRegion TStage::TakeDirtyRegion()
+QRect TStage::TakeDirtyRect()
 {
-    QRegion dirty;
-    if (!m_allDirty && m_clip == TClip::Kept)
-        dirty = m_dirty.intersected(viewport()->rect());
-    m_dirty = QRegion();
+    const QRect dirty = m_allDirty || m_clip == TClip::Ignored
+                            ? QRect()
+                            : m_dirty.intersected(viewport()->rect());
+    m_dirty = QRect();
     m_allDirty = false;
-    // Many small pieces cost more passes than their common rectangle.
-    if (dirty.rectCount() > MaxDirtyRects)
-        dirty = dirty.boundingRect();
-    return dirty;
+    return dirty.isEmpty() ? QRect() : dirty;
 }
 
 void TStage::RequestPacedFrame()
@@ -148,17 +145,11 @@ void TStage::paintEvent(QPaintEvent *event)
     m_framebuffer = framebuffer;
     QPainter painter(viewport());
     painter.setRenderHints(renderHints());
-    const QRegion dirty = TakeDirtyRegion();
-    if (dirty.isEmpty()) {
+    const QRect dirty = TakeDirtyRect();
+    if (dirty.isNull())
         PaintWhole(&painter);
-        return;
-    }
-    // Each piece on its own: one rectangle around changes far apart would repaint all between.
-    for (const QRect &rect : dirty) {
-        painter.save();
-        PaintPart(&painter, rect);
-        painter.restore();
-    }
+    else
+        PaintPart(&painter, dirty);
 }
 
 void TStage::PaintPart(QPainter *painter, const QRectF &rect)

@@ -5,7 +5,6 @@
 // beginNativePainting() and endNativePainting() under the 2D items.
 #include <QElapsedTimer>
 #include <QGraphicsView>
-#include <QRegion>
 #include <QTimer>
 #include <functional>
 
@@ -41,10 +40,9 @@ public:
     static constexpr int FrameIntervalMs = 30;
     // Background and items of the part of the stage in `rect` (viewport coordinates) only.
     void PaintPart(QPainter *painter, const QRectF &rect);
-    // What the next frame of the OpenGL stage has to paint; empty: the whole stage. Taking it
+    // What the next frame of the OpenGL stage has to paint; null: the whole stage. Taking it
     // clears it.
-    QRegion TakeDirtyRegion();
-    static constexpr int MaxDirtyRects = 8;
+    QRect TakeDirtyRect();
     void MarkAllDirty() { m_allDirty = true; }
     // Background and items of the whole stage, as its viewport shows them.
     void PaintWhole(QPainter *painter);
@@ -72,7 +70,7 @@ private:
     TBackgroundRenderer m_renderer;
     TClip m_clip = TClip::Kept; // the plain background keeps to the clip
     bool m_openGL;
-    QRegion m_dirty;        // changed items since the last frame
+    QRect m_dirty;         // changed items since the last frame
     bool m_allDirty = true; // a change beyond the items, or a new framebuffer
     unsigned m_framebuffer = 0; // of the last frame
     QTimer m_frameTimer;
