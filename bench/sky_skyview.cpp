@@ -1,9 +1,11 @@
-// One tick's sky view at Tromsø on a winter night: every star, figure and body placed and drawn
-// (the Moon symbol and the aurora compass alongside, as the window redraws them).
+// The sky view at Tromsø on a winter night: every star, figure and body placed and drawn (the
+// Moon symbol and the aurora compass alongside, as the window redraws them), and what each tick
+// costs that finds the sky not moved far enough to draw it again.
 #include "astro/TimeAngle.h"
 #include "sky/Compass.h"
 #include "sky/OvalIcon.h"
 #include "sky/SkyView.h"
+#include "sky/SkyViewMotion.h"
 
 #include <QGuiApplication>
 #include <benchmark/benchmark.h>
@@ -61,6 +63,20 @@ void BM_SkyView(benchmark::State &state)
         benchmark::DoNotOptimize(MakeSkyViewPicture(scene.input));
 }
 
+void BM_SkyViewUnmovedTick(benchmark::State &state)
+{
+    App();
+    static const TSkyScene scene;
+    const TSkyViewDrawn drawn{scene.input, SkyViewMotionOf(scene.input)};
+    TSkyViewInput now = scene.input;
+    now.GmstDeg += 360.0 / 86164; // a second later
+    for (auto _ : state) {
+        const TSkyViewMotion motion = SkyViewMotionOf(now);
+        benchmark::DoNotOptimize(SkyViewInputsDiffer(drawn.Input, now) || SkyViewShift(drawn.Motion, motion) >= 1);
+        benchmark::DoNotOptimize(SkyTargetOf(now));
+    }
+}
+
 void BM_MoonSymbolAndHorizon(benchmark::State &state)
 {
     App();
@@ -73,6 +89,7 @@ void BM_MoonSymbolAndHorizon(benchmark::State &state)
 } // namespace
 
 BENCHMARK(BM_SkyView)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(BM_SkyViewUnmovedTick)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
 BENCHMARK(BM_MoonSymbolAndHorizon)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
 
 BENCHMARK_MAIN();

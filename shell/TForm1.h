@@ -418,6 +418,7 @@ public:
     void CreateSkyElements();
     void SetupSkyColorModel();
     void MakeSkyView(const TViewContext &view);
+    bool DrawSkyViewPicture(const TSkyViewInput &input); // false: it could not be painted
     void MakeOvalIcon(const TViewContext &view);
     void MakeOvalSkyImage(const TViewContext &view);
     // The daylight disc DaylightDisc for the moment and track point of view, drawn on a worker thread.

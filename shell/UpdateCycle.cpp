@@ -30,8 +30,9 @@ void TForm1::ShowTab(TTab tab)
 // interval; the ephemeris and the view context; on a refresh step (every 15 ticks) the bodies
 // and the laser target line; the clock texts and the forecast status; the live space weather;
 // the hourly forecast check; the refresh step's forecast, ovals and pictures; then every
-// stale picture of the shown tab at once (the sky view every tick, the aurora compass and both
-// all-sky pictures after a refresh step or the check); the rocket's first call.
+// stale picture of the shown tab at once (the sky view looked at every tick and drawn once its
+// objects moved visibly, the aurora compass and both all-sky pictures after a refresh step or
+// the check); the rocket's first call.
 void TForm1::Tick()
 {
     if ((ShowingTab(TTab::Globe) && TimeSlider3D->isSliderDown()) || (ShowingTab(TTab::Sky) && TimeSliderSky->isSliderDown()))

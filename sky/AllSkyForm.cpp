@@ -129,7 +129,6 @@ void TForm1::MakePerezAllskyImage(const TViewContext &view)
         [this](const QImage &picture) {
             DaylightDisc->SetImage(picture);
             FollowSkyView(DaylightDisc);
-            SkyBackground->update();
         });
 }
 
@@ -144,5 +143,4 @@ void TForm1::MakeOvalSkyImage(const TViewContext &view)
     OvalSkyLayer->setOpacity(Sky.OvalSkyOpacity);
     FollowSkyView(OvalSkyLayer);
     DescribeSkyView();
-    SkyBackground->update();
 }

@@ -22,7 +22,6 @@ constexpr QRgb Green = 0xFF00FF00;
 constexpr QRgb Yellow = 0xFFFFFF00;
 constexpr QRgb White = 0xFFFFFFFF;
 constexpr double R = SkyProjection::HorizonRadius;
-constexpr double CatalogUnit = 100000; // catalogue angles are in 0.00001°
 
 const QPointF Centre(SkyProjection::CentreX, SkyProjection::CentreY);
 

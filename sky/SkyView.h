@@ -26,6 +26,8 @@ private:
     double m_sinLat, m_cosLat, m_siderealDeg;
 };
 
+inline constexpr double CatalogUnit = 100000; // catalogue angles are in 0.00001°
+
 enum class TSkyTarget { None = -1, Star = 1, Body = 2 }; // the values of LaserTargetKind
 
 struct TSkyViewInput {

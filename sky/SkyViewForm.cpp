@@ -12,6 +12,7 @@
 #include "shell/view/ViewItems.h"
 #include "sky/SkyColor.h"
 #include "sky/SkyView.h"
+#include "sky/SkyViewMotion.h"
 
 #include <QApplication>
 #include <QGraphicsView>
@@ -24,6 +25,7 @@ constexpr qreal SkyViewZ = 0;      // the daylight disc lies below, the oval lay
 constexpr qreal BackdropZ = -3;
 constexpr qreal InstrumentZ = 5;
 constexpr qreal MinimumSkySize = 100; // zooming out stops here
+constexpr double VisibleShift = 0.5;  // screen pixels the sky view's objects move before it is drawn again
 
 // Clockwise angle of a point around the centre of an item, from straight up, 0 … 360.
 double AngleAroundCentre(const TViewItem *item, QPointF at)
@@ -47,6 +49,14 @@ QString Degrees(double value)
 QString DirectionText(const SkyProjection::TSkyDirection &d)
 {
     return "AZ " + Degrees(Rev(d.Azimuth, 360)) + " EL " + Degrees(ApparentElevation(d.Elevation));
+}
+
+// Screen pixels of one sky-view picture pixel: the view's share of the picture, its scale and the stage's.
+double ScreenPixelsPerPicturePixel(const TViewItem *sky)
+{
+    const QList<QGraphicsView *> views = sky->scene() ? sky->scene()->views() : QList<QGraphicsView *>();
+    const double stageScale = views.isEmpty() ? 1 : views.front()->transform().m11();
+    return sky->Width() * sky->scale() * stageScale / SkyProjection::Size;
 }
 
 void SetCentredSize(TViewItem *item, QSizeF size, QPointF centre)
@@ -179,7 +189,7 @@ void TForm1::ShowInfo(float X, float Y, const QString &Txt)
     SkyLabelBox->setPos(SkyViewImage->mapToScene(X, Y + 8));
 }
 
-// Drawn on every tick while the SKY tab shows, the catalog is in memory and no gesture runs.
+// Looked at on every tick while the SKY tab shows, the catalog is in memory and no gesture runs.
 TRefreshLayer SkyViewLayer(TForm1 &form)
 {
     return {"SkyView", TChange::Time | TChange::Site | TChange::Kp | TChange::Catalog | TChange::Selection,
@@ -213,39 +223,31 @@ void TForm1::MakeSkyView(const TViewContext &view)
         input.LinesShown = lines && lines->Tag() == 0;
         input.AssumedKp = AssumedKp;
 
-        const TSkyViewPicture picture = MakeSkyViewPicture(input);
-        if (picture.Image.isNull())
+        const TSkyViewMotion motion = SkyViewMotionOf(input);
+        const bool stale = !Sky.ViewDrawn || SkyViewInputsDiffer(Sky.ViewDrawn->Input, input) ||
+                           SkyViewShift(Sky.ViewDrawn->Motion, motion) * ScreenPixelsPerPicturePixel(SkyViewImage) >=
+                               VisibleShift;
+        if (stale && !DrawSkyViewPicture(input))
             return;
+        if (stale)
+            Sky.ViewDrawn = TSkyViewDrawn{input, motion};
 
-        Sky.StarPixels = picture.StarPixels;
-        Sky.BodyPixels = picture.BodyPixels;
-        QString figureText;
-        if (picture.SelectedFigure >= 0) {
-            const AST_REC &figure = Catalog.Asterisms[picture.SelectedFigure];
-            figureText = figure.Name + "\r" + figure.Name_EN;
-            NoteSelectedFigure(figure.Data);
-        }
-
-        const QPointF label(picture.TargetPixel.x() / (SkyProjection::Size - 1) * (SkyViewImage->Width() - 1),
-                            picture.TargetPixel.y() / (SkyProjection::Size - 1) * (SkyViewImage->Height() - 1));
-        if (Selection.LaserTargetKind == 1 && picture.SelectedStar >= 0) {
-            const BSCrec &star = Catalog.Stars[picture.SelectedStar].Info;
+        // The selection's direction follows the moment between pictures too.
+        const TSkyTargetSeen target = SkyTargetOf(input);
+        if (Selection.LaserTargetKind == 1 && target.Star >= 0) {
+            const BSCrec &star = Catalog.Stars[target.Star].Info;
             // The status follows the selection, also below the horizon.
             StatusLineSky->SetText(StarLabel(star) + "  " + ("m" + SignedMagnitude(star.mv / 100.0)).trimmed() + " " +
-                              DirectionText(picture.TargetDirection));
-            if (picture.TargetDrawn)
-                ShowInfo(float(label.x()), float(label.y()),
-                         StarLabel(star) + (figureText.isEmpty() ? QString() : "\r" + figureText));
+                              DirectionText(*target.Direction));
             AimLaserAtStar(star.hd);
         }
-        if (Selection.LaserTargetKind == 2 && Selection.SelectedBody >= 0 && Selection.SelectedBody < BodyCount) {
+        if (Selection.LaserTargetKind == 2 && Selection.SelectedBody >= 0 && Selection.SelectedBody < BodyCount &&
+            target.Direction) {
             const TOrbital_Elements &body = Ephemeris.OrbitalTable[Selection.SelectedBody];
-            QString text = body.Name + " m" + SignedMagnitude(body.Mv) + " " + DirectionText(picture.TargetDirection);
+            QString text = body.Name + " m" + SignedMagnitude(body.Mv) + " " + DirectionText(*target.Direction);
             if (Selection.SelectedBody == BodyMoon)
                 text += " " + FormatFixed(body.Phase, 15, 1) + "%";
             StatusLineSky->SetText(text);
-            if (picture.TargetDrawn)
-                ShowInfo(float(label.x()), float(label.y()), body.Name);
             AimLaserAtBody(Selection.SelectedBody, float(body.X1), float(body.Y1), float(body.Z1));
         }
 
@@ -258,14 +260,41 @@ void TForm1::MakeSkyView(const TViewContext &view)
             if (Stage(TTab::Sky)->isVisible())
                 LayoutTab(TTab::Sky); // centres the longer or shorter edge text again
         }
-        if (!picture.TargetDrawn)
-            SkyLabelBox->setVisible(false);
-        SkyViewImage->SetImage(picture.Image);
-        DescribeSkyView();
-        SkyBackground->update();
     } catch (const std::exception &) {
         StatusLine3D->SetText("Failed to update Skyview");
     }
+}
+
+bool TForm1::DrawSkyViewPicture(const TSkyViewInput &input)
+{
+    const TSkyViewPicture picture = MakeSkyViewPicture(input);
+    if (picture.Image.isNull())
+        return false;
+
+    Sky.StarPixels = picture.StarPixels;
+    Sky.BodyPixels = picture.BodyPixels;
+    QString figureText;
+    if (picture.SelectedFigure >= 0) {
+        const AST_REC &figure = Catalog.Asterisms[picture.SelectedFigure];
+        figureText = figure.Name + "\r" + figure.Name_EN;
+        NoteSelectedFigure(figure.Data);
+    }
+
+    const QPointF label(picture.TargetPixel.x() / (SkyProjection::Size - 1) * (SkyViewImage->Width() - 1),
+                        picture.TargetPixel.y() / (SkyProjection::Size - 1) * (SkyViewImage->Height() - 1));
+    if (picture.TargetDrawn && Selection.LaserTargetKind == 1 && picture.SelectedStar >= 0) {
+        const BSCrec &star = Catalog.Stars[picture.SelectedStar].Info;
+        ShowInfo(float(label.x()), float(label.y()),
+                 StarLabel(star) + (figureText.isEmpty() ? QString() : "\r" + figureText));
+    }
+    if (picture.TargetDrawn && Selection.LaserTargetKind == 2 && Selection.SelectedBody >= 0 &&
+        Selection.SelectedBody < BodyCount)
+        ShowInfo(float(label.x()), float(label.y()), Ephemeris.OrbitalTable[Selection.SelectedBody].Name);
+    if (!picture.TargetDrawn)
+        SkyLabelBox->setVisible(false);
+    SkyViewImage->SetImage(picture.Image);
+    DescribeSkyView();
+    return true;
 }
 
 // A press starts turning; only a press released without a drag picks.
@@ -300,12 +329,8 @@ TOrbitalTable TForm1::BodiesAsDrawn() const
 void TForm1::PickSkyViewObject(QPointF at)
 {
     SkyLabelBox->setVisible(false);
-    // One picture pixel on the screen: the view's share of the picture, its scale and the stage's.
-    const QList<QGraphicsView *> views = SkyViewImage->scene() ? SkyViewImage->scene()->views() : QList<QGraphicsView *>();
-    const double stageScale = views.isEmpty() ? 1 : views.front()->transform().m11();
-    const double screenPerPixel = SkyViewImage->Width() * SkyViewImage->scale() * stageScale / SkyProjection::Size;
     const TSkyPick pick = PickSkyObject(StarsAsDrawn(), BodiesAsDrawn(), SkyPixelFromView(at, SkyViewImage->Size()),
-                                        SkyPickReach(screenPerPixel));
+                                        SkyPickReach(ScreenPixelsPerPicturePixel(SkyViewImage)));
     if (pick.Inside) {
         SelectNothing();
         RocketButton3D->setVisible(false);

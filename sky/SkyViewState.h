@@ -3,6 +3,7 @@
 // readings, what the horizon instrument shows, the worker pictures asked for and the oval
 // layer's opacity. Written only by the sky window code.
 #include "astro/Ephemeris.h"
+#include "sky/SkyViewMotion.h"
 
 #include <QPoint>
 #include <QPointF>
@@ -28,4 +29,5 @@ struct TSkyViewState {
     // Where the last sky view drew each star of the catalog and each body; 0, 0 when not drawn.
     std::vector<QPoint> StarPixels;
     std::array<QPoint, BodyCount> BodyPixels{};
+    std::optional<TSkyViewDrawn> ViewDrawn; // what SkyViewImage shows; none before the first
 };

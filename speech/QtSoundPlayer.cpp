@@ -5,13 +5,19 @@
 #include <QMediaPlayer>
 #include <QUrl>
 
-TQtSoundPlayer::TQtSoundPlayer()
-    : m_output(std::make_unique<QAudioOutput>()), m_player(std::make_unique<QMediaPlayer>())
-{
-    m_player->setAudioOutput(m_output.get());
-}
+TQtSoundPlayer::TQtSoundPlayer() = default;
 
 TQtSoundPlayer::~TQtSoundPlayer() = default;
+
+QMediaPlayer &TQtSoundPlayer::player()
+{
+    if (!m_player) {
+        m_output = std::make_unique<QAudioOutput>();
+        m_player = std::make_unique<QMediaPlayer>();
+        m_player->setAudioOutput(m_output.get());
+    }
+    return *m_player;
+}
 
 void TQtSoundPlayer::PlayFromStart(const QString &file)
 {
@@ -21,8 +27,9 @@ void TQtSoundPlayer::PlayFromStart(const QString &file)
     if (!builtIn && !QFileInfo(file).isFile())
         return;
     const QUrl source = builtIn ? QUrl(QStringLiteral("qrc") + file) : QUrl::fromLocalFile(file);
-    if (m_player->source() != source)
-        m_player->setSource(source);
-    m_player->setPosition(0);
-    m_player->play();
+    QMediaPlayer &media = player();
+    if (media.source() != source)
+        media.setSource(source);
+    media.setPosition(0);
+    media.play();
 }

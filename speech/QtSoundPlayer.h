@@ -1,5 +1,6 @@
 #pragma once
-// Sound effects through the platform's media player.
+// Sound effects through the platform's media player, which is made on the first sound: its
+// back end takes a while to start.
 #include "speech/SpeechPorts.h"
 #include <memory>
 
@@ -11,7 +12,7 @@ public:
     TQtSoundPlayer();
     ~TQtSoundPlayer() override;
     void PlayFromStart(const QString &file) override;
-    QMediaPlayer &player() { return *m_player; }
+    QMediaPlayer &player();
 
 private:
     std::unique_ptr<QAudioOutput> m_output;

@@ -1,5 +1,6 @@
 #pragma once
-// The system's default text-to-speech voice. A missing or failing voice stays silent.
+// The system's default text-to-speech voice, started on the first text. A missing or failing
+// voice stays silent.
 #include "speech/SpeechPorts.h"
 #include <QStringList>
 #include <memory>

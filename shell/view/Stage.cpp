@@ -5,6 +5,7 @@
 
 #include <QGraphicsObject>
 #include <QGraphicsScene>
+#include <QGuiApplication>
 #include <QOpenGLContext>
 #include <QOpenGLFunctions>
 #include <QOpenGLPaintDevice>
@@ -116,11 +117,14 @@ void TStage::RequestPacedFrame()
     }
     if (m_frameTimer.isActive())
         return;
-    const qint64 since = m_sinceFrame.isValid() ? m_sinceFrame.elapsed() : FrameIntervalMs;
-    if (since >= FrameIntervalMs)
+    // A held button drives the view (a drag, a slider); what moves on its own moves slower.
+    const int interval =
+        QGuiApplication::mouseButtons() != Qt::NoButton ? FrameIntervalMs : AnimationFrameIntervalMs;
+    const qint64 since = m_sinceFrame.isValid() ? m_sinceFrame.elapsed() : interval;
+    if (since >= interval)
         viewport()->update();
     else
-        m_frameTimer.start(int(FrameIntervalMs - since));
+        m_frameTimer.start(int(interval - since));
 }
 
 void TStage::PaintWhole(QPainter *painter)

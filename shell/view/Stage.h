@@ -34,10 +34,12 @@ public:
     void SetBackgroundRenderer(TBackgroundRenderer renderer, TClip clip = TClip::Ignored);
     bool IsOpenGL() const { return m_openGL; }
     // Asks for a new frame of the viewport. On the OpenGL stage, requests coalesce into at
-    // most one frame per FrameIntervalMs, so that a drag or an animation cannot repaint the
-    // whole view more often; a request after a quiet stretch is painted at once.
+    // most one frame per FrameIntervalMs while a mouse button is held, so that a drag cannot
+    // repaint the whole view more often, and per AnimationFrameIntervalMs otherwise (camera
+    // flights, the sliding texts); a request after a quiet stretch is painted at once.
     void RequestFrame();
     static constexpr int FrameIntervalMs = 30;
+    static constexpr int AnimationFrameIntervalMs = 50;
     // Background and items of the part of the stage in `rect` (viewport coordinates) only.
     void PaintPart(QPainter *painter, const QRectF &rect);
     // What the next frame of the OpenGL stage has to paint; null: the whole stage. Taking it

@@ -4,6 +4,7 @@
 #include "shell/view/Stage.h"
 #include "support/FormFixture.h"
 
+#include <QElapsedTimer>
 #include <QFile>
 #include <QScreen>
 #include <QTimer>
@@ -192,6 +193,27 @@ private Q_SLOTS:
         form.MoveTrackPoint({form.Place.TrackPoint.Latitude + 1, form.Place.TrackPoint.Longitude});
         viewport->update();
         QTRY_COMPARE(renders, 2);
+    }
+
+    void framesOfAnAnimationComeAtMostEveryAnimationInterval()
+    {
+        TForm1 &form = Form();
+        QTRY_VERIFY_WITH_TIMEOUT(!form.FloatAnimationZ->state(), 3000);
+        form.TickTimer->stop();
+        int frames = 0;
+        connect(&form, &TForm1::SceneFrameDrawn, this, [&frames] { ++frames; });
+        // Without a held button, as in a flight: a new frame asked for every 5 ms for a second.
+        QTimer asks;
+        connect(&asks, &QTimer::timeout, &form, &TForm1::Repaint3D);
+        asks.start(5);
+        QElapsedTimer elapsed;
+        elapsed.start();
+        QTest::qWait(1000);
+        asks.stop();
+        const qint64 ms = elapsed.elapsed();
+        QVERIFY(frames > 0);
+        QVERIFY2(frames <= ms / TStage::AnimationFrameIntervalMs + 2,
+                 qPrintable(QString("%1 frames in %2 ms").arg(frames).arg(ms)));
     }
 
     void aChangedTextRepaintsItsPartAndKeepsTheRest()

@@ -1,4 +1,4 @@
-// The SKY tab driven as a user would: the view drawn on opening and on each tick, a click that
+// The SKY tab driven as a user would: the view drawn on opening and once the sky has moved, a click that
 // picks a star and labels it, turning by drag, zooming by wheel, the reset, the line switch,
 // and the aurora compass on the 3D tab.
 #include "catalog/StarNames.h"
@@ -62,8 +62,20 @@ private Q_SLOTS:
         QVERIFY(!form.ArtificialHorizon->Image().isNull());
         QVERIFY(!form.CompassRose->Image().isNull());
 
-        form.SkyViewImage->SetImage(QImage());
+        // A second later the stars have moved less than a pixel: the picture stays. Minutes
+        // later, or with another input, it is drawn anew.
+        const QDateTime start(QDate(2026, 12, 31), QTime(21, 0), Qt::UTC);
+        const qint64 shown = form.SkyViewImage->Image().cacheKey();
+        m_fx.Clock->Set(start.addSecs(1));
         form.Tick();
+        QCOMPARE(form.SkyViewImage->Image().cacheKey(), shown);
+        m_fx.Clock->Set(start.addSecs(300));
+        form.Tick();
+        QVERIFY(form.SkyViewImage->Image().cacheKey() != shown);
+        const qint64 later = form.SkyViewImage->Image().cacheKey();
+        form.MoveTrackPoint({69.0, 18.96});
+        form.Tick();
+        QVERIFY(form.SkyViewImage->Image().cacheKey() != later);
         QCOMPARE(form.SkyViewImage->Image().size(), QSize(640, 640));
         // Stars above the horizon carry their pixel, the others 0, 0.
         const TStars stars = form.StarsAsDrawn();
