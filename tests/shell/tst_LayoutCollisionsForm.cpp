@@ -181,7 +181,7 @@ private Q_SLOTS:
             }
         };
         keepsClear("Image20", 3);
-        form.SkyResetButtonClick(nullptr);
+        m_fx.Click("Image12");
         if (window.width() > window.height())
             keepsClear("Image21", 16);
         for (int click = 0; click < 12; ++click)
