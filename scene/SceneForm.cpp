@@ -10,8 +10,6 @@
 #include "shell/view/ViewItems.h"
 
 #include <QFileInfo>
-#include <QOpenGLContext>
-#include <QOpenGLWidget>
 #include <QPainter>
 #include <QTimer>
 #include <QtConcurrent/QtConcurrentMap>
@@ -51,32 +49,17 @@ void TForm1::CreateSceneElements()
     };
     connect(this, &TForm1::OvalGeometryChanged, this, &TForm1::ShowOvalMeshes);
 
-    auto *widget = qobject_cast<QOpenGLWidget *>(GlobeView->viewport());
     // The markers of the frame kept (Cycle.StartPhase > 0, their input and the laser lines).
     using TDrawnMarkers = std::tuple<bool, TGlobeMarkerInput, std::vector<TMarkerLine>>;
-    GlobeView->SetBackgroundRenderer([this, widget, drawn = std::optional<TDrawnMarkers>()](
-                                           QPainter *painter, const QRectF &) mutable {
+    GlobeView->SetBackgroundRenderer([this, drawn = std::optional<TDrawnMarkers>()](
+                                         QPainter *painter, const QRectF &rect) mutable {
+        painter->fillRect(rect, Qt::black);
         // The viewport paints once as the window is laid out for showing, before the scene has
         // its textures and bodies; that frame would never be seen.
-        if (!widget || Cycle.StartPhase < 0)
+        if (Cycle.StartPhase < 0)
             return;
-        const QRect part =
-            painter->hasClipping() ? painter->clipBoundingRect().toAlignedRect() : QRect();
-        painter->beginNativePainting();
-        if (!GlobeRenderer) {
-            GlobeRenderer =
-                std::make_shared<SceneRenderer>(SceneRenderer::UploadedImages::Release);
-            GlobeFrame = std::make_shared<SceneFrameCache>();
-            // The window's members go before its child widgets: the last owners free the
-            // OpenGL objects while their context still exists.
-            connect(widget->context(), &QOpenGLContext::aboutToBeDestroyed, widget,
-                    [widget, renderer = GlobeRenderer, frame = GlobeFrame]() mutable {
-                        widget->makeCurrent();
-                        renderer.reset();
-                        frame.reset();
-                        widget->doneCurrent();
-                    });
-        }
+        if (!GlobeFrame)
+            GlobeFrame = std::make_shared<SceneFrameCache>(SceneRenderer::UploadedImages::Release);
         // The markers follow their sources, which change without a call to Repaint3D; a part
         // of the view drawn meanwhile shows them at once, the rest with the next whole frame.
         const TDrawnMarkers markers{Cycle.StartPhase > 0, MarkerInput(*this), LaserLineList()};
@@ -84,26 +67,21 @@ void TForm1::CreateSceneElements()
             !MarkersLookAlike(std::get<1>(*drawn), std::get<1>(markers)) ||
             std::get<2>(*drawn) != std::get<2>(markers)) {
             GlobeFrame->Invalidate();
-            if (!part.isNull())
+            if (!rect.contains(GlobeView->sceneRect()))
                 GlobeView->RequestFrame();
         }
-        const qreal ratio = widget->devicePixelRatioF();
-        const QSize pixels = (QSizeF(widget->size()) * ratio).toSize();
-        const QRect partPixels =
-            part.isNull() ? QRect()
-                          : QRectF(QPointF(part.topLeft()) * ratio, QSizeF(part.size()) * ratio)
-                                .toAlignedRect();
-        GlobeFrame->Draw(
-            widget->defaultFramebufferObject(), pixels, widget->format().samples(),
-            [&] {
-                ApplyCameraRig(Globe, Camera.Rig);
-                GlobeRenderer->Render(Globe.state, CameraView(), pixels);
-                drawn = markers;
-            },
-            partPixels);
-        painter->endNativePainting();
+        QWidget *viewport = GlobeView->viewport();
+        const qreal ratio = viewport->devicePixelRatioF();
+        const QSize pixels = (QSizeF(viewport->size()) * ratio).toSize();
+        const QImage &frame = GlobeFrame->Frame(pixels, [&](SceneRenderer &renderer) {
+            ApplyCameraRig(Globe, Camera.Rig);
+            renderer.Render(Globe.state, CameraView(), pixels);
+            drawn = markers;
+        });
+        painter->drawImage(rect, frame,
+                           QRectF(rect.topLeft() * ratio, rect.size() * ratio));
         Q_EMIT SceneFrameDrawn();
-    }, TStage::TClip::Kept);
+    });
 
     for (const auto &[name, handler] : {std::pair{"Image3", &TForm1::ZoomInButton3DClick},
                                         std::pair{"Image4", &TForm1::ZoomOutButton3DClick}})

@@ -1,31 +1,59 @@
 #include "scene/SceneFrameCache.h"
 
-void SceneFrameCache::Draw(GLuint target, QSize pixelSize, int samples,
-                           const std::function<void()> &render, QRect part)
+#include <QOpenGLFunctions>
+
+SceneFrameCache::~SceneFrameCache()
 {
-    if (pixelSize.isEmpty())
+    if (!MakeCurrent())
         return;
-    if (!m_initialized) {
-        initializeOpenGLFunctions();
-        m_initialized = true;
+    m_framebuffer.reset();
+    m_renderer.reset();
+    m_gl.Context()->doneCurrent();
+}
+
+bool SceneFrameCache::MakeCurrent()
+{
+    return m_created && m_gl.MakeCurrent();
+}
+
+bool SceneFrameCache::Prepare()
+{
+    if (!m_tried) {
+        m_tried = true;
+        m_created = m_gl.Create();
+        if (m_created)
+            m_renderer = std::make_unique<SceneRenderer>(m_uploaded);
     }
-    if (!m_frame || m_frame->size() != pixelSize || m_frame->format().samples() != samples) {
-        QOpenGLFramebufferObjectFormat format;
-        format.setAttachment(QOpenGLFramebufferObject::CombinedDepthStencil);
-        format.setSamples(samples);
-        m_frame = std::make_unique<QOpenGLFramebufferObject>(pixelSize, format);
-        m_valid = false;
+    return MakeCurrent();
+}
+
+const QImage &SceneFrameCache::Frame(QSize pixelSize, const std::function<void(SceneRenderer &)> &render)
+{
+    if (m_valid && m_image.size() == pixelSize)
+        return m_image;
+    if (pixelSize.isEmpty() || !Prepare()) {
+        m_image = QImage();
+        return m_image;
     }
-    if (!m_valid) {
-        m_frame->bind();
-        render();
-        m_valid = true;
-    }
-    const QRect copy = part.isNull() ? QRect(QPoint(), pixelSize) : part & QRect(QPoint(), pixelSize);
-    const int x0 = copy.left(), x1 = copy.right() + 1;
-    const int y0 = pixelSize.height() - copy.bottom() - 1, y1 = pixelSize.height() - copy.top();
-    glBindFramebuffer(GL_READ_FRAMEBUFFER, m_frame->handle());
-    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, target);
-    glBlitFramebuffer(x0, y0, x1, y1, x0, y0, x1, y1, GL_COLOR_BUFFER_BIT, GL_NEAREST);
-    glBindFramebuffer(GL_FRAMEBUFFER, target);
+    if (!m_framebuffer || m_framebuffer->size() != pixelSize)
+        m_framebuffer = std::make_unique<QOpenGLFramebufferObject>(
+            pixelSize, QOpenGLFramebufferObject::CombinedDepthStencil);
+    m_framebuffer->bind();
+    render(*m_renderer);
+    QOpenGLFunctions *gl = m_gl.Context()->functions();
+    // Blended drawing leaves alpha below one; the window shows the frame opaque.
+    gl->glColorMask(GL_FALSE, GL_FALSE, GL_FALSE, GL_TRUE);
+    gl->glClearColor(0, 0, 0, 1);
+    gl->glClear(GL_COLOR_BUFFER_BIT);
+    gl->glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+    if (m_image.size() != pixelSize)
+        m_image = QImage(pixelSize, QImage::Format_RGB32);
+    // BGRA bytes are Format_RGB32's layout; OpenGL's rows start at the bottom.
+    gl->glPixelStorei(GL_PACK_ALIGNMENT, 4);
+    gl->glReadPixels(0, 0, pixelSize.width(), pixelSize.height(), GL_BGRA, GL_UNSIGNED_BYTE,
+                     m_image.bits());
+    m_image.mirror();
+    m_framebuffer->release();
+    m_valid = true;
+    return m_image;
 }

@@ -1,25 +1,44 @@
 #pragma once
-// The last rendered frame of a scene, kept in a framebuffer of its own and copied to the screen
-// again while the scene is unchanged, so that 2D items animated over the 3D view do not render
-// the scene anew. Create, use and destroy it with the same OpenGL context current.
-#include <QOpenGLExtraFunctions>
+// The 3D view's last frame: rendered by OpenGL in a context and framebuffer of its own, read
+// back into an image that the window paints like any picture, and kept while the scene is
+// unchanged, so that 2D items changing over the 3D view neither render the scene anew nor make
+// the window compose itself through OpenGL.
+#include "scene/OffscreenRender.h"
+#include "scene/SceneRenderer.h"
+
+#include <QImage>
 #include <QOpenGLFramebufferObject>
 #include <functional>
 #include <memory>
 
-class SceneFrameCache : protected QOpenGLExtraFunctions {
+class SceneFrameCache {
 public:
-    // The next Draw renders the scene again.
+    explicit SceneFrameCache(SceneRenderer::UploadedImages uploaded) : m_uploaded(uploaded) {}
+    // Frees the OpenGL objects while their context is current.
+    ~SceneFrameCache();
+
+    // The next Frame renders the scene again.
     void Invalidate() { m_valid = false; }
 
-    // Copies the kept frame, or its pixels in `part` (top-left origin) when one is given, into
-    // framebuffer `target` of pixelSize; render() draws the whole scene into the cache's
-    // framebuffer first when the frame is out of date or of another size.
-    void Draw(GLuint target, QSize pixelSize, int samples, const std::function<void()> &render,
-              QRect part = {});
+    // The frame at pixelSize (opaque, top row first); render() draws the whole scene with the
+    // renderer first when the frame is out of date or of another size. Null when the platform
+    // offers no OpenGL 3.3 context.
+    const QImage &Frame(QSize pixelSize, const std::function<void(SceneRenderer &)> &render);
+
+    // Makes the frame's context current, for a look at the renderer's objects on the GPU; false
+    // when there is none yet.
+    bool MakeCurrent();
+    SceneRenderer *Renderer() { return m_renderer.get(); }
 
 private:
-    std::unique_ptr<QOpenGLFramebufferObject> m_frame;
+    bool Prepare();
+
+    SceneRenderer::UploadedImages m_uploaded;
+    OffscreenGL m_gl;
+    bool m_tried = false;
+    bool m_created = false;
+    std::unique_ptr<SceneRenderer> m_renderer;
+    std::unique_ptr<QOpenGLFramebufferObject> m_framebuffer;
+    QImage m_image;
     bool m_valid = false;
-    bool m_initialized = false;
 };

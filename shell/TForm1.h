@@ -523,8 +523,8 @@ public:
     TCameraState Camera;
     // The gesture in progress is over (also for the "Now" and sound buttons, a tab change, a reset).
     void EndGesture();
-    std::shared_ptr<class SceneRenderer> GlobeRenderer;
-    std::shared_ptr<class SceneFrameCache> GlobeFrame; // the last frame, until Repaint3D
+    // The 3D view's renderer and its last frame, kept until Repaint3D.
+    std::shared_ptr<class SceneFrameCache> GlobeFrame;
     TLatLon ClickedPlace;
     QVariantAnimation *FloatAnimationX = nullptr;
     QVariantAnimation *FloatAnimationY = nullptr;

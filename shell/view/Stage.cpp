@@ -3,67 +3,24 @@
 #include "shell/view/ViewAccess.h"
 #include "shell/view/ViewItems.h"
 
+#include <QFocusEvent>
 #include <QGraphicsObject>
+#include <QGraphicsProxyWidget>
 #include <QGraphicsScene>
 #include <QGuiApplication>
-#include <QOpenGLContext>
-#include <QOpenGLFunctions>
-#include <QOpenGLPaintDevice>
-#include <QOpenGLWidget>
-#include <QPainter>
-#include <QFocusEvent>
-#include <QGraphicsProxyWidget>
 #include <QKeyEvent>
+#include <QPainter>
 #include <QResizeEvent>
 
-namespace {
-
-// The OpenGL viewport of a stage. Its own drawing is the whole stage, so that a grab of the
-// window (which asks the viewport for its framebuffer) holds the 3D view and the items over it.
-// It keeps its framebuffer between frames, so that a frame may repaint a part of it.
-class TStageViewport : public QOpenGLWidget {
-public:
-    TStageViewport() { setUpdateBehavior(QOpenGLWidget::PartialUpdate); }
-
-protected:
-    void resizeGL(int, int) override
-    {
-        if (auto *stage = qobject_cast<TStage *>(parentWidget()))
-            stage->MarkAllDirty();
-    }
-    void paintGL() override
-    {
-        auto *stage = qobject_cast<TStage *>(parentWidget());
-        if (!stage)
-            return;
-        // Straight into the framebuffer: a painter on the widget would paint into the grab's
-        // picture, which the framebuffer then covers.
-        QOpenGLPaintDevice device(size() * devicePixelRatio());
-        device.setDevicePixelRatio(devicePixelRatio());
-        QPainter painter(&device);
-        stage->PaintWhole(&painter);
-    }
-};
-
-} // namespace
-
-TStage::TStage(const QString &name, bool openGL, QWidget *parent)
-    : QGraphicsView(parent), m_openGL(openGL)
+TStage::TStage(const QString &name, bool paced, QWidget *parent)
+    : QGraphicsView(parent), m_paced(paced)
 {
     InstallViewAccessibility();
     setObjectName(name);
     auto *scene = new QGraphicsScene(this);
     scene->setObjectName(name + "Scene");
     setScene(scene);
-    if (openGL) {
-        setViewport(new TStageViewport);
-        // The scroll area's white fill would paint over the kept framebuffer on each frame.
-        viewport()->setAutoFillBackground(false);
-        // Each frame draws the whole view; changes of the items ask for paced frames.
-        setViewportUpdateMode(QGraphicsView::NoViewportUpdate);
-        // The scene also reports empty changes, after each frame among others.
-        connect(scene, &QGraphicsScene::changed, this,
-                qOverload<const QList<QRectF> &>(&TStage::RequestFrame));
+    if (paced) {
         m_frameTimer.setSingleShot(true);
         m_frameTimer.setTimerType(Qt::PreciseTimer);
         connect(&m_frameTimer, &QTimer::timeout, viewport(), qOverload<>(&QWidget::update));
@@ -83,35 +40,9 @@ void TStage::AddItem(QGraphicsObject *item)
     item->setParent(scene());
 }
 
-void TStage::RequestFrame(const QList<QRectF> &changed)
-{
-    if (changed.isEmpty())
-        return;
-    // Two pixels more for antialiased edges, as the view's own updates do.
-    for (const QRectF &rect : changed)
-        m_dirty |= mapFromScene(rect).boundingRect().adjusted(-2, -2, 2, 2);
-    RequestPacedFrame();
-}
-
 void TStage::RequestFrame()
 {
-    m_allDirty = true;
-    RequestPacedFrame();
-}
-
-QRect TStage::TakeDirtyRect()
-{
-    const QRect dirty = m_allDirty || m_clip == TClip::Ignored
-                            ? QRect()
-                            : m_dirty.intersected(viewport()->rect());
-    m_dirty = QRect();
-    m_allDirty = false;
-    return dirty.isEmpty() ? QRect() : dirty;
-}
-
-void TStage::RequestPacedFrame()
-{
-    if (!m_openGL) {
+    if (!m_paced) {
         viewport()->update();
         return;
     }
@@ -127,82 +58,24 @@ void TStage::RequestPacedFrame()
         m_frameTimer.start(int(interval - since));
 }
 
-void TStage::PaintWhole(QPainter *painter)
-{
-    // The scene's own rendering clips by a rectangle only: a clip path would live in the
-    // stencil buffer, which the 3D drawing clears.
-    const QRectF whole = sceneRect();
-    drawBackground(painter, whole);
-    scene()->render(painter, QRectF(viewport()->rect()), whole);
-}
-
-void TStage::paintEvent(QPaintEvent *event)
-{
-    if (!m_openGL) {
-        QGraphicsView::paintEvent(event);
-        return;
-    }
-    // A new framebuffer (a new size, the stage shown again) starts empty.
-    const GLuint framebuffer = static_cast<QOpenGLWidget *>(viewport())->defaultFramebufferObject();
-    if (framebuffer != m_framebuffer)
-        m_allDirty = true;
-    m_framebuffer = framebuffer;
-    QPainter painter(viewport());
-    painter.setRenderHints(renderHints());
-    const QRect dirty = TakeDirtyRect();
-    if (dirty.isNull())
-        PaintWhole(&painter);
-    else
-        PaintPart(&painter, dirty);
-}
-
-void TStage::PaintPart(QPainter *painter, const QRectF &rect)
-{
-    painter->setClipRect(rect);
-    drawBackground(painter, rect);
-    scene()->render(painter, rect, mapToScene(rect.toAlignedRect()).boundingRect());
-}
-
-void TStage::SetBackgroundRenderer(TBackgroundRenderer renderer, TClip clip)
+void TStage::SetBackgroundRenderer(TBackgroundRenderer renderer)
 {
     m_renderer = std::move(renderer);
-    m_clip = m_renderer ? clip : TClip::Kept;
     RequestFrame();
-}
-
-// The 2D items are painted over the 3D drawing without its depth test and buffers.
-void TStage::ResetDepthAndStencil(QPainter *painter)
-{
-    painter->beginNativePainting();
-    QOpenGLFunctions *gl = QOpenGLContext::currentContext()->functions();
-    gl->glDisable(GL_DEPTH_TEST);
-    gl->glDisable(GL_STENCIL_TEST);
-    gl->glDepthMask(GL_TRUE);
-    gl->glClear(GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
-    painter->endNativePainting();
 }
 
 void TStage::drawBackground(QPainter *painter, const QRectF &rect)
 {
-    m_sinceFrame.start();
-    if (m_renderer) {
-        m_renderer(painter, sceneRect());
-        if (m_openGL)
-            ResetDepthAndStencil(painter);
-        return;
-    }
-    painter->fillRect(rect, QColor(0xFF0B1020));
-}
-
-void TStage::showEvent(QShowEvent *event)
-{
-    m_allDirty = true;
-    QGraphicsView::showEvent(event);
+    if (rect.contains(sceneRect()))
+        m_sinceFrame.start();
+    if (m_renderer)
+        m_renderer(painter, rect);
+    else
+        painter->fillRect(rect, QColor(0xFF0B1020));
 }
 
 void TStage::resizeEvent(QResizeEvent *event)
 {
-    m_allDirty = true;
     QGraphicsView::resizeEvent(event);
     setSceneRect(0, 0, event->size().width(), event->size().height());
     Q_EMIT resized(event->size());

@@ -12,8 +12,6 @@
 #include <QSequentialAnimationGroup>
 #include <QElapsedTimer>
 #include <QMouseEvent>
-#include <QOpenGLContext>
-#include <QOpenGLFunctions>
 #include <QPainter>
 #include <QScreen>
 #include <QSlider>
@@ -86,7 +84,7 @@ private Q_SLOTS:
         }
         QVERIFY(!tabs->isTabEnabled(int(TTab::Forecast)));
         QCOMPARE(form.ShownTab(), TTab::Globe);
-        QVERIFY(form.Stage(TTab::Globe)->IsOpenGL());
+        QVERIFY(form.Stage(TTab::Globe)->IsPaced());
         QCOMPARE(form.Stage(TTab::Globe)->objectName(), QString("Viewport3D1"));
         QVERIFY(m_fx.Item("amenu")->isVisible());
     }
@@ -649,32 +647,6 @@ private Q_SLOTS:
         QTRY_VERIFY(frames > 0);
         QCOMPARE(drawn, QSizeF(form.GlobeView->size()));
         form.GlobeView->SetBackgroundRenderer({});
-    }
-
-    void itemsShowOverA3DPassThatLeavesItsDepthTest()
-    {
-        TForm1 &form = Form();
-        form.GlobeView->SetBackgroundRenderer([](QPainter *painter, const QRectF &) {
-            painter->beginNativePainting();
-            QOpenGLFunctions *gl = QOpenGLContext::currentContext()->functions();
-            gl->glClearColor(0, 0, 0, 1);
-            gl->glClearDepthf(0);
-            gl->glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-            gl->glEnable(GL_DEPTH_TEST);
-            gl->glDepthFunc(GL_LESS);
-            painter->endNativePainting();
-        });
-        form.ShowInfoLine("Info", 6, 0.05);
-        QTest::qWait(300);
-        auto *text = m_fx.Item("Text7");
-        const QGraphicsView *view = form.GlobeView;
-        const QRect box = view->mapFromScene(text->mapToScene(text->boundingRect())).boundingRect();
-        const QImage shot = form.screen()->grabWindow(0).toImage().copy(QRect(view->viewport()->mapToGlobal(box.topLeft()), box.size()));
-        int white = 0;
-        for (int y = 0; y < shot.height(); ++y)
-            for (int x = 0; x < shot.width(); ++x)
-                white += QColor(shot.pixel(x, y)).lightness() > 200;
-        QVERIFY2(white > 20, qPrintable(QString::number(white)));
     }
 
     void dataFolderOption()

@@ -2,6 +2,7 @@
 // The window as its tests build it: a temporary data folder, a settable clock and recording
 // fakes for the voice and the sound player; its elements by name, and clicks on them.
 #include "RecordingPorts.h"
+#include "scene/SceneFrameCache.h"
 #include "scene/SceneRenderer.h"
 #include "scene/SceneView.h"
 #include "shell/Clock.h"
@@ -11,7 +12,6 @@
 
 #include <QGraphicsScene>
 #include <QGraphicsView>
-#include <QOpenGLWidget>
 #include <QSignalSpy>
 #include <QSlider>
 #include <QStyle>
@@ -185,11 +185,7 @@ inline QImage GlobeTextureOnGpu(TForm1 &form, const SceneTexture &texture)
 {
     QSignalSpy frames(&form, &TForm1::SceneFrameDrawn);
     form.Repaint3D();
-    if (!frames.wait(3000) || !form.GlobeRenderer)
+    if (!frames.wait(3000) || !form.GlobeFrame || !form.GlobeFrame->MakeCurrent())
         return {};
-    auto *widget = qobject_cast<QOpenGLWidget *>(form.GlobeView->viewport());
-    widget->makeCurrent();
-    QImage image = form.GlobeRenderer->UploadedImage(texture);
-    widget->doneCurrent();
-    return image;
+    return form.GlobeFrame->Renderer()->UploadedImage(texture);
 }
