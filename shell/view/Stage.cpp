@@ -21,9 +21,13 @@ TStage::TStage(const QString &name, bool paced, QWidget *parent)
     scene->setObjectName(name + "Scene");
     setScene(scene);
     if (paced) {
+        // Changes of the items ask for paced frames too.
+        setViewportUpdateMode(QGraphicsView::NoViewportUpdate);
+        connect(scene, &QGraphicsScene::changed, this,
+                qOverload<const QList<QRectF> &>(&TStage::RequestFrame));
         m_frameTimer.setSingleShot(true);
         m_frameTimer.setTimerType(Qt::PreciseTimer);
-        connect(&m_frameTimer, &QTimer::timeout, viewport(), qOverload<>(&QWidget::update));
+        connect(&m_frameTimer, &QTimer::timeout, this, &TStage::PaintRequested);
     }
     setFrameShape(QFrame::NoFrame);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
@@ -46,6 +50,21 @@ void TStage::RequestFrame()
         viewport()->update();
         return;
     }
+    m_requested = viewport()->rect();
+    RequestPacedFrame();
+}
+
+void TStage::RequestFrame(const QList<QRectF> &changed)
+{
+    // Two pixels more for antialiased edges, as the view's own updates do.
+    for (const QRectF &rect : changed)
+        m_requested |= mapFromScene(rect).boundingRect().adjusted(-2, -2, 2, 2);
+    if (!m_requested.isEmpty())
+        RequestPacedFrame();
+}
+
+void TStage::RequestPacedFrame()
+{
     if (m_frameTimer.isActive())
         return;
     // A held button drives the view (a drag, a slider); what moves on its own moves slower.
@@ -53,9 +72,15 @@ void TStage::RequestFrame()
         QGuiApplication::mouseButtons() != Qt::NoButton ? FrameIntervalMs : AnimationFrameIntervalMs;
     const qint64 since = m_sinceFrame.isValid() ? m_sinceFrame.elapsed() : interval;
     if (since >= interval)
-        viewport()->update();
+        PaintRequested();
     else
         m_frameTimer.start(int(interval - since));
+}
+
+void TStage::PaintRequested()
+{
+    viewport()->update(m_requested);
+    m_requested = QRect();
 }
 
 void TStage::SetBackgroundRenderer(TBackgroundRenderer renderer)
@@ -66,8 +91,7 @@ void TStage::SetBackgroundRenderer(TBackgroundRenderer renderer)
 
 void TStage::drawBackground(QPainter *painter, const QRectF &rect)
 {
-    if (rect.contains(sceneRect()))
-        m_sinceFrame.start();
+    m_sinceFrame.start();
     if (m_renderer)
         m_renderer(painter, rect);
     else

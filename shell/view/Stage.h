@@ -31,10 +31,11 @@ public:
     // only what they cover); the painter is clipped to it.
     void SetBackgroundRenderer(TBackgroundRenderer renderer);
     bool IsPaced() const { return m_paced; }
-    // Asks for a new frame of the whole viewport. On the paced stage, requests coalesce into at
-    // most one frame per FrameIntervalMs while a mouse button is held, so that a drag cannot
-    // repaint the whole view more often, and per AnimationFrameIntervalMs otherwise (camera
-    // flights); a request after a quiet stretch is painted at once.
+    // Asks for a new frame of the whole viewport. On the paced stage, these requests and the
+    // changes of the items coalesce into at most one frame per FrameIntervalMs while a mouse
+    // button is held, so that a drag cannot repaint the view more often, and per
+    // AnimationFrameIntervalMs otherwise (camera flights, the sliding texts); a request after a
+    // quiet stretch is painted at once.
     void RequestFrame();
     static constexpr int FrameIntervalMs = 30;
     static constexpr int AnimationFrameIntervalMs = 50;
@@ -53,8 +54,12 @@ protected:
 
 private:
     QList<QGraphicsItem *> FocusChain() const;
+    void RequestFrame(const QList<QRectF> &changed);
+    void RequestPacedFrame();
+    void PaintRequested();
     TBackgroundRenderer m_renderer;
     bool m_paced;
+    QRect m_requested; // of the next paced frame
     QTimer m_frameTimer;
     QElapsedTimer m_sinceFrame;
 };
