@@ -1,6 +1,6 @@
 // The window side of the 3D tab's scene: building it, loading its textures, placing the bodies,
-// the globe's markers and ovals, the lighting modes, the zoom buttons and the drawing into the
-// tab's OpenGL stage.
+// the globe's markers and ovals, the lighting modes, the zoom buttons and the drawing of its
+// OpenGL frame into the tab's stage.
 #include "shell/TForm1.h"
 
 #include "scene/LaserShot.h"

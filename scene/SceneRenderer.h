@@ -1,7 +1,7 @@
 #pragma once
-// OpenGL 3.3 core renderer of a SceneState. Usable in any current context: a QOpenGLWidget's,
-// a QGraphicsView viewport's native painting, or an offscreen framebuffer. Create, use and
-// destroy it with the same context current.
+// OpenGL 3.3 core renderer of a SceneState. Usable in any current context, into any bound
+// framebuffer (the window's 3D frame, tests, snapshots). Create, use and destroy it with the
+// same context current.
 #include "scene/SceneView.h"
 #include <QOpenGLBuffer>
 #include <QOpenGLExtraFunctions>

@@ -20,8 +20,8 @@ namespace {
 constexpr QColor BarColor{0x4C, 0xB2, 0xF9, 102}; // xFF4CB2F9 at opacity 0.4
 constexpr int TickerDelayMs = 3000;
 constexpr int ChosenTimeRestMs = 500; // keys that rest this long have done stepping
-// Each move of the info line or the ticker paints a frame of the 3D view and composes the whole
-// window anew: the info line moves five times a second, the slower scroll of the ticker four.
+// Each move of the info line or the ticker repaints the strip it covers: the info line moves five
+// times a second, the slower scroll of the ticker four.
 constexpr int TextStepMs = 200;
 constexpr int TickerScrollStepMs = 250;
 

@@ -1,7 +1,7 @@
 #pragma once
 // A property animation that writes its property in steps of a fixed period instead of on every
-// animation tick, and always writes the end value. Text sliding over the OpenGL view repaints the
-// whole view on each write, so a few steps a second cost a fraction of the full rate.
+// animation tick, and always writes the end value. Each write of a sliding text repaints what it
+// covers, so a few steps a second cost a fraction of the full rate.
 #include <QPropertyAnimation>
 
 class TSteppedAnimation : public QPropertyAnimation {
