@@ -41,14 +41,10 @@ const QImage &SceneFrameCache::Frame(QSize pixelSize, const std::function<void(S
     m_framebuffer->bind();
     render(*m_renderer);
     QOpenGLFunctions *gl = m_gl.Context()->functions();
-    // Blended drawing leaves alpha below one; the window shows the frame opaque.
-    gl->glColorMask(GL_FALSE, GL_FALSE, GL_FALSE, GL_TRUE);
-    gl->glClearColor(0, 0, 0, 1);
-    gl->glClear(GL_COLOR_BUFFER_BIT);
-    gl->glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
     if (m_image.size() != pixelSize)
         m_image = QImage(pixelSize, QImage::Format_RGB32);
-    // BGRA bytes are Format_RGB32's layout; OpenGL's rows start at the bottom.
+    // BGRA bytes are Format_RGB32's layout (the renderer keeps alpha at one); OpenGL's rows
+    // start at the bottom.
     gl->glPixelStorei(GL_PACK_ALIGNMENT, 4);
     gl->glReadPixels(0, 0, pixelSize.width(), pixelSize.height(), GL_BGRA, GL_UNSIGNED_BYTE,
                      m_image.bits());

@@ -1,6 +1,7 @@
 // The globe scene drawn offscreen with OpenGL at fixed moments: day and night sides, city
 // lights, the oval around the magnetic pole and the sky spheres.
 #include "scene/OffscreenRender.h"
+#include "scene/SceneFrameCache.h"
 #include "support/GlobeFixture.h"
 #include <QDir>
 #include <QTest>
@@ -40,6 +41,7 @@ private Q_SLOTS:
     void skySpheresShowStars();
     void uploadedPicturesAreReleasedAndStayDrawn();
     void decodedTexturesLeaveTheGpuWhileHidden();
+    void windowFrameIsTheOffscreenPictureOpaque();
     void snapshots();
 
 private:
@@ -129,6 +131,48 @@ void GlobeRenderTest::sunLightsTheDaySideAndCitiesTheNightSide()
              qPrintable(QString::number(litNight, 16)));
     ShowNormalLit(f.scene);
     QCOMPARE(look(antisolar), nightWithCities);
+}
+
+// The frame the window paints comes from a context of its own and is read back by hand: the
+// same picture as the offscreen render, top row first, in the window's colours, fully opaque.
+void GlobeRenderTest::windowFrameIsTheOffscreenPictureOpaque()
+{
+    // Pictures of their own: the tests before may have released the shared ones.
+    GlobeFixture f = MakeGlobeFixture({NorthernWinterNight, {45, 15}, -10, 4}, FixtureTextures());
+    SceneRenderer offscreen;
+    const QImage expected =
+        RenderSceneImage(offscreen, f.scene.state, MakeGlobeView(f.rig, ImageSize), ImageSize, 0)
+            .convertToFormat(QImage::Format_RGB32);
+    QImage frame;
+    int renders = 0;
+    {
+        SceneFrameCache cache(SceneRenderer::UploadedImages::Keep);
+        const auto render = [&](SceneRenderer &frameRenderer) {
+            ++renders;
+            frameRenderer.Render(f.scene.state, MakeGlobeView(f.rig, ImageSize), ImageSize);
+        };
+        frame = cache.Frame(ImageSize, render);
+        QCOMPARE(cache.Frame(ImageSize, render).constBits(), frame.constBits());
+        QCOMPARE(renders, 1);
+        cache.Invalidate();
+        cache.Frame(ImageSize, render);
+        QCOMPARE(renders, 2);
+    }
+    QVERIFY(gl.MakeCurrent());
+    QCOMPARE(frame.format(), QImage::Format_RGB32);
+    QCOMPARE(frame.size(), ImageSize);
+    int opaque = 0, different = 0;
+    for (int y = 0; y < frame.height(); ++y) {
+        const auto *row = reinterpret_cast<const QRgb *>(frame.constScanLine(y));
+        for (int x = 0; x < frame.width(); ++x) {
+            opaque += qAlpha(row[x]) == 255;
+            const QRgb a = row[x], b = expected.pixel(x, y);
+            different += std::max({std::abs(qRed(a) - qRed(b)), std::abs(qGreen(a) - qGreen(b)),
+                                   std::abs(qBlue(a) - qBlue(b))}) > 2;
+        }
+    }
+    QCOMPARE(opaque, frame.width() * frame.height());
+    QCOMPARE(different, 0);
 }
 
 void GlobeRenderTest::ovalShowsAroundTheMagneticPole()
