@@ -141,6 +141,39 @@ private Q_SLOTS:
         QCOMPARE(form.Camera.Rig.z, -5.5);
     }
 
+    // What a click on a zoom button changes is on screen with the next paced frame: the globe's
+    // middle looks the same as after a render from scratch.
+    void zoomClicksShowTheNewSceneAtOnce()
+    {
+        TForm1 &form = Form();
+        QTRY_VERIFY_WITH_TIMEOUT(!form.FloatAnimationZ->state(), 3000);
+        form.TickTimer->stop();
+        form.SetCameraZ(-20);
+        QWidget *viewport = form.GlobeView->viewport();
+        QScreen *screen = form.windowHandle()->screen();
+        const QRect middle(viewport->width() / 2 - 40, viewport->height() / 2 - 40, 80, 80);
+        const auto shot = [&] {
+            const QPoint origin = viewport->mapToGlobal(middle.topLeft());
+            return screen->grabWindow(0, origin.x(), origin.y(), middle.width(), middle.height())
+                .toImage()
+                .convertToFormat(QImage::Format_RGB32);
+        };
+        const QImage far = shot();
+        for (int i = 0; i < 3; ++i) {
+            const double z = form.Camera.Rig.z;
+            Click(m_fx.Item("Image3"));
+            QVERIFY(form.Camera.Rig.z > z);
+            QTest::qWait(300);
+            const QImage seen = shot();
+            QSignalSpy frames(&form, &TForm1::SceneFrameDrawn);
+            form.Repaint3D();
+            QVERIFY(frames.wait(3000));
+            QTest::qWait(100);
+            QCOMPARE(seen, shot());
+        }
+        QVERIFY(shot() != far);
+    }
+
     void pinchSetsTheWheelStep()
     {
         TForm1 &form = Form();
