@@ -53,11 +53,12 @@ void TForm1::CreateSceneElements()
     using TDrawnMarkers = std::tuple<bool, TGlobeMarkerInput, std::vector<TMarkerLine>>;
     GlobeView->SetBackgroundRenderer([this, drawn = std::optional<TDrawnMarkers>()](
                                          QPainter *painter, const QRectF &rect) mutable {
-        painter->fillRect(rect, Qt::black);
         // The viewport paints once as the window is laid out for showing, before the scene has
         // its textures and bodies; that frame would never be seen.
-        if (Cycle.StartPhase < 0)
+        if (Cycle.StartPhase < 0) {
+            painter->fillRect(rect, Qt::black);
             return;
+        }
         if (!GlobeFrame)
             GlobeFrame = std::make_shared<SceneFrameCache>(SceneRenderer::UploadedImages::Release);
         // The markers follow their sources, which change without a call to Repaint3D; a part
@@ -78,8 +79,10 @@ void TForm1::CreateSceneElements()
             renderer.Render(Globe.state, CameraView(), pixels);
             drawn = markers;
         });
-        painter->drawImage(rect, frame,
-                           QRectF(rect.topLeft() * ratio, rect.size() * ratio));
+        if (frame.isNull())
+            painter->fillRect(rect, Qt::black);
+        else
+            painter->drawImage(rect, frame, QRectF(rect.topLeft() * ratio, rect.size() * ratio));
         Q_EMIT SceneFrameDrawn();
     });
 

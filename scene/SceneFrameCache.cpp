@@ -13,15 +13,14 @@ SceneFrameCache::~SceneFrameCache()
 
 bool SceneFrameCache::MakeCurrent()
 {
-    return m_created && m_gl.MakeCurrent();
+    return m_renderer && m_gl.MakeCurrent();
 }
 
 bool SceneFrameCache::Prepare()
 {
     if (!m_tried) {
         m_tried = true;
-        m_created = m_gl.Create();
-        if (m_created)
+        if (m_gl.Create())
             m_renderer = std::make_unique<SceneRenderer>(m_uploaded);
     }
     return MakeCurrent();

@@ -35,8 +35,7 @@ private:
 
     SceneRenderer::UploadedImages m_uploaded;
     OffscreenGL m_gl;
-    bool m_tried = false;
-    bool m_created = false;
+    bool m_tried = false; // to make the context; m_renderer exists once it was made
     std::unique_ptr<SceneRenderer> m_renderer;
     std::unique_ptr<QOpenGLFramebufferObject> m_framebuffer;
     QImage m_image;

@@ -2,7 +2,7 @@
 // One tab's stage: a graphics view on its own scene, whose scene rectangle is the viewport
 // (one scene unit = one layout unit). The background is drawn by a settable renderer, under
 // the 2D items; the 3D tab's renderer paints the 3D view's frame there, and that stage paces
-// its whole-view frames.
+// its frames.
 #include <QElapsedTimer>
 #include <QGraphicsView>
 #include <QTimer>

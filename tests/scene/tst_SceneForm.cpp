@@ -26,6 +26,16 @@ void Wheel(QWidget *viewport, QPoint at, int delta, int sideways = 0)
     QCoreApplication::sendEvent(viewport, &event);
 }
 
+// What the screen shows of `part` of a widget (widget coordinates).
+QImage OnScreen(QWidget *widget, QRect part)
+{
+    const QPoint origin = widget->mapToGlobal(part.topLeft());
+    return widget->window()->windowHandle()->screen()
+        ->grabWindow(0, origin.x(), origin.y(), part.width(), part.height())
+        .toImage()
+        .convertToFormat(QImage::Format_RGB32);
+}
+
 // A quiet point of the 3D view, away from the buttons and texts.
 QPoint Empty(TStage *stage)
 {
@@ -150,14 +160,8 @@ private Q_SLOTS:
         form.TickTimer->stop();
         form.SetCameraZ(-20);
         QWidget *viewport = form.GlobeView->viewport();
-        QScreen *screen = form.windowHandle()->screen();
         const QRect middle(viewport->width() / 2 - 40, viewport->height() / 2 - 40, 80, 80);
-        const auto shot = [&] {
-            const QPoint origin = viewport->mapToGlobal(middle.topLeft());
-            return screen->grabWindow(0, origin.x(), origin.y(), middle.width(), middle.height())
-                .toImage()
-                .convertToFormat(QImage::Format_RGB32);
-        };
+        const auto shot = [&] { return OnScreen(viewport, middle); };
         const QImage far = shot();
         for (int i = 0; i < 3; ++i) {
             const double z = form.Camera.Rig.z;
@@ -257,13 +261,7 @@ private Q_SLOTS:
         // The start's hint slides by over the status line first.
         QTRY_VERIFY_WITH_TIMEOUT(!form.InfoLineBar->isVisible(), 15000);
         QWidget *viewport = form.GlobeView->viewport();
-        QScreen *screen = form.windowHandle()->screen();
-        const auto shot = [&] {
-            const QPoint origin = viewport->mapToGlobal(QPoint(0, 0));
-            return screen->grabWindow(0, origin.x(), origin.y(), viewport->width(), viewport->height())
-                .toImage()
-                .convertToFormat(QImage::Format_RGB32);
-        };
+        const auto shot = [&] { return OnScreen(viewport, viewport->rect()); };
         QSignalSpy frames(&form, &TForm1::SceneFrameDrawn);
         form.Repaint3D();
         QVERIFY(frames.wait(3000));
@@ -322,11 +320,8 @@ private Q_SLOTS:
         TForm1 &form = Form();
         QTRY_VERIFY_WITH_TIMEOUT(!form.FloatAnimationZ->state(), 3000);
         QTest::qWait(100);
-        QScreen *screen = form.windowHandle()->screen();
-        const QPoint origin = form.GlobeView->viewport()->mapToGlobal(QPoint(0, 0));
-        const QSize size = form.GlobeView->viewport()->size();
-        const QImage shot =
-            screen->grabWindow(0, origin.x(), origin.y(), size.width(), size.height()).toImage();
+        QWidget *viewport = form.GlobeView->viewport();
+        const QImage shot = OnScreen(viewport, viewport->rect());
         const QString folder = qEnvironmentVariable("VELKARO_SNAPSHOT_DIR");
         if (!folder.isEmpty())
             shot.save(folder + "/window-3d.png");
