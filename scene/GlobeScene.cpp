@@ -169,6 +169,7 @@ TGlobeScene BuildGlobeScene(const TSceneTextures &tex)
                               Lit(Qt::white, Argb(0xFF303030), 1, tex.earthDay), GlobeScale);
     SceneMaterial cities = Lit(Qt::yellow, Argb(0xFFFFA500), 30, tex.earthNight);
     cities.mode = ShadeMode::NightLights;
+    cities.color = QColor(255, 246, 191); // the mean colour of the lights on the night map
     // The globe answers hit tests too, so it hides the click spheres of bodies behind it.
     b[id.sphereEarth].hitTest = true;
     id.night = b.Sphere("Night", id.sphereEarth, cities);

@@ -1,5 +1,6 @@
 #include "scene/SceneRenderer.h"
 #include <algorithm>
+#include <cmath>
 #include <malloc.h>
 #include <unordered_set>
 
@@ -61,7 +62,7 @@ in vec3 vLight;
 in vec3 vShine;
 in float vNight;
 uniform sampler2D uTexture;
-uniform sampler2D uLayerTexture;
+uniform sampler2D uLayerTexture; // coverage in red
 uniform vec3 uLayerTint;
 uniform float uLayerOpacity;
 uniform vec4 uColor;
@@ -76,8 +77,8 @@ void main() {
 #if LIT
     vec3 rgb = tex.rgb * vLight + vShine;
 #if LAYER
-    vec4 lights = texture(uLayerTexture, vUv);
-    rgb = mix(rgb, min(2.0 * lights.rgb, 1.0) * uLayerTint, lights.a * vNight * uLayerOpacity);
+    float lights = texture(uLayerTexture, vUv).r;
+    rgb = mix(rgb, lights * uLayerTint, lights * vNight * uLayerOpacity);
 #endif
     fragColor = vec4(rgb, tex.a * uOpacity);
 #else
@@ -110,25 +111,54 @@ QVector3D Rgb(const QColor &c)
 
 constexpr int FloatsPerVertex = 8;
 
-// A software renderer keeps its textures in the process's memory: pictures without alpha and
-// without mipmaps (the sky spheres, drawn magnified) go to the GPU at 16 bits a pixel. The
-// mipmapped ones stay at 32: the software renderer takes long to build its first code that
-// samples 16-bit mipmaps, which would hold up the first frame.
-std::unique_ptr<QOpenGLTexture> Upload(const QImage &image, bool mipmaps)
+// A layer's light as one channel: a pixel lights its place by its alpha and its brightness
+// (doubled, to full at half), so the layer's glow is their product, the square of this.
+QImage Coverage(const QImage &image)
 {
-    const bool packed = !mipmaps && !image.hasAlphaChannel();
-    const QImage pixels =
-        image.convertToFormat(packed ? QImage::Format_RGB16 : QImage::Format_RGBA8888);
+    const QImage argb = image.convertToFormat(QImage::Format_ARGB32);
+    QImage coverage(argb.size(), QImage::Format_Grayscale8);
+    for (int y = 0; y < argb.height(); ++y) {
+        const auto *in = reinterpret_cast<const QRgb *>(argb.constScanLine(y));
+        uchar *out = coverage.scanLine(y);
+        for (int x = 0; x < argb.width(); ++x) {
+            const QRgb p = in[x];
+            const int bright = std::min(2 * std::max({qRed(p), qGreen(p), qBlue(p)}), 255);
+            out[x] = uchar(std::lround(std::sqrt(double(qAlpha(p) * bright))));
+        }
+    }
+    return coverage;
+}
+
+// A software renderer keeps its textures in the process's memory: pictures without alpha go
+// to the GPU at 16 bits a pixel, a layer's coverage at 8. The mipmaps are made here: the
+// software renderer would first build code to make them, for every pixel format.
+std::unique_ptr<QOpenGLTexture> Upload(const QImage &image, bool mipmaps, bool coverage)
+{
+    const bool packed = !coverage && !image.hasAlphaChannel();
+    const QImage::Format layout = coverage ? QImage::Format_Grayscale8
+                                  : packed ? QImage::Format_RGB16
+                                           : QImage::Format_RGBA8888;
     auto texture = std::make_unique<QOpenGLTexture>(QOpenGLTexture::Target2D);
-    texture->setFormat(packed ? QOpenGLTexture::R5G6B5 : QOpenGLTexture::RGBA8_UNorm);
-    texture->setSize(pixels.width(), pixels.height());
-    texture->setMipLevels(mipmaps ? texture->maximumMipLevels() : 1);
+    texture->setAutoMipMapGenerationEnabled(false);
+    texture->setFormat(coverage ? QOpenGLTexture::R8_UNorm
+                       : packed ? QOpenGLTexture::R5G6B5
+                                : QOpenGLTexture::RGBA8_UNorm);
+    texture->setSize(image.width(), image.height());
+    const int levels = mipmaps ? texture->maximumMipLevels() : 1;
+    texture->setMipLevels(levels);
     texture->allocateStorage();
-    texture->setData(packed ? QOpenGLTexture::RGB : QOpenGLTexture::RGBA,
-                     packed ? QOpenGLTexture::UInt16_R5G6B5 : QOpenGLTexture::UInt8,
-                     pixels.constBits());
-    if (mipmaps)
-        texture->generateMipMaps();
+    const QOpenGLTexture::PixelFormat format = coverage ? QOpenGLTexture::Red
+                                               : packed ? QOpenGLTexture::RGB
+                                                        : QOpenGLTexture::RGBA;
+    const QOpenGLTexture::PixelType type =
+        packed ? QOpenGLTexture::UInt16_R5G6B5 : QOpenGLTexture::UInt8;
+    QImage level = coverage ? Coverage(image) : image;
+    for (int i = 0; i < levels; ++i) {
+        if (i > 0)
+            level = level.scaled(std::max(1, level.width() / 2), std::max(1, level.height() / 2),
+                                 Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+        texture->setData(i, format, type, level.convertToFormat(layout).constBits());
+    }
     return texture;
 }
 
@@ -208,14 +238,14 @@ SceneRenderer::GpuMesh &SceneRenderer::MeshFor(const SceneMesh &mesh)
     return *slot;
 }
 
-QOpenGLTexture *SceneRenderer::TextureFor(const SceneTexture &texture, bool mipmaps)
+QOpenGLTexture *SceneRenderer::TextureFor(const SceneTexture &texture, bool mipmaps, bool coverage)
 {
-    GpuTexture &slot = textures[{texture.id(), mipmaps}];
+    GpuTexture &slot = textures[{texture.id(), mipmaps, coverage}];
     if (slot.texture)
         return slot.texture.get();
     const QImage image = texture.image();
     if (!image.isNull()) {
-        slot.texture = Upload(image, mipmaps);
+        slot.texture = Upload(image, mipmaps, coverage);
         // One mipmap level per pixel: as smooth on the spheres as blending two, at half the cost.
         slot.texture->setMinMagFilters(
             mipmaps ? QOpenGLTexture::LinearMipMapNearest : QOpenGLTexture::Linear,
@@ -262,7 +292,7 @@ void SceneRenderer::Draw(const SceneState &scene, const DrawItem &item, const Sc
     QOpenGLTexture *texture = m.texture.isNull() ? nullptr : TextureFor(m.texture, m.mipmaps);
     const SceneNode *layer = item.layer >= 0 ? &scene[item.layer] : nullptr;
     QOpenGLTexture *layerTexture =
-        lit && layer ? TextureFor(layer->material.texture, layer->material.mipmaps) : nullptr;
+        lit && layer ? TextureFor(layer->material.texture, layer->material.mipmaps, true) : nullptr;
     if (!layerTexture)
         layer = nullptr;
     QOpenGLShaderProgram &program = ProgramFor(lit, texture != nullptr, lit && layer);
@@ -284,10 +314,11 @@ void SceneRenderer::Draw(const SceneState &scene, const DrawItem &item, const Sc
     if (texture)
         texture->bind(0);
     if (lit && layer) {
-        // Night lights warmed by the layer's diffuse colour.
+        // Night lights of the layer's colour, warmed by its diffuse colour.
         program.setUniformValue("uLayerTexture", 1);
-        program.setUniformValue("uLayerTint", QVector3D(0.5f, 0.5f, 0.5f) +
-                                                  0.5f * Rgb(layer->material.diffuse));
+        program.setUniformValue("uLayerTint", (QVector3D(0.5f, 0.5f, 0.5f) +
+                                               0.5f * Rgb(layer->material.diffuse)) *
+                                                  Rgb(layer->material.color));
         program.setUniformValue("uLayerOpacity", layer->opacity);
         layerTexture->bind(1);
     }
@@ -342,8 +373,9 @@ void SceneRenderer::DropUnused(const SceneState &scene)
         const SceneTexture &texture = node.material.texture;
         if (!texture.CanDecode() || shown.contains(texture.id()))
             continue;
-        for (const bool mipmaps : {false, true})
-            releasedImages |= textures.erase({texture.id(), mipmaps}) > 0;
+        releasedImages |= std::erase_if(textures, [&](const auto &entry) {
+                              return entry.first.texture == texture.id();
+                          }) > 0;
         if (uploaded == UploadedImages::Release)
             releasedImages |= texture.ReleaseImage();
     }

@@ -48,12 +48,14 @@ private:
     struct TextureKey {
         std::uint64_t texture;
         bool mipmaps;
+        bool coverage; // one channel: how much of a layer's light covers each texel
         bool operator==(const TextureKey &) const = default;
     };
     struct TextureKeyHash {
         size_t operator()(const TextureKey &k) const
         {
-            return std::hash<std::uint64_t>()(k.texture) ^ size_t(k.mipmaps);
+            return std::hash<std::uint64_t>()(k.texture) ^ size_t(k.mipmaps) ^
+                   (size_t(k.coverage) << 1);
         }
     };
     struct DrawItem {
@@ -72,7 +74,7 @@ private:
     void Initialize();
     QOpenGLShaderProgram &ProgramFor(bool lit, bool textured, bool layer);
     GpuMesh &MeshFor(const SceneMesh &mesh);
-    QOpenGLTexture *TextureFor(const SceneTexture &texture, bool mipmaps);
+    QOpenGLTexture *TextureFor(const SceneTexture &texture, bool mipmaps, bool coverage = false);
     void Draw(const SceneState &scene, const DrawItem &item, const SceneView &view,
               const FrameLights &lights);
     void DrawLines(const SceneLineList &lines, const QMatrix4x4 &world, const SceneView &view);

@@ -5,6 +5,7 @@
 #include "support/GlobeFixture.h"
 #include <QDir>
 #include <QTest>
+#include <optional>
 
 namespace {
 
@@ -37,6 +38,8 @@ private Q_SLOTS:
     void initTestCase();
     void cleanupTestCase();
     void sunLightsTheDaySideAndCitiesTheNightSide();
+    void nightLightsFollowTheMapsAlphaAndBrightness();
+    void minifiedTexturesShowTheirAverage();
     void ovalShowsAroundTheMagneticPole();
     void skySpheresShowStars();
     void uploadedPicturesAreReleasedAndStayDrawn();
@@ -135,6 +138,54 @@ void GlobeRenderTest::sunLightsTheDaySideAndCitiesTheNightSide()
 
 // The frame the window paints comes from a context of its own and is read back by hand: the
 // same picture as the offscreen render, top row first, in the window's colours, fully opaque.
+void GlobeRenderTest::nightLightsFollowTheMapsAlphaAndBrightness()
+{
+    const auto nightSide = [&](std::optional<QRgb> lights) {
+        TSceneTextures plain = textures;
+        plain.earthDay = Uniform(0xFF808080);
+        if (lights)
+            plain.earthNight = Uniform(*lights);
+        GlobeFixture f = MakeGlobeFixture({NorthernWinterNight, {0, 0}, -10}, plain);
+        HideMarkers(f);
+        f.scene.state[f.scene.ids.night].visible = lights.has_value();
+        const TGeoPoint subsolar = GeoPointOfDirection(f.markers.ball3);
+        AimAt(f.rig, {-subsolar.latitude, subsolar.longitude - 180});
+        ApplyCameraRig(f.scene, f.rig);
+        return CentrePixel(f);
+    };
+    const QRgb dark = nightSide(std::nullopt);
+    // Transparent places and black ones light nothing; the rest by alpha and brightness.
+    QCOMPARE(nightSide(0x00FFFFFF), dark);
+    QCOMPARE(nightSide(0xFF000000), dark);
+    const QRgb half = nightSide(0x80404040), full = nightSide(0xFFFFFFFF);
+    QVERIFY2(qRed(half) > qRed(dark) + 40 && qRed(half) < qRed(full) - 40,
+             qPrintable(QString("%1 %2 %3").arg(dark, 0, 16).arg(half, 0, 16).arg(full, 0, 16)));
+    QVERIFY(qRed(full) > 200 && qBlue(full) < qRed(full) - 50);
+}
+
+void GlobeRenderTest::minifiedTexturesShowTheirAverage()
+{
+    // Columns of black and white, too fine for the screen: the globe shows their grey.
+    QImage stripes(2048, 1024, QImage::Format_RGB32);
+    for (int x = 0; x < stripes.width(); ++x)
+        for (int y = 0; y < stripes.height(); ++y)
+            stripes.setPixel(x, y, x % 2 ? 0xFFFFFFFF : 0xFF000000);
+    for (const bool alpha : {false, true}) {
+        TSceneTextures own = textures;
+        own.earthDay = alpha ? stripes.convertToFormat(QImage::Format_ARGB32) : stripes;
+        GlobeFixture f = MakeGlobeFixture({NorthernWinterNight, {0, 0}, -10}, own);
+        HideMarkers(f);
+        ShowAllLit(f.scene, false);
+        const QImage image = Render(f);
+        for (int y = -10; y < 10; ++y)
+            for (int x = -10; x < 10; ++x) {
+                const QRgb c = image.pixel(ImageSize.width() / 2 + x, ImageSize.height() / 2 + y);
+                QVERIFY2(qGray(c) > 100 && qGray(c) < 156,
+                         qPrintable(QString("alpha %1: %2").arg(alpha).arg(c, 0, 16)));
+            }
+    }
+}
+
 void GlobeRenderTest::windowFrameIsTheOffscreenPictureOpaque()
 {
     // Pictures of their own: the tests before may have released the shared ones.
