@@ -1,5 +1,6 @@
 #include "core/DataFolder.h"
 
+#include "core/BuiltInFile.h"
 #include "core/DataFileIO.h"
 
 #include <QDir>
@@ -29,8 +30,8 @@ bool InstallBytes(const QString &path, const QString &resource)
 {
     if (!NeedsInstall(path))
         return true;
-    QFile source(resource);
-    return source.open(QIODevice::ReadOnly) && WriteBytesFile(path, source.readAll());
+    const std::optional<QByteArray> bytes = ReadBuiltInFile(resource);
+    return bytes && WriteBytesFile(path, *bytes);
 }
 
 constexpr int HelpFigureCount = 18;

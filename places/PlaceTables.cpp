@@ -1,6 +1,6 @@
 #include "places/PlaceTables.h"
 
-#include <QFile>
+#include "core/BuiltInFile.h"
 
 QStringList ParseZoneList(const QByteArray &zones)
 {
@@ -13,10 +13,10 @@ QStringList ParseZoneList(const QByteArray &zones)
 
 QByteArray PlaceTable(const QString &name)
 {
-    QFile file(QStringLiteral(":/places/") + name);
-    if (!file.open(QIODevice::ReadOnly))
+    const std::optional<QByteArray> bytes = ReadBuiltInFile(QStringLiteral(":/places/") + name);
+    if (!bytes)
         qFatal("missing place table %s", qPrintable(name));
-    return file.readAll();
+    return *bytes;
 }
 
 const QStringList &BuiltInZones()

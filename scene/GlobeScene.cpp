@@ -1,4 +1,5 @@
 #include "scene/GlobeScene.h"
+#include "core/BuiltInFile.h"
 #include "scene/SceneView.h"
 #include <QDir>
 #include <QFileInfo>
@@ -136,7 +137,8 @@ QImage DecodeTextureFile(const QString &file)
     // A FIFO or device in place of the file would hold the decoder (and the start) up.
     QImage image = QFileInfo(file).isFile() ? QImage(file) : QImage();
     if (image.isNull())
-        image = QImage(":/" + QFileInfo(file).fileName());
+        image = QImage::fromData(
+            ReadBuiltInFile(":/" + QFileInfo(file).fileName()).value_or(QByteArray()));
     return image;
 }
 

@@ -1,4 +1,5 @@
 // Installing the data folder, and reading and writing its files.
+#include "core/BuiltInFile.h"
 #include "core/DataFileIO.h"
 #include "core/DataFolder.h"
 #include "support/DataFileBytes.h"
@@ -81,6 +82,18 @@ private Q_SLOTS:
         QCOMPARE(second.Sites.size(), std::size_t(1));
         QCOMPARE(second.Sites[0].Name, QString("Tromsø"));
         QCOMPARE(second.Sites[0].ViewAltitude, -12.0);
+    }
+
+    void builtInFilesReadAlikeAfterTheirPagesWentBack()
+    {
+        // The pages let go after the first read come back from the program's file.
+        for (const QString resource : {":/places/TOWNS.tsv", ":/EarthMap_2048x1024.png"}) {
+            const std::optional<QByteArray> first = ReadBuiltInFile(resource);
+            QVERIFY(first && first->size() > 1000000);
+            QCOMPARE(ReadBuiltInFile(resource), first);
+            QCOMPARE(FileBytes(resource), *first);
+        }
+        QVERIFY(!ReadBuiltInFile(":/no such file"));
     }
 
     void texturesAreWrittenOnlyWhenMissing()
