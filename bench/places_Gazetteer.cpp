@@ -28,7 +28,8 @@ BENCHMARK(BM_LoadZoneGrid)->Unit(benchmark::kMillisecond);
 // A search over the whole gazetteer, for a rare name and for a short prefix with many matches.
 static void BM_SearchPlaces(benchmark::State &state, const char *text)
 {
-    const TGazetteer &gazetteer = BuiltInGazetteer();
+    const std::shared_ptr<const TGazetteer> held = BuiltInGazetteer();
+    const TGazetteer &gazetteer = *held;
     for (auto _ : state)
         benchmark::DoNotOptimize(SearchPlaces(gazetteer, text, 20));
 }

@@ -24,7 +24,8 @@ CliJson Search(const CliArgs &args, const QStringList &words)
     const int limit = args.has("--limit") ? args.integer("--limit") : 10;
     if (limit < 1)
         throw CliUsageError("--limit: at least 1");
-    const TGazetteer &gazetteer = BuiltInGazetteer();
+    const std::shared_ptr<const TGazetteer> held = BuiltInGazetteer();
+    const TGazetteer &gazetteer = *held;
     CliArray places;
     for (const TPlace *place : SearchPlaces(gazetteer, text, limit))
         places.append(CliObject{{"name", place->Name},

@@ -5,7 +5,9 @@
 #include <QLocale>
 #include <charconv>
 #include <cmath>
+#include <malloc.h>
 #include <map>
+#include <mutex>
 #include <optional>
 
 namespace {
@@ -95,10 +97,22 @@ TGazetteer ParseGazetteer(const QStringList &zones, const QByteArray &towns)
     return gazetteer;
 }
 
-const TGazetteer &BuiltInGazetteer()
+std::shared_ptr<const TGazetteer> BuiltInGazetteer()
 {
-    static const TGazetteer gazetteer =
-        ParseGazetteer(BuiltInZones(), PlaceTable(QStringLiteral("TOWNS.tsv")));
+    static std::mutex mutex;
+    static std::weak_ptr<const TGazetteer> shared;
+    const std::lock_guard lock(mutex);
+    std::shared_ptr<const TGazetteer> gazetteer = shared.lock();
+    if (!gazetteer) {
+        // Its many small strings leave holes in the heap; trimming gives their pages back.
+        gazetteer = std::shared_ptr<const TGazetteer>(
+            new TGazetteer(ParseGazetteer(BuiltInZones(), PlaceTable(QStringLiteral("TOWNS.tsv")))),
+            [](const TGazetteer *gone) {
+                delete gone;
+                malloc_trim(0);
+            });
+        shared = gazetteer;
+    }
     return gazetteer;
 }
 

@@ -4,6 +4,7 @@
 #include <QByteArray>
 #include <QString>
 #include <QStringList>
+#include <memory>
 #include <vector>
 
 struct TPlace {
@@ -26,8 +27,9 @@ struct TGazetteer {
 // zone that is not in the list, are skipped.
 TGazetteer ParseGazetteer(const QStringList &zones, const QByteArray &towns);
 
-// The built-in gazetteer, read from the resources on first use (thread-safe).
-const TGazetteer &BuiltInGazetteer();
+// The built-in gazetteer, read from the resources while anyone holds it, and let go with the
+// last holder (thread-safe).
+std::shared_ptr<const TGazetteer> BuiltInGazetteer();
 
 // The country's English name for a code ("NO" → "Norway"); the code itself when unknown.
 QString CountryName(const QString &code);

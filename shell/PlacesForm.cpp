@@ -36,11 +36,10 @@ TTextItem *AddSiteButton(TStage *stage, const QString &name)
 }
 
 // The largest town of the system's time zone, named after the zone's city when one is.
-QString GuessFromSystemZone()
+QString GuessFromSystemZone(const TGazetteer &gazetteer)
 {
     const QString zone = QString::fromLatin1(QTimeZone::systemTimeZoneId());
     const QString city = zone.section(u'/', -1).replace(u'_', u' ');
-    const TGazetteer &gazetteer = BuiltInGazetteer();
     const TPlace *largest = nullptr;
     for (const TPlace &place : gazetteer.Places) {
         if (gazetteer.ZoneOf(place) != zone)
@@ -93,7 +92,8 @@ void TForm1::CreatePlaceElements()
                 return;
             OpenSiteEditor();
             SiteEditor->setWindowTitle("Where are you?");
-            SiteEditor->SetSearchText(GuessFromSystemZone());
+            // The editor's search takes the same gazetteer, still held here.
+            SiteEditor->SetSearchText(GuessFromSystemZone(*BuiltInGazetteer()));
         };
         connect(this, &TForm1::SceneFrameDrawn, this, ask, Qt::ConnectionType(Qt::QueuedConnection | Qt::SingleShotConnection));
         QTimer::singleShot(1000, this, ask);

@@ -168,8 +168,9 @@ void TSiteEditor::Search(const QString &text)
         else
             m_message->setText(typed.Error);
     } else {
-        const TGazetteer &gazetteer = BuiltInGazetteer();
-        for (const TPlace *place : SearchPlaces(gazetteer, text, ResultCount))
+        if (!m_gazetteer)
+            m_gazetteer = BuiltInGazetteer();
+        for (const TPlace *place : SearchPlaces(*m_gazetteer, text, ResultCount))
             m_results.push_back({place->Name, CountryName(place->Country), place->Latitude, place->Longitude});
         if (m_results.empty() && !text.trimmed().isEmpty())
             m_message->setText("No town of that name.");

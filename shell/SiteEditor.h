@@ -5,9 +5,11 @@
 #include "places/ClockOrder.h"
 
 #include <QDialog>
+#include <memory>
 #include <optional>
 #include <vector>
 
+struct TGazetteer;
 class QLabel;
 class QLineEdit;
 class QListWidget;
@@ -47,6 +49,7 @@ private:
     };
     TSiteList m_sites;
     std::vector<TPoint> m_results;
+    std::shared_ptr<const TGazetteer> m_gazetteer; // from the first search on, while open
     std::optional<TPoint> m_picked;
     QLineEdit *m_search = nullptr;
     QListWidget *m_resultList = nullptr;

@@ -18,7 +18,8 @@ class PlaceSearchTest : public QObject {
 private slots:
     void tableIsCompleteAndConsistent()
     {
-        const TGazetteer &gazetteer = BuiltInGazetteer();
+        const std::shared_ptr<const TGazetteer> held = BuiltInGazetteer();
+        const TGazetteer &gazetteer = *held;
         QVERIFY(gazetteer.Places.size() > 45000);
         int previousPopulation = INT_MAX;
         for (const TPlace &place : gazetteer.Places) {
@@ -29,6 +30,18 @@ private slots:
         }
         for (const QString &zone : gazetteer.Zones)
             QVERIFY2(QTimeZone(zone.toLatin1()).isValid(), qPrintable(zone));
+    }
+
+    void builtInGazetteerIsSharedWhileHeldAndLetGoAfter()
+    {
+        std::weak_ptr<const TGazetteer> seen;
+        {
+            const std::shared_ptr<const TGazetteer> first = BuiltInGazetteer();
+            QCOMPARE(BuiltInGazetteer(), first);
+            seen = first;
+        }
+        QVERIFY(seen.expired());
+        QVERIFY(BuiltInGazetteer()->Places.size() > 45000);
     }
 
     void rowsThatDoNotParseAreSkipped()
@@ -68,7 +81,7 @@ private slots:
     {
         QFETCH(QString, text);
         QFETCH(QString, first);
-        const QStringList names = Names(SearchPlaces(BuiltInGazetteer(), text, 5));
+        const QStringList names = Names(SearchPlaces(*BuiltInGazetteer(), text, 5));
         QVERIFY2(!names.isEmpty() && names.first() == first, qPrintable(names.join(" | ")));
     }
 

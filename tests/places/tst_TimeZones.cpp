@@ -33,7 +33,8 @@ private slots:
     void townsMostlyFallInTheirOwnZone()
     {
         // The grid is coarser than the towns' own look-ups; only towns near a border differ.
-        const TGazetteer &gazetteer = BuiltInGazetteer();
+        const std::shared_ptr<const TGazetteer> held = BuiltInGazetteer();
+        const TGazetteer &gazetteer = *held;
         int differ = 0;
         for (const TPlace &place : gazetteer.Places)
             differ += TimeZoneAt(place.Latitude, place.Longitude) != gazetteer.ZoneOf(place);
