@@ -1,6 +1,7 @@
 #include "scene/SceneFrameCache.h"
 
 #include <QOpenGLFunctions>
+#include <malloc.h>
 
 SceneFrameCache::~SceneFrameCache()
 {
@@ -9,6 +10,15 @@ SceneFrameCache::~SceneFrameCache()
     m_framebuffer.reset();
     m_renderer.reset();
     m_gl.Context()->doneCurrent();
+}
+
+void SceneFrameCache::Release()
+{
+    m_valid = false;
+    m_image = QImage();
+    if (m_framebuffer && MakeCurrent())
+        m_framebuffer.reset();
+    malloc_trim(0); // both were larger than the heap's holes around them
 }
 
 bool SceneFrameCache::MakeCurrent()

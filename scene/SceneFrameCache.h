@@ -19,6 +19,10 @@ public:
 
     // The next Frame renders the scene again.
     void Invalidate() { m_valid = false; }
+    // Lets the frame and its framebuffer go while the view is not shown; the next Frame renders
+    // the scene into a new one.
+    void Release();
+    bool HoldsFrame() const { return !m_image.isNull() || m_framebuffer; }
 
     // The frame at pixelSize (opaque, top row first); render() draws the whole scene with the
     // renderer first when the frame is out of date or of another size. Null when the platform

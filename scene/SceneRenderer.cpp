@@ -123,7 +123,8 @@ QImage Coverage(const QImage &image)
         for (int x = 0; x < argb.width(); ++x) {
             const QRgb p = in[x];
             const int bright = std::min(2 * std::max({qRed(p), qGreen(p), qBlue(p)}), 255);
-            out[x] = uchar(std::lround(std::sqrt(double(qAlpha(p) * bright))));
+            const int product = qAlpha(p) * bright;
+            out[x] = product ? uchar(std::lround(std::sqrt(double(product)))) : 0;
         }
     }
     return coverage;

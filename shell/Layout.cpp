@@ -6,6 +6,7 @@
 #include "astro/SunMoonChart.h"
 #include "core/ProgramFormat.h"
 #include "forecast/KpChart.h"
+#include "scene/SceneFrameCache.h"
 #include "shell/view/Stage.h"
 #include "shell/view/ViewItems.h"
 
@@ -353,6 +354,8 @@ void TForm1::TabChange()
     if (tab == TTab::Globe) {
         RebuildOvals();
         GlobeView->viewport()->update();
+    } else if (GlobeFrame) {
+        GlobeFrame->Release();
     }
     if ((tab == TTab::Settings || tab == TTab::Sky) && !Catalog.Loaded) {
         ShowStatus("Installs BSC5 data ...please wait");

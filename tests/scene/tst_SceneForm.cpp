@@ -232,6 +232,32 @@ private Q_SLOTS:
         QTRY_COMPARE(renders, 2);
     }
 
+    void theGlobeIsRenderedAnewAfterAnotherTab()
+    {
+        // The 3D frame goes while another tab shows and comes back with the 3D tab.
+        TForm1 &form = Form();
+        QTRY_VERIFY_WITH_TIMEOUT(!form.FloatAnimationZ->state(), 3000);
+        form.TickTimer->stop();
+        QTest::qWait(100);
+        int renders = 0;
+        auto &hook = form.Globe.state[form.Globe.ids.sphereEarth].renderHook;
+        hook = [&renders, markers = hook](SceneLineList &lines) {
+            ++renders;
+            markers(lines);
+        };
+        QVERIFY(form.GlobeFrame->HoldsFrame());
+        m_fx.ClickTab(TTab::Sky);
+        QTest::qWait(100);
+        QVERIFY(!form.GlobeFrame->HoldsFrame());
+        QCOMPARE(renders, 0);
+        m_fx.ClickTab(TTab::Globe);
+        QTRY_COMPARE(renders, 1);
+        QTest::qWait(100);
+        QWidget *viewport = form.GlobeView->viewport();
+        const QImage shot = OnScreen(viewport, viewport->rect());
+        QVERIFY(qGray(shot.pixel(shot.width() / 2, shot.height() / 2)) > 5);
+    }
+
     void framesOfAnAnimationComeAtMostEveryAnimationInterval()
     {
         TForm1 &form = Form();
