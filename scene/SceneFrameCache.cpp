@@ -14,6 +14,8 @@ SceneFrameCache::~SceneFrameCache()
 
 void SceneFrameCache::Release()
 {
+    if (!HoldsFrame())
+        return;
     m_valid = false;
     m_image = QImage();
     if (m_framebuffer && MakeCurrent())

@@ -37,6 +37,16 @@ QImage OnScreen(QWidget *widget, QRect part)
 }
 
 // A quiet point of the 3D view, away from the buttons and texts.
+// Counts the scene's renders: the globe's render hook runs once in each.
+void CountRenders(TForm1 &form, int &renders)
+{
+    auto &hook = form.Globe.state[form.Globe.ids.sphereEarth].renderHook;
+    hook = [&renders, markers = hook](SceneLineList &lines) {
+        ++renders;
+        markers(lines);
+    };
+}
+
 QPoint Empty(TStage *stage)
 {
     return QPoint(stage->width() / 3, stage->height() / 2);
@@ -212,11 +222,7 @@ private Q_SLOTS:
         viewport->update();
         QTRY_VERIFY(frames > 0);
         int renders = 0;
-        auto &hook = form.Globe.state[form.Globe.ids.sphereEarth].renderHook;
-        hook = [&renders, markers = hook](SceneLineList &lines) {
-            ++renders;
-            markers(lines);
-        };
+        CountRenders(form, renders);
         // What a moving 2D item asks for: the view drawn again, the scene unchanged.
         for (int i = 0; i < 3; ++i) {
             const int before = frames;
@@ -240,11 +246,7 @@ private Q_SLOTS:
         form.TickTimer->stop();
         QTest::qWait(100);
         int renders = 0;
-        auto &hook = form.Globe.state[form.Globe.ids.sphereEarth].renderHook;
-        hook = [&renders, markers = hook](SceneLineList &lines) {
-            ++renders;
-            markers(lines);
-        };
+        CountRenders(form, renders);
         QVERIFY(form.GlobeFrame->HoldsFrame());
         m_fx.ClickTab(TTab::Sky);
         QTest::qWait(100);
