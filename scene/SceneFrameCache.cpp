@@ -3,6 +3,13 @@
 #include <QOpenGLFunctions>
 #include <malloc.h>
 
+SceneFrameCache::SceneFrameCache(SceneRenderer::UploadedImages uploaded) : m_uploaded(uploaded)
+{
+    m_idle.setSingleShot(true);
+    m_idle.setInterval(FramebufferKeptMs);
+    QObject::connect(&m_idle, &QTimer::timeout, [this] { ReleaseFramebuffer(); });
+}
+
 SceneFrameCache::~SceneFrameCache()
 {
     if (!MakeCurrent())
@@ -18,9 +25,15 @@ void SceneFrameCache::Release()
         return;
     m_valid = false;
     m_image = QImage();
+    ReleaseFramebuffer();
+}
+
+void SceneFrameCache::ReleaseFramebuffer()
+{
+    m_idle.stop();
     if (m_framebuffer && MakeCurrent())
         m_framebuffer.reset();
-    malloc_trim(0); // both were larger than the heap's holes around them
+    malloc_trim(0); // larger than the heap's holes around it
 }
 
 bool SceneFrameCache::MakeCurrent()
@@ -62,5 +75,6 @@ const QImage &SceneFrameCache::Frame(QSize pixelSize, const std::function<void(S
     m_image.mirror();
     m_framebuffer->release();
     m_valid = true;
+    m_idle.start();
     return m_image;
 }

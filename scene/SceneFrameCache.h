@@ -8,12 +8,13 @@
 
 #include <QImage>
 #include <QOpenGLFramebufferObject>
+#include <QTimer>
 #include <functional>
 #include <memory>
 
 class SceneFrameCache {
 public:
-    explicit SceneFrameCache(SceneRenderer::UploadedImages uploaded) : m_uploaded(uploaded) {}
+    explicit SceneFrameCache(SceneRenderer::UploadedImages uploaded);
     // Frees the OpenGL objects while their context is current.
     ~SceneFrameCache();
 
@@ -23,6 +24,9 @@ public:
     // the scene into a new one.
     void Release();
     bool HoldsFrame() const { return !m_image.isNull() || m_framebuffer; }
+    // The framebuffer goes when no frame was rendered for this long; the frame stays.
+    static constexpr int FramebufferKeptMs = 2000;
+    bool HoldsFramebuffer() const { return bool(m_framebuffer); }
 
     // The frame at pixelSize (opaque, top row first); render() draws the whole scene with the
     // renderer first when the frame is out of date or of another size. Null when the platform
@@ -36,6 +40,7 @@ public:
 
 private:
     bool Prepare();
+    void ReleaseFramebuffer();
 
     SceneRenderer::UploadedImages m_uploaded;
     OffscreenGL m_gl;
@@ -44,4 +49,5 @@ private:
     std::unique_ptr<QOpenGLFramebufferObject> m_framebuffer;
     QImage m_image;
     bool m_valid = false;
+    QTimer m_idle; // since the last render
 };

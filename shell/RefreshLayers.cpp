@@ -8,6 +8,7 @@ TRefreshLayer OvalIconLayer(TForm1 &form);
 TRefreshLayer OvalSkyPictureLayer(TForm1 &form);
 TRefreshLayer NowcastSkyPictureLayer(TForm1 &form);
 TRefreshLayer DaylightDiscLayer(TForm1 &form);
+TRefreshLayer SkyBackdropLayer(TForm1 &form);
 TRefreshLayer SkyViewLayer(TForm1 &form);
 TRefreshLayer SunChartLayer(TForm1 &form);
 TRefreshLayer SolarWindPanelLayer(TForm1 &form);
@@ -26,8 +27,8 @@ TRefreshLayer KpChartLayer(TForm1 &form)
 
 void TForm1::RegisterRefreshLayers()
 {
-    for (const auto layer : {OvalIconLayer, OvalSkyPictureLayer, NowcastSkyPictureLayer, DaylightDiscLayer, SkyViewLayer,
-                             SunChartLayer, KpChartLayer, SolarWindPanelLayer})
+    for (const auto layer : {OvalIconLayer, OvalSkyPictureLayer, NowcastSkyPictureLayer, DaylightDiscLayer,
+                             SkyBackdropLayer, SkyViewLayer, SunChartLayer, KpChartLayer, SolarWindPanelLayer})
         Refresh.Register(layer(*this));
     connect(this, &TForm1::OvalGeometryChanged, this, [this] { Refresh.Mark(TChange::Oval); });
 }

@@ -78,8 +78,7 @@ void FollowSkyDisc(TForm1 &form)
 void TForm1::CreateSkyElements()
 {
     TStage *sky = Stage(TTab::Sky);
-    SkyBackdrop = sky->Add(new TImageItem("Image13", {320, 320}));
-    SkyBackdrop->SetImage(MakeSkyBackdropImage());
+    SkyBackdrop = sky->Add(new TImageItem("Image13", {320, 320})); // its picture: SkyBackdropLayer
     SkyBackdrop->setPos(0, 56);
     SkyBackdrop->setOpacity(0.4);
     SkyBackdrop->setZValue(BackdropZ);
@@ -190,6 +189,15 @@ void TForm1::ShowInfo(float X, float Y, const QString &Txt)
 }
 
 // Looked at on every tick while the SKY tab shows, the catalog is in memory and no gesture runs.
+// The backdrop's picture is made when the SKY tab first shows.
+TRefreshLayer SkyBackdropLayer(TForm1 &form)
+{
+    return {"SkyBackdrop", {}, {TTab::Sky}, {}, [&form](const TViewContext &) {
+                if (form.SkyBackdrop->Image().isNull())
+                    form.SkyBackdrop->SetImage(MakeSkyBackdropImage());
+            }};
+}
+
 TRefreshLayer SkyViewLayer(TForm1 &form)
 {
     return {"SkyView", TChange::Time | TChange::Site | TChange::Kp | TChange::Catalog | TChange::Selection,

@@ -240,7 +240,8 @@ private Q_SLOTS:
 
     void theGlobeIsRenderedAnewAfterAnotherTab()
     {
-        // The 3D frame goes while another tab shows and comes back with the 3D tab.
+        // The 3D frame goes while another tab shows and comes back with the 3D tab; the SKY
+        // tab's backdrop is made when that tab first shows.
         TForm1 &form = Form();
         QTRY_VERIFY_WITH_TIMEOUT(!form.FloatAnimationZ->state(), 3000);
         form.TickTimer->stop();
@@ -248,16 +249,41 @@ private Q_SLOTS:
         int renders = 0;
         CountRenders(form, renders);
         QVERIFY(form.GlobeFrame->HoldsFrame());
+        QVERIFY(form.SkyBackdrop->Image().isNull());
         m_fx.ClickTab(TTab::Sky);
         QTest::qWait(100);
         QVERIFY(!form.GlobeFrame->HoldsFrame());
         QCOMPARE(renders, 0);
+        QCOMPARE(form.SkyBackdrop->Image().size(), form.SkyViewImage->Image().size());
         m_fx.ClickTab(TTab::Globe);
         QTRY_COMPARE(renders, 1);
         QTest::qWait(100);
         QWidget *viewport = form.GlobeView->viewport();
         const QImage shot = OnScreen(viewport, viewport->rect());
         QVERIFY(qGray(shot.pixel(shot.width() / 2, shot.height() / 2)) > 5);
+    }
+
+    void theFramebufferGoesWhileTheGlobeRests()
+    {
+        // The frame stays shown without its framebuffer; the next change renders into a new one.
+        TForm1 &form = Form();
+        QTRY_VERIFY_WITH_TIMEOUT(!form.FloatAnimationZ->state(), 3000);
+        form.TickTimer->stop();
+        QTRY_VERIFY_WITH_TIMEOUT(!form.GlobeFrame->HoldsFramebuffer(),
+                                 10 * SceneFrameCache::FramebufferKeptMs);
+        QVERIFY(form.GlobeFrame->HoldsFrame());
+        int renders = 0;
+        CountRenders(form, renders);
+        QWidget *viewport = form.GlobeView->viewport();
+        const QImage before = OnScreen(viewport, viewport->rect());
+        QVERIFY(qGray(before.pixel(before.width() / 2, before.height() / 2)) > 5);
+        QCOMPARE(renders, 0);
+        m_fx.Click("Image3"); // zoom in
+        QTRY_VERIFY(renders > 0);
+        QVERIFY(form.GlobeFrame->HoldsFramebuffer());
+        QTest::qWait(100);
+        const QImage after = OnScreen(viewport, viewport->rect());
+        QVERIFY(qGray(after.pixel(after.width() / 2, after.height() / 2)) > 5);
     }
 
     void framesOfAnAnimationComeAtMostEveryAnimationInterval()
