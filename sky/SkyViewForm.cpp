@@ -188,7 +188,6 @@ void TForm1::ShowInfo(float X, float Y, const QString &Txt)
     SkyLabelBox->setPos(SkyViewImage->mapToScene(X, Y + 8));
 }
 
-// Looked at on every tick while the SKY tab shows, the catalog is in memory and no gesture runs.
 // The backdrop's picture is made when the SKY tab first shows.
 TRefreshLayer SkyBackdropLayer(TForm1 &form)
 {
@@ -198,6 +197,7 @@ TRefreshLayer SkyBackdropLayer(TForm1 &form)
             }};
 }
 
+// Looked at on every tick while the SKY tab shows, the catalog is in memory and no gesture runs.
 TRefreshLayer SkyViewLayer(TForm1 &form)
 {
     return {"SkyView", TChange::Time | TChange::Site | TChange::Kp | TChange::Catalog | TChange::Selection,

@@ -47,6 +47,14 @@ void CountRenders(TForm1 &form, int &renders)
     };
 }
 
+// Grey level of the 3D view's centre as it is on screen.
+int CentreGrey(TForm1 &form)
+{
+    QWidget *viewport = form.GlobeView->viewport();
+    const QImage shot = OnScreen(viewport, viewport->rect());
+    return qGray(shot.pixel(shot.width() / 2, shot.height() / 2));
+}
+
 QPoint Empty(TStage *stage)
 {
     return QPoint(stage->width() / 3, stage->height() / 2);
@@ -258,9 +266,7 @@ private Q_SLOTS:
         m_fx.ClickTab(TTab::Globe);
         QTRY_COMPARE(renders, 1);
         QTest::qWait(100);
-        QWidget *viewport = form.GlobeView->viewport();
-        const QImage shot = OnScreen(viewport, viewport->rect());
-        QVERIFY(qGray(shot.pixel(shot.width() / 2, shot.height() / 2)) > 5);
+        QVERIFY(CentreGrey(form) > 5);
     }
 
     void theFramebufferGoesWhileTheGlobeRests()
@@ -274,16 +280,13 @@ private Q_SLOTS:
         QVERIFY(form.GlobeFrame->HoldsFrame());
         int renders = 0;
         CountRenders(form, renders);
-        QWidget *viewport = form.GlobeView->viewport();
-        const QImage before = OnScreen(viewport, viewport->rect());
-        QVERIFY(qGray(before.pixel(before.width() / 2, before.height() / 2)) > 5);
+        QVERIFY(CentreGrey(form) > 5);
         QCOMPARE(renders, 0);
         m_fx.Click("Image3"); // zoom in
         QTRY_VERIFY(renders > 0);
         QVERIFY(form.GlobeFrame->HoldsFramebuffer());
         QTest::qWait(100);
-        const QImage after = OnScreen(viewport, viewport->rect());
-        QVERIFY(qGray(after.pixel(after.width() / 2, after.height() / 2)) > 5);
+        QVERIFY(CentreGrey(form) > 5);
     }
 
     void framesOfAnAnimationComeAtMostEveryAnimationInterval()
