@@ -35,7 +35,7 @@ test-sanitize: setup
 	cd build-asan && $(SANITIZE_ENV) xvfb-run -a -s "-screen 0 1920x1200x24" ctest --output-on-failure -j $(JOBS)
 
 # The tests that run work on other threads, under ThreadSanitizer. Reports with a side in an
-# uninstrumented library (Qt, GStreamer, Mesa) are suppressed; races within the program fail.
+# uninstrumented library (Qt, PulseAudio, Mesa) are suppressed; races within the program fail.
 # Tests that start processes stay out: this ThreadSanitizer stops at Qt's clone() of a child;
 # the download faults run without their certificate case, which starts openssl.
 TSAN_TESTS ?= SceneForm|GlobeRenderForm|AllSkyForm|HelpLinksForm|DataFilesForm|TForm1Form

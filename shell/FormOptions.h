@@ -17,7 +17,7 @@ struct TFormOptions {
     QString DataFolder;                    // empty: DefaultDataFolder()
     std::shared_ptr<TClock> Clock;         // null: the system clock
     std::shared_ptr<TVoice> Voice;         // null: the system's text-to-speech voice
-    std::shared_ptr<TSoundPlayer> Sound;   // null: the media player
+    std::shared_ptr<TSoundPlayer> Sound;   // null: the platform's audio output
     std::shared_ptr<TUrlOpener> UrlOpener; // null: the system's web browser
     std::shared_ptr<TFileDialog> FileDialog; // null: the platform's open-file dialog
     // Service addresses; empty: the public ones. The environment variables give the defaults,

@@ -1,35 +1,46 @@
 #include "speech/QtSoundPlayer.h"
 
-#include <QAudioOutput>
+#include <QAudioSink>
+#include <QFile>
 #include <QFileInfo>
-#include <QMediaPlayer>
-#include <QUrl>
+#include <QMediaDevices>
 
 TQtSoundPlayer::TQtSoundPlayer() = default;
 
 TQtSoundPlayer::~TQtSoundPlayer() = default;
 
-QMediaPlayer &TQtSoundPlayer::player()
+bool TQtSoundPlayer::Load(const QString &file)
 {
-    if (!m_player) {
-        m_output = std::make_unique<QAudioOutput>();
-        m_player = std::make_unique<QMediaPlayer>();
-        m_player->setAudioOutput(m_output.get());
-    }
-    return *m_player;
+    if (file == m_file)
+        return true;
+    m_file.clear();
+    m_sound = {};
+    // A built-in sound (":/…") when the data folder could not take its copy; a FIFO or device
+    // would hold the read.
+    const QFileInfo info(file);
+    if (!file.startsWith(QStringLiteral(":/")) && !info.isFile())
+        return false;
+    QFile in(file);
+    if (info.size() > MaxSoundFileBytes || !in.open(QIODevice::ReadOnly))
+        return false;
+    std::optional<TDecodedSound> sound = DecodeMp3(in.read(MaxSoundFileBytes));
+    if (!sound)
+        return false;
+    m_sound = std::move(*sound);
+    m_file = file;
+    return true;
 }
 
 void TQtSoundPlayer::PlayFromStart(const QString &file)
 {
-    // A built-in sound (":/…") when the data folder could not take its copy; a FIFO or device
-    // would hold the player, which opens its file on the calling thread.
-    const bool builtIn = file.startsWith(QStringLiteral(":/"));
-    if (!builtIn && !QFileInfo(file).isFile())
+    if (m_output)
+        m_output->stop();
+    m_samples.close();
+    if (!Load(file))
         return;
-    const QUrl source = builtIn ? QUrl(QStringLiteral("qrc") + file) : QUrl::fromLocalFile(file);
-    QMediaPlayer &media = player();
-    if (media.source() != source)
-        media.setSource(source);
-    media.setPosition(0);
-    media.play();
+    // A new output each time follows the system's choice of device.
+    m_output = std::make_unique<QAudioSink>(QMediaDevices::defaultAudioOutput(), m_sound.format);
+    m_samples.setData(m_sound.samples);
+    m_samples.open(QIODevice::ReadOnly);
+    m_output->start(&m_samples);
 }

@@ -1,20 +1,28 @@
 #pragma once
-// Sound effects through the platform's media player, which is made on the first sound: its
-// back end takes a while to start.
+// Sound effects decoded in the program and played through the platform's audio output.
+#include "speech/SoundDecoder.h"
 #include "speech/SpeechPorts.h"
+#include <QBuffer>
 #include <memory>
 
-class QAudioOutput;
-class QMediaPlayer;
+class QAudioSink;
 
 class TQtSoundPlayer : public TSoundPlayer {
 public:
     TQtSoundPlayer();
     ~TQtSoundPlayer() override;
+    // A file that is no regular file, too large or no MPEG audio is not played.
     void PlayFromStart(const QString &file) override;
-    QMediaPlayer &player();
+    // The output of the sound playing or played last; null before the first.
+    const QAudioSink *Output() const { return m_output.get(); }
+    // The samples of that sound, read by the output as it plays.
+    const QBuffer &Samples() const { return m_samples; }
 
 private:
-    std::unique_ptr<QAudioOutput> m_output;
-    std::unique_ptr<QMediaPlayer> m_player;
+    bool Load(const QString &file);
+
+    QString m_file; // whose sound m_sound holds
+    TDecodedSound m_sound;
+    QBuffer m_samples;
+    std::unique_ptr<QAudioSink> m_output;
 };

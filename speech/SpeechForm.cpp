@@ -1,4 +1,4 @@
-// The window side of speech: the voice, the media player and the four speaking operations.
+// The window side of speech: the voice, the sound player and the four speaking operations.
 #include "shell/TForm1.h"
 
 #include "shell/view/ViewItems.h"
