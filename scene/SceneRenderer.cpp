@@ -1,5 +1,6 @@
 #include "scene/SceneRenderer.h"
 #include <algorithm>
+#include <bit>
 #include <cmath>
 #include <malloc.h>
 #include <unordered_set>
@@ -132,21 +133,25 @@ QImage Coverage(const QImage &image)
 
 // A software renderer keeps its textures in the process's memory: pictures without alpha go
 // to the GPU at 16 bits a pixel, a layer's coverage at 8. The mipmaps are made here: the
-// software renderer would first build code to make them, for every pixel format.
-std::unique_ptr<QOpenGLTexture> Upload(const QImage &image, bool mipmaps, bool coverage)
+// software renderer would first build code to make them, for every pixel format. Levels finer
+// than firstLevel stay out.
+std::unique_ptr<QOpenGLTexture> Upload(const QImage &image, bool mipmaps, bool coverage,
+                                       int firstLevel)
 {
     const bool packed = !coverage && !image.hasAlphaChannel();
     const QImage::Format layout = coverage ? QImage::Format_Grayscale8
                                   : packed ? QImage::Format_RGB16
                                            : QImage::Format_RGBA8888;
+    const int levels =
+        mipmaps ? int(std::bit_width(unsigned(std::max(image.width(), image.height())))) : 1;
+    const int first = std::clamp(firstLevel, 0, levels - 1);
     auto texture = std::make_unique<QOpenGLTexture>(QOpenGLTexture::Target2D);
     texture->setAutoMipMapGenerationEnabled(false);
     texture->setFormat(coverage ? QOpenGLTexture::R8_UNorm
                        : packed ? QOpenGLTexture::R5G6B5
                                 : QOpenGLTexture::RGBA8_UNorm);
-    texture->setSize(image.width(), image.height());
-    const int levels = mipmaps ? texture->maximumMipLevels() : 1;
-    texture->setMipLevels(levels);
+    texture->setSize(std::max(1, image.width() >> first), std::max(1, image.height() >> first));
+    texture->setMipLevels(levels - first);
     texture->allocateStorage();
     const QOpenGLTexture::PixelFormat format = coverage ? QOpenGLTexture::Red
                                                : packed ? QOpenGLTexture::RGB
@@ -158,7 +163,8 @@ std::unique_ptr<QOpenGLTexture> Upload(const QImage &image, bool mipmaps, bool c
         if (i > 0)
             level = level.scaled(std::max(1, level.width() / 2), std::max(1, level.height() / 2),
                                  Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
-        texture->setData(i, format, type, level.convertToFormat(layout).constBits());
+        if (i >= first)
+            texture->setData(i - first, format, type, level.convertToFormat(layout).constBits());
     }
     return texture;
 }
@@ -239,14 +245,16 @@ SceneRenderer::GpuMesh &SceneRenderer::MeshFor(const SceneMesh &mesh)
     return *slot;
 }
 
-QOpenGLTexture *SceneRenderer::TextureFor(const SceneTexture &texture, bool mipmaps, bool coverage)
+QOpenGLTexture *SceneRenderer::TextureFor(const SceneTexture &texture, bool mipmaps, bool coverage,
+                                          int firstLevel)
 {
     GpuTexture &slot = textures[{texture.id(), mipmaps, coverage}];
-    if (slot.texture)
+    if (slot.texture && slot.firstLevel <= firstLevel)
         return slot.texture.get();
     const QImage image = texture.image();
     if (!image.isNull()) {
-        slot.texture = Upload(image, mipmaps, coverage);
+        slot.texture = Upload(image, mipmaps, coverage, firstLevel);
+        slot.firstLevel = firstLevel;
         // One mipmap level per pixel: as smooth on the spheres as blending two, at half the cost.
         slot.texture->setMinMagFilters(
             mipmaps ? QOpenGLTexture::LinearMipMapNearest : QOpenGLTexture::Linear,
@@ -284,16 +292,32 @@ QImage SceneRenderer::UploadedImage(const SceneTexture &texture)
     return image;
 }
 
+int SceneRenderer::FirstLevelFor(const SceneTexture &texture, bool mipmaps, const DrawItem &item,
+                                 const SceneView &view) const
+{
+    // Pixels let go without a decoder could not come back for a finer level.
+    if (!mipmaps || (uploaded == UploadedImages::Release && !texture.CanDecode()))
+        return 0;
+    return SphereMipLevel(view, frameHeight, texture.size().width(), item.radius, item.depth);
+}
+
 void SceneRenderer::Draw(const SceneState &scene, const DrawItem &item, const SceneView &view,
                          const FrameLights &lights)
 {
     const SceneNode &node = scene[item.node];
     const SceneMaterial &m = node.material;
     const bool lit = m.mode == ShadeMode::Lit;
-    QOpenGLTexture *texture = m.texture.isNull() ? nullptr : TextureFor(m.texture, m.mipmaps);
+    QOpenGLTexture *texture =
+        m.texture.isNull() ? nullptr
+                           : TextureFor(m.texture, m.mipmaps, false,
+                                        FirstLevelFor(m.texture, m.mipmaps, item, view));
     const SceneNode *layer = item.layer >= 0 ? &scene[item.layer] : nullptr;
+    const SceneMaterial *layerMaterial = layer ? &layer->material : nullptr;
     QOpenGLTexture *layerTexture =
-        lit && layer ? TextureFor(layer->material.texture, layer->material.mipmaps, true) : nullptr;
+        lit && layer ? TextureFor(layerMaterial->texture, layerMaterial->mipmaps, true,
+                                  FirstLevelFor(layerMaterial->texture, layerMaterial->mipmaps,
+                                                item, view))
+                     : nullptr;
     if (!layerTexture)
         layer = nullptr;
     QOpenGLShaderProgram &program = ProgramFor(lit, texture != nullptr, lit && layer);
@@ -430,7 +454,8 @@ void SceneRenderer::Render(SceneState &scene, const SceneView &view, QSize pixel
                                       world[i].mapVector(QVector3D(0, 0, 1)).length()});
         if (!SphereInView(view, centre, n.mesh->radius * scale))
             continue;
-        const DrawItem item{int(i), layerOf[i], world[i], opacity, (centre - view.eye).length()};
+        const DrawItem item{int(i), layerOf[i], world[i], opacity, (centre - view.eye).length(),
+                            n.mesh->radius * scale};
         if (n.background)
             sky.push_back(item);
         else if (opacity < 1 || !n.depthWrite || (!lit && n.material.color.alpha() < 255))
@@ -441,6 +466,7 @@ void SceneRenderer::Render(SceneState &scene, const SceneView &view, QSize pixel
     std::stable_sort(translucent.begin(), translucent.end(),
                      [](const DrawItem &a, const DrawItem &b) { return a.depth > b.depth; });
 
+    frameHeight = pixelSize.height();
     glViewport(0, 0, pixelSize.width(), pixelSize.height());
     glClearColor(0, 0, 0, 1);
     glClearDepthf(1);

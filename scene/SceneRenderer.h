@@ -43,6 +43,7 @@ private:
     };
     struct GpuTexture {
         std::unique_ptr<QOpenGLTexture> texture;
+        int firstLevel = 0; // of the picture's mip chain: the finest a frame needed so far
         std::weak_ptr<const void> source; // dropped with the scene's last copy
     };
     struct TextureKey {
@@ -64,6 +65,7 @@ private:
         QMatrix4x4 world;
         float opacity;
         float depth; // distance of the node's centre from the eye
+        float radius; // of the sphere around the node's mesh
     };
 
     struct FrameLights {
@@ -74,7 +76,13 @@ private:
     void Initialize();
     QOpenGLShaderProgram &ProgramFor(bool lit, bool textured, bool layer);
     GpuMesh &MeshFor(const SceneMesh &mesh);
-    QOpenGLTexture *TextureFor(const SceneTexture &texture, bool mipmaps, bool coverage = false);
+    // The texture on the GPU from mip level firstLevel on, uploaded anew when a finer level is
+    // needed than it has.
+    QOpenGLTexture *TextureFor(const SceneTexture &texture, bool mipmaps, bool coverage = false,
+                               int firstLevel = 0);
+    // The first mip level that item's frame needs of its map texture.
+    int FirstLevelFor(const SceneTexture &texture, bool mipmaps, const DrawItem &item,
+                      const SceneView &view) const;
     void Draw(const SceneState &scene, const DrawItem &item, const SceneView &view,
               const FrameLights &lights);
     void DrawLines(const SceneLineList &lines, const QMatrix4x4 &world, const SceneView &view);
@@ -82,6 +90,7 @@ private:
 
     UploadedImages uploaded;
     bool releasedImages = false; // in this frame
+    int frameHeight = 0;         // of this frame, in pixels
     bool initialized = false;
     std::array<std::unique_ptr<QOpenGLShaderProgram>, 8> programs; // lit × textured × layer
     QOpenGLShaderProgram lineProgram;

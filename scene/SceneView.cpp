@@ -1,6 +1,8 @@
 #include "scene/SceneView.h"
 #include <QLineF>
+#include <algorithm>
 #include <cmath>
+#include <numbers>
 
 SceneView MakeSceneView(const QMatrix4x4 &camera, QVector3D target, QSizeF size, float viewAngle)
 {
@@ -51,6 +53,17 @@ bool SphereInView(const SceneView &view, QVector3D centre, float radius)
                 return false;
         }
     return true;
+}
+
+int SphereMipLevel(const SceneView &view, int pixelHeight, int textureWidth, float radius,
+                   float distance)
+{
+    const double nearest = double(distance) - double(radius);
+    if (nearest <= 0 || radius <= 0 || textureWidth <= 0 || pixelHeight <= 0)
+        return 0;
+    const double pixelsPerUnit = view.projection(1, 1) * pixelHeight / 2.0 / nearest;
+    const double texelsPerUnit = textureWidth / (2 * std::numbers::pi * double(radius));
+    return std::max(0, int(std::floor(std::log2(texelsPerUnit / pixelsPerUnit))));
 }
 
 SceneRay RayThrough(const SceneView &view, QPointF viewPoint)

@@ -33,6 +33,12 @@ QRectF SphereOnView(const SceneView &view, QVector3D centre, float radius);
 // Whether any part of the sphere can lie inside the view's frustum.
 bool SphereInView(const SceneView &view, QVector3D centre, float radius);
 
+// The finest mipmap level that a frame pixelHeight tall samples of a map textureWidth texels
+// around a sphere's equator: one level for each halving of texels per pixel where the sphere
+// comes closest to the eye. 0 with the eye inside the sphere.
+int SphereMipLevel(const SceneView &view, int pixelHeight, int textureWidth, float radius,
+                   float distance);
+
 struct SceneRay {
     QVector3D origin, direction; // direction normalised
 };

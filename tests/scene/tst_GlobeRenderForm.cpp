@@ -44,6 +44,7 @@ private Q_SLOTS:
     void skySpheresShowStars();
     void uploadedPicturesAreReleasedAndStayDrawn();
     void decodedTexturesLeaveTheGpuWhileHidden();
+    void mapsGoUpFromTheFinestLevelTheViewNeeds();
     void windowFrameIsTheOffscreenPictureOpaque();
     void snapshots();
 
@@ -346,6 +347,39 @@ void GlobeRenderTest::decodedTexturesLeaveTheGpuWhileHidden()
     draw();
     draw();
     QCOMPARE(decodes, 3);
+}
+
+void GlobeRenderTest::mapsGoUpFromTheFinestLevelTheViewNeeds()
+{
+    // The day map made on demand, so that the renderer can have it again.
+    int decodes = 0;
+    const QImage day(QStringLiteral(VELKARO_SOURCE_DIR "/resources/EarthMap_2048x1024.png"));
+    QCOMPARE(day.width(), 2048);
+    TSceneTextures own = textures;
+    own.earthDay = SceneTexture(day.size(), [&] {
+        ++decodes;
+        return day;
+    });
+    GlobeFixture far = MakeGlobeFixture({NorthernWinterNight, {0, 0}, -40}, own);
+    GlobeFixture near = MakeGlobeFixture({NorthernWinterNight, {0, 0}, -6}, own);
+    const SceneTexture &map = far.scene.state[far.scene.ids.sphereEarth].material.texture;
+    SceneRenderer releasing(SceneRenderer::UploadedImages::Release);
+    const auto draw = [&](GlobeFixture &f) {
+        return RenderSceneImage(releasing, f.scene.state, MakeGlobeView(f.rig, ImageSize),
+                                ImageSize, 0)
+            .convertToFormat(QImage::Format_RGB32);
+    };
+    // The far globe samples no level finer than a quarter of the map.
+    const QImage farFrame = draw(far);
+    QVERIFY2(releasing.UploadedImage(map).width() <= day.width() / 4,
+             qPrintable(QString::number(releasing.UploadedImage(map).width())));
+    QCOMPARE(decodes, 1);
+    // Closer, the whole map goes up; the far globe then looks as it did.
+    draw(near);
+    QCOMPARE(releasing.UploadedImage(map).width(), day.width());
+    QCOMPARE(decodes, 2);
+    QCOMPARE(draw(far), farFrame);
+    QCOMPARE(decodes, 2);
 }
 
 void GlobeRenderTest::snapshots()

@@ -54,6 +54,8 @@ private Q_SLOTS:
     void dragTurnsByDistanceFactor();
     void rigAnglesMoveTheTrackPoint();
     void projectionAndHitTest();
+    void sphereMipLevelFollowsTexelsPerPixel_data();
+    void sphereMipLevelFollowsTexelsPerPixel();
     void treeOpacityAndVisibility();
 };
 
@@ -300,6 +302,32 @@ void SceneGeometryTest::rigAnglesMoveTheTrackPoint()
     const QVector3D model(float(p.x), float(p.y), float(p.z));
     QVERIFY((scene.state.WorldPosition(scene.ids.cameraZ) - model).length() < 1e-4f);
     QVERIFY((MakeGlobeView(rig, QSizeF(100, 100)).eye - model).length() < 1e-4f);
+}
+
+void SceneGeometryTest::sphereMipLevelFollowsTexelsPerPixel_data()
+{
+    QTest::addColumn<float>("distance");
+    QTest::addColumn<int>("height");
+    QTest::addColumn<int>("level");
+    // A 90° view 480 pixels tall shows 240 pixels per unit at unit distance; a sphere of radius
+    // 1 with a map 2048 texels around has 326 texels per unit.
+    QTest::newRow("eye inside") << 0.5f << 480 << 0;
+    QTest::newRow("close: magnified") << 1.5f << 480 << 0;
+    QTest::newRow("1.4 texels a pixel") << 2.0f << 480 << 0;
+    QTest::newRow("2.7 texels a pixel") << 3.0f << 480 << 1;
+    QTest::newRow("10.9 texels a pixel") << 9.0f << 480 << 3;
+    QTest::newRow("twice the pixels") << 9.0f << 960 << 2;
+    QTest::newRow("far") << 1001.0f << 480 << 10;
+}
+
+void SceneGeometryTest::sphereMipLevelFollowsTexelsPerPixel()
+{
+    QFETCH(float, distance);
+    QFETCH(int, height);
+    QFETCH(int, level);
+    SceneView view;
+    view.projection.perspective(90, 1, SceneNearPlane, SceneFarPlane);
+    QCOMPARE(SphereMipLevel(view, height, 2048, 1, distance), level);
 }
 
 void SceneGeometryTest::projectionAndHitTest()
