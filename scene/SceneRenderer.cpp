@@ -292,11 +292,12 @@ QImage SceneRenderer::UploadedImage(const SceneTexture &texture)
     return image;
 }
 
-int SceneRenderer::FirstLevelFor(const SceneTexture &texture, bool mipmaps, const DrawItem &item,
-                                 const SceneView &view) const
+int SceneRenderer::FirstLevelFor(const SceneMesh &mesh, const SceneTexture &texture, bool mipmaps,
+                                 const DrawItem &item, const SceneView &view) const
 {
     // Pixels let go without a decoder could not come back for a finer level.
-    if (!mipmaps || (uploaded == UploadedImages::Release && !texture.CanDecode()))
+    if (!mipmaps || !mesh.isUnitSphere ||
+        (uploaded == UploadedImages::Release && !texture.CanDecode()))
         return 0;
     return SphereMipLevel(view, frameHeight, texture.size().width(), item.radius, item.depth);
 }
@@ -307,16 +308,15 @@ void SceneRenderer::Draw(const SceneState &scene, const DrawItem &item, const Sc
     const SceneNode &node = scene[item.node];
     const SceneMaterial &m = node.material;
     const bool lit = m.mode == ShadeMode::Lit;
+    const int firstLevel = FirstLevelFor(*node.mesh, m.texture, m.mipmaps, item, view);
     QOpenGLTexture *texture =
-        m.texture.isNull() ? nullptr
-                           : TextureFor(m.texture, m.mipmaps, false,
-                                        FirstLevelFor(m.texture, m.mipmaps, item, view));
+        m.texture.isNull() ? nullptr : TextureFor(m.texture, m.mipmaps, false, firstLevel);
     const SceneNode *layer = item.layer >= 0 ? &scene[item.layer] : nullptr;
     const SceneMaterial *layerMaterial = layer ? &layer->material : nullptr;
     QOpenGLTexture *layerTexture =
         lit && layer ? TextureFor(layerMaterial->texture, layerMaterial->mipmaps, true,
-                                  FirstLevelFor(layerMaterial->texture, layerMaterial->mipmaps,
-                                                item, view))
+                                  FirstLevelFor(*node.mesh, layerMaterial->texture,
+                                                layerMaterial->mipmaps, item, view))
                      : nullptr;
     if (!layerTexture)
         layer = nullptr;

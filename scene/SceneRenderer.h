@@ -80,9 +80,10 @@ private:
     // needed than it has.
     QOpenGLTexture *TextureFor(const SceneTexture &texture, bool mipmaps, bool coverage = false,
                                int firstLevel = 0);
-    // The first mip level that item's frame needs of its map texture.
-    int FirstLevelFor(const SceneTexture &texture, bool mipmaps, const DrawItem &item,
-                      const SceneView &view) const;
+    // The first mip level that item's frame needs of a map around its sphere; 0 for other
+    // meshes.
+    int FirstLevelFor(const SceneMesh &mesh, const SceneTexture &texture, bool mipmaps,
+                      const DrawItem &item, const SceneView &view) const;
     void Draw(const SceneState &scene, const DrawItem &item, const SceneView &view,
               const FrameLights &lights);
     void DrawLines(const SceneLineList &lines, const QMatrix4x4 &world, const SceneView &view);
