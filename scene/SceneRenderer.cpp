@@ -452,10 +452,11 @@ void SceneRenderer::Render(SceneState &scene, const SceneView &view, QSize pixel
         const float scale = std::max({world[i].mapVector(QVector3D(1, 0, 0)).length(),
                                       world[i].mapVector(QVector3D(0, 1, 0)).length(),
                                       world[i].mapVector(QVector3D(0, 0, 1)).length()});
-        if (!SphereInView(view, centre, n.mesh->radius * scale))
+        const float radius = n.mesh->radius * scale;
+        if (!SphereInView(view, centre, radius))
             continue;
         const DrawItem item{int(i), layerOf[i], world[i], opacity, (centre - view.eye).length(),
-                            n.mesh->radius * scale};
+                            radius};
         if (n.background)
             sky.push_back(item);
         else if (opacity < 1 || !n.depthWrite || (!lit && n.material.color.alpha() < 255))

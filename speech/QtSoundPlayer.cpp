@@ -1,8 +1,9 @@
 #include "speech/QtSoundPlayer.h"
 
+#include "core/DataFileIO.h"
+
 #include <QAudioSink>
 #include <QFile>
-#include <QFileInfo>
 #include <QMediaDevices>
 
 TQtSoundPlayer::TQtSoundPlayer() = default;
@@ -17,13 +18,10 @@ bool TQtSoundPlayer::Load(const QString &file)
     m_sound = {};
     // A built-in sound (":/…") when the data folder could not take its copy; a FIFO or device
     // would hold the read.
-    const QFileInfo info(file);
-    if (!file.startsWith(QStringLiteral(":/")) && !info.isFile())
-        return false;
     QFile in(file);
-    if (info.size() > MaxSoundFileBytes || !in.open(QIODevice::ReadOnly))
+    if (DataFileRefusal(file) != TDataFileRefusal::None || !in.open(QIODevice::ReadOnly))
         return false;
-    std::optional<TDecodedSound> sound = DecodeMp3(in.read(MaxSoundFileBytes));
+    std::optional<TDecodedSound> sound = DecodeMp3(in.read(TDataFileReader::MaxFileBytes));
     if (!sound)
         return false;
     m_sound = std::move(*sound);

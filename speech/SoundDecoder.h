@@ -10,8 +10,6 @@ struct TDecodedSound {
     QByteArray samples;
 };
 
-// Larger files are no sound effect; they are not read.
-inline constexpr qint64 MaxSoundFileBytes = 1 << 20;
 // Decoding stops after this much sound.
 inline constexpr int MaxSoundSeconds = 30;
 

@@ -1,5 +1,6 @@
 // The real voice and sound player: the built-in sound effects decode and play to the end through
 // the platform's audio output, and speaking never fails.
+#include "core/DataFileIO.h"
 #include "speech/QtSoundPlayer.h"
 #include "speech/QtVoice.h"
 #include "support/PrivateAudioServer.h"
@@ -97,7 +98,7 @@ private Q_SLOTS:
         QFile out(large);
         QVERIFY(out.open(QIODevice::WriteOnly));
         const QByteArray mp3 = BuiltInEffect(2);
-        while (out.size() <= MaxSoundFileBytes)
+        while (out.size() <= TDataFileReader::MaxFileBytes)
             out.write(mp3);
         out.close();
         TQtSoundPlayer sound;
