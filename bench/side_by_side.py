@@ -3,7 +3,8 @@
 display with Mesa's software renderer, each with a fresh configuration folder:
 
   start      exec until a visible window of the process is mapped
-  cpu12      CPU-seconds (utime + stime) in the first 12 s at the default size, and at 1280x960
+  cpu12      CPU-seconds (utime + stime, with the helper programs it waited for) in the first 12 s
+             at the default size, and at 1280x960
   pss30      PSS (smaps_rollup) at 30 s
   idle       CPU share from 20 s to 30 s at the default size, left alone
   idle_sky   the same with this program's SKY tab shown (Ctrl+Tab from the 3D tab at 14 s), on a
@@ -30,7 +31,8 @@ TICK = os.sysconf("SC_CLK_TCK")
 def cpu_seconds(pid):
     with open(f"/proc/{pid}/stat") as f:
         fields = f.read().rsplit(")", 1)[1].split()
-    return (int(fields[11]) + int(fields[12])) / TICK  # utime, stime
+    # utime, stime, and cutime, cstime: the helper programs it ran and waited for
+    return sum(int(f) for f in fields[11:15]) / TICK
 
 
 def pss_mib(pid):

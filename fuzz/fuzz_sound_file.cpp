@@ -1,13 +1,13 @@
-// The sound effect decoder on arbitrary file contents.
+// The sound effect and speech decoders on arbitrary file contents.
 #include "speech/SoundDecoder.h"
 
 #include <cstdint>
 #include <cstdlib>
 
-extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size)
+namespace {
+
+void Check(const std::optional<TDecodedSound> &sound)
 {
-    const std::optional<TDecodedSound> sound =
-        DecodeMp3(QByteArrayView(reinterpret_cast<const char *>(data), qsizetype(size)));
     if (sound) {
         const QAudioFormat &format = sound->format;
         if (format.sampleFormat() != QAudioFormat::Int16 || format.channelCount() < 1 ||
@@ -16,5 +16,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
             format.durationForBytes(sound->samples.size()) > qint64(MaxSoundSeconds) * 1000000)
             std::abort();
     }
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size)
+{
+    const QByteArrayView bytes(reinterpret_cast<const char *>(data), qsizetype(size));
+    Check(DecodeMp3(bytes));
+    Check(DecodeWave(bytes));
     return 0;
 }

@@ -2,9 +2,7 @@
 
 #include "core/DataFileIO.h"
 
-#include <QAudioSink>
 #include <QFile>
-#include <QMediaDevices>
 
 TQtSoundPlayer::TQtSoundPlayer() = default;
 
@@ -31,14 +29,6 @@ bool TQtSoundPlayer::Load(const QString &file)
 
 void TQtSoundPlayer::PlayFromStart(const QString &file)
 {
-    if (m_output)
-        m_output->stop();
-    m_samples.close();
-    if (!Load(file))
-        return;
-    // A new output each time follows the system's choice of device.
-    m_output = std::make_unique<QAudioSink>(QMediaDevices::defaultAudioOutput(), m_sound.format);
-    m_samples.setData(m_sound.samples);
-    m_samples.open(QIODevice::ReadOnly);
-    m_output->start(&m_samples);
+    if (Load(file))
+        m_output.Play(m_sound);
 }

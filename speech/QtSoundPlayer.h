@@ -1,11 +1,7 @@
 #pragma once
 // Sound effects decoded in the program and played through the platform's audio output.
-#include "speech/SoundDecoder.h"
+#include "speech/PcmOutput.h"
 #include "speech/SpeechPorts.h"
-#include <QBuffer>
-#include <memory>
-
-class QAudioSink;
 
 class TQtSoundPlayer : public TSoundPlayer {
 public:
@@ -14,15 +10,14 @@ public:
     // A file that is no regular file, too large or no MPEG audio is not played.
     void PlayFromStart(const QString &file) override;
     // The output of the sound playing or played last; null before the first.
-    const QAudioSink *Output() const { return m_output.get(); }
+    const QAudioSink *Output() const { return m_output.Sink(); }
     // The samples of that sound, read by the output as it plays.
-    const QBuffer &Samples() const { return m_samples; }
+    const QBuffer &Samples() const { return m_output.Samples(); }
 
 private:
     bool Load(const QString &file);
 
     QString m_file; // whose sound m_sound holds
     TDecodedSound m_sound;
-    QBuffer m_samples;
-    std::unique_ptr<QAudioSink> m_output;
+    TPcmOutput m_output;
 };

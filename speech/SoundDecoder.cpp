@@ -1,5 +1,7 @@
 #include "speech/SoundDecoder.h"
 
+#include <QtEndian>
+
 #include <mpg123.h>
 
 #include <memory>
@@ -68,4 +70,44 @@ std::optional<TDecodedSound> DecodeMp3(QByteArrayView mp3)
         return std::nullopt;
     sound.samples.truncate(std::min(sound.samples.size(), limit));
     return sound;
+}
+
+std::optional<TDecodedSound> DecodeWave(QByteArrayView wave)
+{
+    if (wave.size() < 12 || wave.first(4) != "RIFF" || wave.sliced(8, 4) != "WAVE")
+        return std::nullopt;
+    TDecodedSound sound;
+    qsizetype at = 12;
+    while (wave.size() - at >= 8) {
+        const QByteArrayView id = wave.sliced(at, 4);
+        const quint32 size = qFromLittleEndian<quint32>(wave.data() + at + 4);
+        at += 8;
+        const QByteArrayView body = wave.sliced(at, std::min<qint64>(size, wave.size() - at));
+        if (id == "fmt ") {
+            if (body.size() < 16)
+                return std::nullopt;
+            const auto tag = qFromLittleEndian<quint16>(body.data());
+            const auto channels = qFromLittleEndian<quint16>(body.data() + 2);
+            const auto rate = qFromLittleEndian<quint32>(body.data() + 4);
+            const auto bits = qFromLittleEndian<quint16>(body.data() + 14);
+            if (tag != 1 || bits != 16 || channels < 1 || channels > 2 || rate < 1000 ||
+                rate > 384000)
+                return std::nullopt;
+            sound.format.setSampleRate(int(rate));
+            sound.format.setChannelCount(channels);
+            sound.format.setSampleFormat(QAudioFormat::Int16);
+        } else if (id == "data") {
+            if (!sound.format.isValid())
+                return std::nullopt;
+            const qsizetype limit =
+                qsizetype(sound.format.bytesForDuration(qint64(MaxSoundSeconds) * 1000000));
+            const qsizetype frames = std::min(body.size(), limit) / sound.format.bytesPerFrame();
+            if (frames == 0)
+                return std::nullopt;
+            sound.samples = body.first(frames * sound.format.bytesPerFrame()).toByteArray();
+            return sound;
+        }
+        at += body.size() + (size & 1); // chunks are padded to an even length
+    }
+    return std::nullopt;
 }

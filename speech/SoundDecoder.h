@@ -1,5 +1,6 @@
 #pragma once
-// Sound effect files (MPEG audio) decoded whole to 16-bit PCM for the audio output.
+// Sound files decoded whole to 16-bit PCM for the audio output: the effects (MPEG audio) and the
+// voice's speech (RIFF WAVE).
 #include <QAudioFormat>
 #include <QByteArray>
 #include <QByteArrayView>
@@ -15,3 +16,6 @@ inline constexpr int MaxSoundSeconds = 30;
 
 // nullopt when the bytes hold no MPEG audio frame.
 std::optional<TDecodedSound> DecodeMp3(QByteArrayView mp3);
+
+// nullopt unless the bytes are a RIFF WAVE file of 16-bit PCM, mono or stereo, with samples.
+std::optional<TDecodedSound> DecodeWave(QByteArrayView wave);

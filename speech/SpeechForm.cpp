@@ -2,7 +2,7 @@
 #include "shell/TForm1.h"
 
 #include "shell/view/ViewItems.h"
-#include "speech/QtVoice.h"
+#include "speech/FliteVoice.h"
 #include "speech/Speaker.h"
 #include "speech/TimerScheduler.h"
 
@@ -11,7 +11,7 @@ void TForm1::FillSpeechFacts() {}
 
 void TForm1::CreateVoice()
 {
-    FTextToSpeech = Options.Voice ? Options.Voice : std::make_shared<TQtVoice>();
+    FTextToSpeech = Options.Voice ? Options.Voice : std::make_shared<TFliteVoice>();
     SpeechScheduler = std::make_shared<TTimerScheduler>(this);
     Speaker = std::make_shared<TSpeaker>(
         *FTextToSpeech, *MediaPlayer1, *SpeechScheduler,

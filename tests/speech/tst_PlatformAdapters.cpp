@@ -1,13 +1,14 @@
-// The real voice and sound player: the built-in sound effects decode and play to the end through
-// the platform's audio output, and speaking never fails.
+// The real voice and sound player: the built-in sound effects and the synthesized speech decode
+// and play to the end through the platform's audio output, and a failing synthesizer stays silent.
 #include "core/DataFileIO.h"
 #include "speech/QtSoundPlayer.h"
-#include "speech/QtVoice.h"
+#include "speech/FliteVoice.h"
 #include "support/PrivateAudioServer.h"
 
 #include <QAudioSink>
 #include <QFile>
 #include <QTemporaryDir>
+#include <QtEndian>
 #include <QtTest>
 
 #include <memory>
@@ -20,6 +21,37 @@ QByteArray BuiltInEffect(int effect)
 {
     QFile file(QString(":/sfx/%1_SFX_96k.mp3").arg(effect));
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+QByteArray Le(quint32 value, int bytes)
+{
+    QByteArray out(bytes, '\0');
+    for (int i = 0; i < bytes; ++i)
+        out[i] = char(value >> (8 * i));
+    return out;
+}
+
+QByteArray Chunk(const QByteArray &id, const QByteArray &body)
+{
+    return id + Le(quint32(body.size()), 4) + body + (body.size() % 2 ? QByteArray(1, '\0') : "");
+}
+
+QByteArray Format(int tag, int channels, int rate, int bits)
+{
+    return Chunk("fmt ", Le(tag, 2) + Le(channels, 2) + Le(rate, 4) +
+                             Le(rate * channels * bits / 8, 4) + Le(channels * bits / 8, 2) +
+                             Le(bits, 2));
+}
+
+QByteArray Riff(const QByteArray &chunks)
+{
+    return "RIFF" + Le(quint32(chunks.size() + 4), 4) + "WAVE" + chunks;
+}
+
+// Half a second of 16-bit mono sound at 16 kHz.
+QByteArray HalfSecondWave()
+{
+    return Riff(Format(1, 1, 16000, 16) + Chunk("data", QByteArray(16000, '\x10')));
 }
 
 } // namespace
@@ -85,6 +117,24 @@ private Q_SLOTS:
         QVERIFY(sound.Samples().pos() < sound.Samples().size());
     }
 
+    // The voice and the player may go at any moment of their sounds: while they play, having
+    // played them, or at once, and when the window has been busy for a while.
+    void voiceAndPlayerMayGoAtAnyMoment()
+    {
+        QTemporaryDir dir;
+        const QString file = dir.filePath("4_SFX_96k.mp3");
+        QVERIFY(QFile::copy(":/sfx/4_SFX_96k.mp3", file));
+        for (int wait : {0, 300, 1000, 2500}) {
+            TFliteVoice voice;
+            TQtSoundPlayer sound;
+            sound.PlayFromStart(file);
+            voice.Say("Welcome to Velkaro, Skyfarer");
+            voice.Say("Home");
+            QTest::qWait(wait);
+            QThread::msleep(50); // busy, while the audio server asks for more
+        }
+    }
+
     // A FIFO or device in place of a sound file is not played; reading it would wait. A file
     // larger than a sound effect is not read either.
     void oddFilesAreNotPlayed()
@@ -108,12 +158,98 @@ private Q_SLOTS:
         }
     }
 
-    void voiceTakesTextsWithoutFailing()
+    void speechDecodes_data()
     {
-        TQtVoice voice;
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<int>("channels");
+        QTest::addColumn<int>("frames"); // 0: does not decode
+        const QByteArray fmt = Format(1, 1, 16000, 16);
+        QTest::newRow("mono") << HalfSecondWave() << 1 << 8000;
+        QTest::newRow("stereo") << Riff(Format(1, 2, 22050, 16) + Chunk("data", QByteArray(400, 'a')))
+                                << 2 << 100;
+        QTest::newRow("odd chunk before the data")
+            << Riff(fmt + Chunk("LIST", "abc") + Chunk("data", QByteArray(10, 'a'))) << 1 << 5;
+        QTest::newRow("cut short") << HalfSecondWave().left(44 + 1001) << 1 << 500;
+        QTest::newRow("8-bit") << Riff(Format(1, 1, 16000, 8) + Chunk("data", "ab")) << 0 << 0;
+        QTest::newRow("float") << Riff(Format(3, 1, 16000, 16) + Chunk("data", "ab")) << 0 << 0;
+        QTest::newRow("three channels") << Riff(Format(1, 3, 16000, 16) + Chunk("data", "abcdef"))
+                                        << 0 << 0;
+        QTest::newRow("data before format")
+            << Riff(Chunk("data", "ab") + fmt) << 0 << 0;
+        QTest::newRow("no samples") << Riff(fmt + Chunk("data", "")) << 0 << 0;
+        QTest::newRow("no format") << Riff(Chunk("data", "ab")) << 0 << 0;
+        QTest::newRow("not a wave") << BuiltInEffect(0) << 0 << 0;
+        QTest::newRow("header only") << HalfSecondWave().left(12) << 0 << 0;
+    }
+    void speechDecodes()
+    {
+        QFETCH(QByteArray, bytes);
+        QFETCH(int, channels);
+        QFETCH(int, frames);
+        const std::optional<TDecodedSound> sound = DecodeWave(bytes);
+        QCOMPARE(bool(sound), frames > 0);
+        if (sound) {
+            QCOMPARE(sound->format.channelCount(), channels);
+            QCOMPARE(sound->format.framesForBytes(sound->samples.size()), frames);
+        }
+    }
+
+    // The real synthesizer: each text is spoken in turn, to its end.
+    void voiceSpeaksEachTextInTurn()
+    {
+        TFliteVoice voice;
+        QVERIFY(!TFliteVoice::DefaultProgram().isEmpty());
         voice.Say("Welcome to Velkaro, Skyfarer");
-        voice.Say("Home, Tellus");
-        QTest::qWait(200);
+        voice.Say("Home");
+        const TPcmOutput &output = voice.Output();
+        QTRY_VERIFY_WITH_TIMEOUT(output.Sink() && output.Sink()->state() == QAudio::ActiveState,
+                                 10000);
+        const qint64 first = output.Sink()->format().durationForBytes(output.Samples().size());
+        QVERIFY2(first > 1000000 && first < 6000000, qPrintable(QString::number(first)));
+        QTRY_VERIFY_WITH_TIMEOUT(output.Sink()->format().durationForBytes(
+                                     output.Samples().size()) < first,
+                                 10000);
+        QTRY_COMPARE_WITH_TIMEOUT(output.Sink()->state(), QAudio::IdleState, 10000);
+        QCOMPARE(output.Samples().pos(), output.Samples().size());
+    }
+
+    // A text that the synthesizer fails on, or whose speech does not decode, is skipped, and the
+    // next is spoken; without a synthesizer nothing is.
+    void failingSynthesisIsSkipped()
+    {
+        QTemporaryDir dir;
+        QFile wave(dir.filePath("half.wav"));
+        QVERIFY(wave.open(QIODevice::WriteOnly));
+        wave.write(HalfSecondWave());
+        wave.close();
+        const QString program = dir.filePath("synthesizer");
+        QFile script(program);
+        QVERIFY(script.open(QIODevice::WriteOnly));
+        // Called as: -voice NAME -f TEXT -o WAVE
+        script.write(QString("#!/bin/sh\n"
+                             "grep -q fail \"$4\" && exit 1\n"
+                             "grep -q noise \"$4\" && { echo noise > \"$6\"; exit 0; }\n"
+                             "cp '%1' \"$6\"\n")
+                         .arg(wave.fileName())
+                         .toUtf8());
+        script.close();
+        QVERIFY(script.setPermissions(QFile::ReadOwner | QFile::ExeOwner));
+        TFliteVoice voice(program);
+        voice.Say("fail");
+        voice.Say("noise");
+        voice.Say("half a second");
+        const TPcmOutput &output = voice.Output();
+        QTRY_VERIFY_WITH_TIMEOUT(output.Sink(), 10000);
+        QCOMPARE(output.Samples().size(), 16000);
+        QTRY_COMPARE_WITH_TIMEOUT(output.Sink()->state(), QAudio::IdleState, 10000);
+
+        for (const QString &missing : {QString(), dir.filePath("missing")}) {
+            TFliteVoice silent(missing);
+            silent.Say("Home");
+            silent.Say("Home");
+            QTest::qWait(100);
+            QVERIFY(!silent.Output().Sink());
+        }
     }
 };
 
