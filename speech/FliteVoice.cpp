@@ -63,9 +63,10 @@ void TFliteVoice::SpeakNext()
     if (!m_dir)
         m_dir = std::make_unique<QTemporaryDir>();
     while (!m_queue.isEmpty()) {
+        const QByteArray words = m_queue.takeFirst().toUtf8();
         QFile text(m_dir->filePath("text.txt"));
         if (!m_dir->isValid() || !text.open(QIODevice::WriteOnly | QIODevice::Truncate) ||
-            text.write(m_queue.takeFirst().toUtf8()) < 0 || !text.flush())
+            text.write(words) != words.size() || !text.flush())
             continue;
         QFile::remove(m_dir->filePath("speech.wav"));
         // The text goes in a file, never on the command line, where it could read as an option.

@@ -250,6 +250,16 @@ private Q_SLOTS:
             QTest::qWait(100);
             QVERIFY(!silent.Output().Sink());
         }
+
+        // Nor when no folder for the text can be made: the temporary folder is a file.
+        const QByteArray temp = qgetenv("TMPDIR");
+        qputenv("TMPDIR", QFile::encodeName(wave.fileName()));
+        TFliteVoice homeless(program);
+        homeless.Say("half a second");
+        homeless.Say("half a second");
+        qputenv("TMPDIR", temp);
+        QTest::qWait(100);
+        QVERIFY(!homeless.Output().Sink());
     }
 };
 
