@@ -60,15 +60,13 @@ void TFliteVoice::SpeakNext()
         m_queue.clear();
     if (Busy() || m_queue.isEmpty())
         return;
-    if (!m_dir)
-        m_dir = std::make_unique<QTemporaryDir>();
     while (!m_queue.isEmpty()) {
+        m_dir = std::make_unique<QTemporaryDir>();
         const QByteArray words = m_queue.takeFirst().toUtf8();
         QFile text(m_dir->filePath("text.txt"));
         if (!m_dir->isValid() || !text.open(QIODevice::WriteOnly | QIODevice::Truncate) ||
             text.write(words) != words.size() || !text.flush())
             continue;
-        QFile::remove(m_dir->filePath("speech.wav"));
         // The text goes in a file, never on the command line, where it could read as an option.
         m_synthesizer.start(m_program, {"-voice", m_voice, "-f", text.fileName(), "-o",
                                         m_dir->filePath("speech.wav")});
@@ -83,6 +81,8 @@ void TFliteVoice::Synthesized()
     if (m_synthesizer.exitStatus() == QProcess::NormalExit && m_synthesizer.exitCode() == 0 &&
         speech.open(QIODevice::ReadOnly))
         sound = DecodeWave(speech.read(MaxSpeechBytes));
+    speech.close();
+    m_dir.reset();
     if (!sound) {
         SpeakNext();
         return;

@@ -27,7 +27,7 @@ private:
     QString m_program;
     QString m_voice;
     QStringList m_queue;
-    std::unique_ptr<QTemporaryDir> m_dir; // the text and speech files, made at the first text
+    std::unique_ptr<QTemporaryDir> m_dir; // the text and speech files of the text in hand
     QProcess m_synthesizer;
     TPcmOutput m_output;
     bool m_playing = false;

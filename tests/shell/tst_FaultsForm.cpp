@@ -105,6 +105,10 @@ class TestFaultsForm : public QObject {
         auto program = std::make_unique<QProcess>();
         program->setProcessChannelMode(QProcess::ForwardedErrorChannel);
         program->setStandardOutputFile(QProcess::nullDevice());
+        // Its temporary files (the voice's) stay in the test's folder, even when it is killed.
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert("TMPDIR", m_fx.Data->path());
+        program->setProcessEnvironment(environment);
         program->start(VELKARO_PROGRAM, {"--data-folder", dataFolder});
         if (!program->waitForStarted())
             return nullptr;
