@@ -12,7 +12,7 @@ void TForm1::FillSpeechFacts() {}
 void TForm1::CreateVoice()
 {
     FTextToSpeech = Options.Voice ? Options.Voice : std::make_shared<TFliteVoice>();
-    SpeechScheduler = std::make_shared<TTimerScheduler>(this);
+    SpeechScheduler = std::make_shared<TTimerScheduler>();
     Speaker = std::make_shared<TSpeaker>(
         *FTextToSpeech, *MediaPlayer1, *SpeechScheduler,
         TSpeaker::TInputs{[this] { return SoundOn(); }, [this] { return Cycle.StartPhase; }, {},

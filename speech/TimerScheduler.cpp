@@ -4,5 +4,5 @@
 
 void TTimerScheduler::After(int ms, std::function<void()> task)
 {
-    QTimer::singleShot(ms, m_context, std::move(task));
+    QTimer::singleShot(ms, &m_context, std::move(task));
 }

@@ -1,15 +1,13 @@
 #pragma once
 // Delayed tasks as single-shot timers on the user-interface thread. Tasks still waiting when the
-// context object goes away are dropped with it.
+// scheduler goes are dropped with it: they may refer to what goes with it.
 #include "speech/SpeechPorts.h"
-
-class QObject;
+#include <QObject>
 
 class TTimerScheduler : public TDelayScheduler {
 public:
-    explicit TTimerScheduler(QObject *context) : m_context(context) {}
     void After(int ms, std::function<void()> task) override;
 
 private:
-    QObject *m_context;
+    QObject m_context; // the waiting tasks' timers
 };

@@ -150,14 +150,27 @@ private Q_SLOTS:
 
     void timerSchedulerSpeaksWhenEachWaitEnds()
     {
-        QObject context;
-        TTimerScheduler timers(&context);
+        TTimerScheduler timers;
         TRecordingVoice heard;
         TSpeaker real(heard, player, timers, {[] { return true; }, [] { return 2; }, {}, {}});
         real.SpeakMessage3("What is the Sun?");
         real.SpeakMessage4("Correct");
         QVERIFY(heard.said.isEmpty());
         QTRY_COMPARE_WITH_TIMEOUT(heard.said, (QStringList{"Correct", "What is the Sun?"}), 3000);
+    }
+
+    // A speaker and its scheduler that go while a text waits: the text is not said, and nothing
+    // runs on what has gone.
+    void waitingTextsGoWithTheirScheduler()
+    {
+        TRecordingVoice heard;
+        {
+            TTimerScheduler timers;
+            TSpeaker real(heard, player, timers, {[] { return true; }, [] { return 2; }, {}, {}});
+            real.SpeakMessage4("Correct");
+        }
+        QTest::qWait(500);
+        QVERIFY(heard.said.isEmpty());
     }
 };
 
