@@ -31,7 +31,6 @@ TFliteVoice::~TFliteVoice()
 {
     // The output handles events as it goes, after this: nothing may start then.
     m_queue.clear();
-    m_program.clear();
     m_synthesizer.disconnect();
     m_synthesizer.kill();
     m_synthesizer.waitForFinished();

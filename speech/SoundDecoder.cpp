@@ -32,6 +32,12 @@ std::unique_ptr<mpg123_handle, HandleDeleter> Decoder()
     return handle;
 }
 
+// The bytes of MaxSoundSeconds of sound in format.
+qsizetype LimitBytes(const QAudioFormat &format)
+{
+    return qsizetype(format.bytesForDuration(qint64(MaxSoundSeconds) * 1000000));
+}
+
 } // namespace
 
 std::optional<TDecodedSound> DecodeMp3(QByteArrayView mp3)
@@ -58,7 +64,7 @@ std::optional<TDecodedSound> DecodeMp3(QByteArrayView mp3)
             sound.format.setSampleRate(int(rate));
             sound.format.setChannelCount(channels);
             sound.format.setSampleFormat(QAudioFormat::Int16);
-            limit = qsizetype(sound.format.bytesForDuration(qint64(MaxSoundSeconds) * 1000000));
+            limit = LimitBytes(sound.format);
         }
         sound.samples.append(reinterpret_cast<const char *>(block), qsizetype(done));
         if (status != MPG123_OK && status != MPG123_NEW_FORMAT)
@@ -99,9 +105,8 @@ std::optional<TDecodedSound> DecodeWave(QByteArrayView wave)
         } else if (id == "data") {
             if (!sound.format.isValid())
                 return std::nullopt;
-            const qsizetype limit =
-                qsizetype(sound.format.bytesForDuration(qint64(MaxSoundSeconds) * 1000000));
-            const qsizetype frames = std::min(body.size(), limit) / sound.format.bytesPerFrame();
+            const qsizetype frames =
+                std::min(body.size(), LimitBytes(sound.format)) / sound.format.bytesPerFrame();
             if (frames == 0)
                 return std::nullopt;
             sound.samples = body.first(frames * sound.format.bytesPerFrame()).toByteArray();
